@@ -1,0 +1,75 @@
+// Run: build/bench/core_bench   (see README for the figures measured)
+#include "core/combination.hpp"
+#include "core/divider.hpp"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+using namespace kwarvex;
+
+void parse_int32_typical(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_int32("1000", ","));
+    }
+}
+BENCHMARK(parse_int32_typical);
+
+void parse_int32_worst(benchmark::State& state) {
+    // Blanks, leading zeros and a long fraction: every character is looked at.
+    const std::string text = "  \u00A0-000000002147483647," + std::string(200, '0') + "1 ";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_int32(text, ","));
+    }
+}
+BENCHMARK(parse_int32_worst);
+
+void format_real_typical(benchmark::State& state) {
+    double x = 5000.0 / 7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(format_real(x, ","));
+    }
+}
+BENCHMARK(format_real_typical);
+
+void format_real_exponent(benchmark::State& state) {
+    double x = 1.0 / 32766;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(format_real(x, ","));
+    }
+}
+BENCHMARK(format_real_exponent);
+
+void divider_typical(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(divider_command("12", "5", "1000", ","));
+    }
+}
+BENCHMARK(divider_typical);
+
+void divider_worst(benchmark::State& state) {
+    // Sixteen digits of long division and the smallest quotient, in exponent form.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(divider_command(" 32767,4 ", "1", "1", ","));
+    }
+}
+BENCHMARK(divider_worst);
+
+void combination_typical(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(combination_command("10", "15", 1, 2, ","));
+    }
+}
+BENCHMARK(combination_typical);
+
+void combination_worst(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(combination_command("2147483647", "2147483647", 1, 2, ","));
+    }
+}
+BENCHMARK(combination_worst);
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "combination.hpp"
+
+#include <limits>
+
+namespace kwarvex {
+namespace {
+
+checked<std::int32_t> in_32_bits(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return checked<std::int32_t>::fail(failure_reason::out_of_range);
+    }
+    return checked<std::int32_t>::of(static_cast<std::int32_t>(value));
+}
+
+struct formula_row {
+    connection_kind pol;
+    element_kind elem;
+    checked<std::int32_t> (*formula)(std::int32_t, std::int32_t);
+};
+
+constexpr std::array<formula_row, 6> formulas{{
+    {0, 0, sum_values},       // inductors in series
+    {0, 1, product_over_sum}, // capacitors in series
+    {0, 2, sum_values},       // resistors in series
+    {1, 0, product_over_sum}, // inductors in parallel
+    {1, 1, sum_values},       // capacitors in parallel
+    {1, 2, product_over_sum}, // resistors in parallel
+}};
+
+} // namespace
+
+checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b) {
+    return in_32_bits(std::int64_t{a} + b);
+}
+
+checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b) {
+    // |a * b| <= 2^62 and |a + b| <= 2^32: both exact in 64 bits.
+    const std::int64_t product = std::int64_t{a} * b;
+    const std::int64_t sum = std::int64_t{a} + b;
+    if (sum == 0) {
+        return checked<std::int32_t>::fail(failure_reason::out_of_range);
+    }
+    std::int64_t quotient = product / sum; // truncated toward zero
+    const std::int64_t rest = product % sum;
+    const std::int64_t twice_rest = rest < 0 ? -2 * rest : 2 * rest;
+    const std::int64_t divisor = sum < 0 ? -sum : sum;
+    if (twice_rest > divisor || (twice_rest == divisor && quotient % 2 != 0)) {
+        quotient += (product < 0) != (sum < 0) ? -1 : 1;
+    }
+    return in_32_bits(quotient);
+}
+
+combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
+                                        connection_kind sel_pol, element_kind sel_elem,
+                                        std::string_view separator) {
+    combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}};
+    const auto p1 = parse_int32(o.inputs[0], separator);
+    if (!p1) {
+        o.out = failure{box::p1, *p1.failure};
+        return o;
+    }
+    const auto p2 = parse_int32(o.inputs[1], separator);
+    if (!p2) {
+        o.out = failure{box::p2, *p2.failure};
+        return o;
+    }
+    // Checked before the selection, so it holds even while a list has no choice.
+    if (p1.value <= 0 || p2.value <= 0) {
+        o.out = warning{combination_warning};
+        return o;
+    }
+    for (const formula_row& row : formulas) {
+        if (row.pol == sel_pol && row.elem == sel_elem) {
+            const auto value = row.formula(p1.value, p2.value);
+            if (value) {
+                o.out = result{format_int(value.value)};
+            } else {
+                o.out = failure{box::p3, *value.failure};
+            }
+            return o;
+        }
+    }
+    return o;
+}
+
+} // namespace kwarvex

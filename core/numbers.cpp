@@ -1,0 +1,249 @@
+#include "numbers.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace kwarvex {
+namespace {
+
+// U+00A0 and U+202F are the no-break spaces a locale may put around or inside numbers.
+constexpr std::array<std::string_view, 4> blanks{" ", "\t", "\u00A0", "\u202F"};
+
+std::string_view trim_blanks(std::string_view s) {
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view b : blanks) {
+            if (s.starts_with(b)) {
+                s.remove_prefix(b.size());
+                trimmed = true;
+            }
+            if (s.ends_with(b)) {
+                s.remove_suffix(b.size());
+                trimmed = true;
+            }
+        }
+    }
+    return s;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view take_digits(std::string_view& s) {
+    std::size_t n = 0;
+    while (n < s.size() && is_digit(s[n])) {
+        ++n;
+    }
+    std::string_view digits = s.substr(0, n);
+    s.remove_prefix(n);
+    return digits;
+}
+
+// Any magnitude of more than ten digits is far outside every width we read.
+constexpr std::size_t max_int_digits = 10;
+
+struct rounded_number {
+    bool negative = false;
+    std::optional<std::uint64_t> magnitude; // empty: too large for any width
+};
+
+std::optional<rounded_number> read_rounded(std::string_view text, std::string_view separator) {
+    std::string_view s = trim_blanks(text);
+    rounded_number n;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        n.negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    std::string_view int_digits = take_digits(s);
+    std::string_view frac_digits;
+    if (!s.empty()) {
+        if (separator.empty() || !s.starts_with(separator)) {
+            return std::nullopt;
+        }
+        s.remove_prefix(separator.size());
+        frac_digits = take_digits(s);
+        if (!s.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (int_digits.empty() && frac_digits.empty()) {
+        return std::nullopt;
+    }
+
+    int_digits.remove_prefix(std::min(int_digits.find_first_not_of('0'), int_digits.size()));
+    if (int_digits.size() > max_int_digits) {
+        return n;
+    }
+    std::uint64_t m = 0;
+    for (char c : int_digits) {
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    // Ties to even, decided on the exact digits rather than on a binary approximation.
+    if (!frac_digits.empty()) {
+        const char first = frac_digits.front();
+        const bool more = frac_digits.find_first_not_of('0', 1) != std::string_view::npos;
+        if (first > '5' || (first == '5' && (more || m % 2 == 1))) {
+            ++m;
+        }
+    }
+    n.magnitude = m;
+    return n;
+}
+
+template <class T>
+checked<T> parse_whole(std::string_view text, std::string_view separator) {
+    const auto n = read_rounded(text, separator);
+    if (!n) {
+        return checked<T>::fail(failure_reason::not_a_number);
+    }
+    if (!n->magnitude) {
+        return checked<T>::fail(failure_reason::out_of_range);
+    }
+    const auto magnitude = static_cast<std::int64_t>(*n->magnitude);
+    const std::int64_t value = n->negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
+        return checked<T>::fail(failure_reason::out_of_range);
+    }
+    return checked<T>::of(static_cast<T>(value));
+}
+
+// Writes significant digits (no trailing zeros, first digit non-zero) whose first digit
+// stands at 10^exponent, choosing plain or exponent form as %.15G does.
+std::string lay_out(bool negative, std::string_view digits, int exponent,
+                    std::string_view separator) {
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        out += digits.front();
+        if (digits.size() > 1) {
+            out += separator;
+            out += digits.substr(1);
+        }
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) {
+            out += '0';
+        }
+        out += std::to_string(magnitude);
+    } else if (exponent >= 0) {
+        const auto int_len = static_cast<std::size_t>(exponent) + 1;
+        out += digits.substr(0, int_len);
+        if (digits.size() < int_len) {
+            out.append(int_len - digits.size(), '0');
+        } else if (digits.size() > int_len) {
+            out += separator;
+            out += digits.substr(int_len);
+        }
+    } else {
+        out += '0';
+        out += separator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+void strip_trailing_zeros(std::string& digits) {
+    digits.erase(digits.find_last_not_of('0') + 1);
+}
+
+constexpr int significant_digits = 15;
+
+} // namespace
+
+checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator) {
+    return parse_whole<std::int16_t>(text, separator);
+}
+
+checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator) {
+    return parse_whole<std::int32_t>(text, separator);
+}
+
+std::string format_int(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::string format_real(double x, std::string_view separator) {
+    if (x == 0) {
+        return std::string(zero_text);
+    }
+    if (!std::isfinite(x)) {
+        return std::isnan(x) ? "NaN" : (x < 0 ? "-Inf" : "Inf");
+    }
+    // d.dddddddddddddde±x: the rounding to 15 digits is the library's, on the exact value.
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                         std::chars_format::scientific, significant_digits - 1);
+    (void)ec; // 32 characters always hold 15 digits and a three-digit exponent
+    const std::string_view text(buf.data(), static_cast<std::size_t>(end - buf.data()));
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e)) {
+        if (is_digit(c)) {
+            digits += c;
+        }
+    }
+    strip_trailing_zeros(digits);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    return lay_out(x < 0, digits, exponent, separator);
+}
+
+std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
+                            std::string_view separator) {
+    if (denominator == 0) {
+        return format_real(static_cast<double>(numerator) / 0.0, separator);
+    }
+    if (numerator == 0) {
+        return std::string(zero_text);
+    }
+    const bool negative = (numerator < 0) != (denominator < 0);
+    // Magnitudes up to 2^31, so a remainder times ten stays far inside 64 bits.
+    const auto v = static_cast<std::uint64_t>(std::abs(std::int64_t{denominator}));
+    auto r = static_cast<std::uint64_t>(std::abs(std::int64_t{numerator}));
+
+    std::string digits;
+    int exponent = -1;
+    if (const std::uint64_t whole = r / v; whole > 0) {
+        digits = std::to_string(whole);
+        exponent = static_cast<int>(digits.size()) - 1;
+        r = r % v * 10;
+    } else {
+        for (r *= 10; r < v; r *= 10) {
+            --exponent;
+        }
+    }
+    // Long division to one digit beyond the fifteen kept; r then tells whether more follows.
+    constexpr auto kept = static_cast<std::size_t>(significant_digits);
+    while (digits.size() <= kept && r != 0) {
+        digits += static_cast<char>('0' + r / v);
+        r = r % v * 10;
+    }
+    if (digits.size() > kept) {
+        const char dropped = digits.back();
+        digits.pop_back();
+        const bool odd = (digits.back() - '0') % 2 == 1;
+        if (dropped > '5' || (dropped == '5' && (r != 0 || odd))) {
+            std::size_t i = digits.size();
+            for (; i > 0 && digits[i - 1] == '9'; --i) {
+                digits[i - 1] = '0';
+            }
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+                ++exponent;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+    }
+    strip_trailing_zeros(digits);
+    return lay_out(negative, digits, exponent, separator);
+}
+
+} // namespace kwarvex

@@ -1,0 +1,52 @@
+#pragma once
+// Reading and writing numbers the way the user types and reads them. The decimal
+// separator is always passed in (the user's, as the window knows it); nothing here
+// looks at the process locale.
+//
+// Accepted notation: optional blanks (space, tab, no-break space) around an optional
+// sign (+ or -), decimal digits with at most one separator, at least one digit. The
+// value is rounded to the nearest whole number, ties to even, on its exact digits.
+
+#include "outcome.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kwarvex {
+
+// A whole number, or the reason there is none.
+template <class T>
+struct checked {
+    T value{};
+    std::optional<failure_reason> failure; // set when there is no value
+
+    static checked of(T v) { return {v, std::nullopt}; }
+    static checked fail(failure_reason why) { return {T{}, why}; }
+    explicit operator bool() const { return !failure.has_value(); }
+};
+
+checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator);
+checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator);
+
+std::string format_int(std::int64_t n);
+
+// Up to 15 significant digits, no trailing zeros; exponent form (3.0519440883843E-05)
+// when the decimal exponent is below -4 or at least 15.
+std::string format_real(double x, std::string_view separator);
+
+// numerator / denominator written as format_real would write the exact quotient:
+// the digits are rounded once, on the exact value, ties to even.
+std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
+                            std::string_view separator);
+
+inline constexpr std::string_view zero_text = "0";
+
+// An empty box counts as 0: the commands put this text into it before reading it.
+// Only the truly empty text; a box of blanks is left for the reader to refuse.
+inline std::string zero_if_empty(std::string_view text) {
+    return std::string(text.empty() ? zero_text : text);
+}
+
+} // namespace kwarvex

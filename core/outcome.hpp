@@ -1,0 +1,48 @@
+#pragma once
+// What a calculator command hands back to the window: the input texts as they must now
+// stand in their boxes, and one outcome. Failures carry no wording; the window words them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kwarvex {
+
+// Index of a choice in the element list; -1 while the list has no choice.
+using element_kind = std::int16_t;
+// Index of a choice in the connection list; -1 while the list has no choice.
+using connection_kind = std::int16_t;
+
+// The text boxes a failure can point at; r2 and p3 stand for the results.
+enum class box { uin, uout, r1, r2, p1, p2, p3 };
+
+enum class failure_reason {
+    not_a_number, // the text is not a number in the user's notation
+    out_of_range, // a number, but it does not fit the width the box needs
+    overflow,     // an intermediate product left the 32-bit range
+};
+
+struct failure {
+    box where;
+    failure_reason reason;
+    bool operator==(const failure&) const = default;
+};
+
+struct result {
+    std::string text;
+    bool operator==(const result&) const = default;
+};
+
+struct warning {
+    std::string_view message;
+    bool operator==(const warning&) const = default;
+};
+
+struct nothing {
+    bool operator==(const nothing&) const = default;
+};
+
+using outcome = std::variant<nothing, result, warning, failure>;
+
+} // namespace kwarvex
