@@ -1,7 +1,6 @@
-#include "resources/resources.hpp"
+#include "forms/frm_kwarv.hpp"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,9 +9,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KWARVEX_APP_ID));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kwarvex "));
-    window.setWindowIcon(kwarvex::res::load_icon(kwarvex::res::icon_omega));
+    kwarvex::frm_kwarv window(kwarvex::system_services());
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,359 @@
+#include "forms/frm_kwarv.hpp"
+
+#include "core/combination.hpp"
+#include "core/divider.hpp"
+#include "forms/failure_text.hpp"
+#include "forms/layout.hpp"
+#include "resources/resources.hpp"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
+
+namespace kwarvex {
+namespace {
+
+struct combination_row {
+    connection_kind pol;
+    element_kind elem;
+    int bitmap;
+    std::array<const char*, 3> names;
+    const char* prefix; // beside each box, before the unit
+    const char* unit;
+};
+
+const std::array<combination_row, 6> combination_rows{{
+    {0, 0, res::bitmap_series_inductors, {"L1", "L2", "Lx"}, "", "mH"},
+    {0, 1, res::bitmap_series_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
+    {0, 2, res::bitmap_series_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
+    {1, 0, res::bitmap_parallel_inductors, {"L1", "L2", "Lx"}, "", "mH"},
+    {1, 1, res::bitmap_parallel_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
+    {1, 2, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
+}};
+
+constexpr int tick_ms = 500;
+// "mH" needs a pixel more than the 255 twips the classic layout gave its unit labels.
+constexpr int unit_width = 300;
+
+// Inputs and labels of the classic layout: right-aligned boxes, top-aligned captions.
+QLineEdit* make_box(QWidget* parent, const char* name, QRect geometry, const QString& tooltip) {
+    auto* box = make<QLineEdit>(parent, name, geometry);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setToolTip(tooltip);
+    return box;
+}
+
+// A result box is disabled, yet its number must stay as readable as an input's.
+QLineEdit* make_result_box(QWidget* parent, const char* name, QRect geometry,
+                           const QString& tooltip) {
+    auto* box = make_box(parent, name, geometry, tooltip);
+    box->setEnabled(false);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Window));
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    box->setPalette(p);
+    return box;
+}
+
+// A long result does not fit its box and the disabled box cannot be scrolled: show its
+// leading, most significant digits rather than its tail.
+void show_result(QLineEdit* box, const std::string& text) {
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
+
+QLabel* make_label(QWidget* parent, const char* name, QRect geometry, const QString& text = {},
+                   const QString& tooltip = {}) {
+    auto* label = make<QLabel>(parent, name, geometry);
+    label->setText(text);
+    label->setToolTip(tooltip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The unit symbols were drawn with the Symbol font; here they are plain Ω and μ.
+QLabel* make_symbol_label(QWidget* parent, const char* name, QRect geometry, qreal points,
+                          const QString& text = {}) {
+    auto* label = make_label(parent, name, geometry, text);
+    label->setFont(dialog_font(points));
+    return label;
+}
+
+QWidget* make_panel(QWidget* parent, const char* name) {
+    auto* panel = make<QWidget>(parent, name, twips_rect(0, 480, 5295, 2895));
+    panel->setBackgroundRole(QPalette::Window);
+    panel->setForegroundRole(QPalette::WindowText);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QFrame* make_frame(QWidget* parent, const char* name, QRect geometry) {
+    auto* frame = make<QFrame>(parent, name, geometry);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return frame;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    auto* button = make<QPushButton>(parent, name, geometry);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frm_kwarv::frm_kwarv(window_services services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frm_kwarv"));
+    setWindowTitle(QStringLiteral("Kwarvex "));
+    // Sizable and minimisable, never maximised: the layout is drawn for one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(dialog_font());
+    build_layout();
+    start_up();
+}
+
+frm_kwarv::~frm_kwarv() = default;
+
+void frm_kwarv::build_layout() {
+    auto* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("mnu_plik"));
+    QAction* end = plik->addAction(QStringLiteral("&Koniec"));
+    end->setObjectName(QStringLiteral("mnu_end"));
+    connect(end, &QAction::triggered, this, &QWidget::close);
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnu_about"));
+    connect(about, &QAction::triggered, this, &frm_kwarv::show_about_window);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(5340), twips(3480));
+    setCentralWidget(client);
+
+    opt_dz = make<QRadioButton>(client, "opt_dz", twips_rect(120, 0, 1575, 375));
+    opt_dz->setText(QStringLiteral("Dzielnik napięcia"));
+    opt_po = make<QRadioButton>(client, "opt_po", twips_rect(1800, 0, 1935, 375));
+    godzina = make_label(client, "godzina", twips_rect(3840, 0, 1455, 495));
+    godzina->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    godzina->setFont(courier_font(12));
+    QPalette blue = godzina->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    godzina->setPalette(blue);
+    connect(opt_dz, &QRadioButton::clicked, this, [this] {
+        if (opt_dz->isChecked()) {
+            show_panel(true);
+        }
+    });
+    connect(opt_po, &QRadioButton::clicked, this, [this] {
+        if (opt_po->isChecked()) {
+            show_panel(false);
+        }
+    });
+
+    pic_dz = make_panel(client, "pic_dz");
+    img_dz = make_label(pic_dz, "img_dz", twips_rect(120, 0, 2925, 2880), {},
+                        QStringLiteral("Schemat dzielnika połączeń"));
+    auto* fme_valued = make_frame(pic_dz, "fme_valued", twips_rect(3120, 0, 2175, 2895));
+    make_label(fme_valued, "lbl_uin", twips_rect(240, 255, 375, 255), QStringLiteral("Uin"),
+               QStringLiteral("Napięcie wejściowe"));
+    txt_uin = make_box(fme_valued, "txt_uin", twips_rect(720, 240, 735, 285),
+                       QStringLiteral("Napięcie wejściowe"));
+    make_label(fme_valued, "lbl_V2", twips_rect(1500, 255, 375, 255), QStringLiteral("V"));
+    make_label(fme_valued, "lbl_uout", twips_rect(240, 620, 375, 255), QStringLiteral("Uout"),
+               QStringLiteral("Napięcie wyjściowe"));
+    txt_uout = make_box(fme_valued, "txt_uout", twips_rect(720, 600, 735, 285),
+                        QStringLiteral("Napięcie wyjściowe"));
+    make_label(fme_valued, "lbl_V1", twips_rect(1500, 620, 375, 255), QStringLiteral("V"));
+    make_label(fme_valued, "lbl_R1", twips_rect(240, 980, 375, 255), QStringLiteral("R1"),
+               QStringLiteral("Wartość R1"));
+    txt_R1 = make_box(fme_valued, "txt_R1", twips_rect(720, 960, 735, 285),
+                      QStringLiteral("Wartośc R1"));
+    make_symbol_label(fme_valued, "lbl_om1", twips_rect(1500, 980, 255, 255), 9,
+                      QStringLiteral("Ω"));
+    new etched_line(fme_valued, QStringLiteral("Line1"), 120, 2040, 1440, Qt::white);
+    make_label(fme_valued, "lbl_R2", twips_rect(240, 1700, 375, 255), QStringLiteral("R2"),
+               QStringLiteral("Wartość R2"));
+    txt_R2 = make_result_box(fme_valued, "txt_R2", twips_rect(720, 1680, 735, 285),
+                             QStringLiteral("Wartość R2"));
+    make_symbol_label(fme_valued, "lbl_om2", twips_rect(1500, 1680, 255, 255), 9,
+                      QStringLiteral("Ω"));
+    cmd_obliczdz = make_button(fme_valued, "cmd_obliczdz", twips_rect(120, 2400, 855, 375),
+                               QStringLiteral("&Oblicz"));
+    cmd_cleardz = make_button(fme_valued, "cmd_cleardz", twips_rect(1200, 2400, 855, 375),
+                              QStringLiteral("&Kasuj"));
+    cmd_cleardz->setToolTip(QStringLiteral("Kasuj"));
+    connect(cmd_obliczdz, &QPushButton::clicked, this, &frm_kwarv::apply_divider);
+    connect(cmd_cleardz, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* box : {txt_uin, txt_uout, txt_R1, txt_R2}) {
+            box->clear();
+        }
+    });
+
+    pic_po = make_panel(client, "pic_po");
+    auto* lbl_wybierz0 = make_label(pic_po, "lbl_wybierz", twips_rect(360, 0, 1935, 255),
+                                    QStringLiteral("Rodzaj połączenia:"));
+    lbl_wybierz0->setProperty("index", 0);
+    cmb_pol = make<QComboBox>(pic_po, "cmb_pol", twips_rect(360, 240, 1935, 315));
+    cmb_pol->setToolTip(QStringLiteral("Wybierz rodzaj połączenia"));
+    auto* lbl_wybierz1 = make_label(pic_po, "lbl_wybierz", twips_rect(2760, 0, 2535, 255),
+                                    QStringLiteral("Rodzaj łączonych elementów:"));
+    lbl_wybierz1->setProperty("index", 1);
+    cmb_elem = make<QComboBox>(pic_po, "cmb_elem", twips_rect(2760, 240, 1935, 315));
+    cmb_elem->setToolTip(QStringLiteral("Wybierz rodza łączonych elementów"));
+    pic_polaczenia = make_label(pic_po, "pic_polaczenia", twips_rect(120, 960, 2415, 1815), {},
+                                QStringLiteral("Schemat połączenie elementów"));
+    pic_polaczenia->setBackgroundRole(QPalette::Button);
+    pic_polaczenia->setAutoFillBackground(true);
+    Timer1 = new QTimer(pic_polaczenia);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(tick_ms);
+    connect(Timer1, &QTimer::timeout, this, &frm_kwarv::tick);
+
+    auto* fme_valuep = make_frame(pic_po, "fme_valuep", twips_rect(2880, 720, 2175, 1935));
+    lbl_p[0] = make_label(fme_valuep, "lbl_p1", twips_rect(240, 260, 375, 255));
+    txt_p1 = make_box(fme_valuep, "txt_p1", twips_rect(720, 240, 735, 285), {});
+    lbl_f[0] = make_symbol_label(fme_valuep, "lbl_f1", twips_rect(1560, 240, 135, 255), 8.25);
+    lbl_j[0] = make_label(fme_valuep, "lbl_j1", twips_rect(1680, 260, unit_width, 255));
+    lbl_p[1] = make_label(fme_valuep, "lbl_p2", twips_rect(240, 620, 375, 255));
+    txt_p2 = make_box(fme_valuep, "txt_p2", twips_rect(720, 600, 735, 285), {});
+    lbl_f[1] = make_symbol_label(fme_valuep, "lbl_f2", twips_rect(1560, 600, 135, 255), 8.25);
+    lbl_j[1] = make_label(fme_valuep, "lbl_j2", twips_rect(1680, 620, unit_width, 255));
+    new etched_line(fme_valuep, QStringLiteral("Line2"), 120, 2040, 960,
+                    palette().color(QPalette::Base));
+    lbl_p[2] = make_label(fme_valuep, "lbl_p3", twips_rect(240, 1100, 375, 255));
+    txt_p3 = make_result_box(fme_valuep, "txt_p3", twips_rect(720, 1080, 735, 285), {});
+    lbl_f[2] = make_symbol_label(fme_valuep, "lbl_f3", twips_rect(1560, 1090, 135, 255), 8.25);
+    lbl_j[2] = make_label(fme_valuep, "lbl_j3", twips_rect(1680, 1100, unit_width, 255));
+    cmd_obliczp = make_button(fme_valuep, "cmd_obliczp", twips_rect(120, 1440, 855, 375),
+                              QStringLiteral("&Oblicz"));
+    cmd_clearp = make_button(fme_valuep, "cmd_clearp", twips_rect(1200, 1440, 855, 375),
+                             QStringLiteral("&Kasuj"));
+    connect(cmd_obliczp, &QPushButton::clicked, this, &frm_kwarv::apply_combination);
+    connect(cmd_clearp, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* box : {txt_p1, txt_p2, txt_p3}) {
+            box->clear();
+        }
+    });
+
+    QWidget* order[] = {txt_uin,    txt_uout, txt_R1, cmd_obliczdz, cmd_cleardz,
+                        cmb_pol,    cmb_elem, txt_p1, txt_p2,       cmd_obliczp,
+                        cmd_clearp, opt_dz,   opt_po};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    // The client area is exactly the layout's; the menu bar sits above it.
+    resize(client->width(), client->height() + menuBar()->sizeHint().height());
+}
+
+void frm_kwarv::start_up() {
+    setWindowIcon(res::load_icon(res::icon_omega));
+    img_dz->setPixmap(res::load_bitmap(res::bitmap_divider, devicePixelRatioF()));
+    pic_dz->setVisible(true);
+    pic_po->setVisible(false);
+    create_about_window();
+    opt_po->setText(QStringLiteral("Łączenie elementów"));
+    opt_dz->click();
+    cmb_pol->addItems({QStringLiteral("szeregowe"), QStringLiteral("równoległe")});
+    cmb_elem->addItems(
+        {QStringLiteral("cewki"), QStringLiteral("kondensatory"), QStringLiteral("rezystory")});
+    cmb_pol->setCurrentIndex(-1);
+    cmb_elem->setCurrentIndex(-1);
+    txt_uin->setFocus();
+    Timer1->start();
+}
+
+void frm_kwarv::show_panel(bool divider) {
+    pic_dz->setVisible(divider);
+    pic_po->setVisible(!divider);
+}
+
+void frm_kwarv::apply_divider() {
+    const divider_outcome o =
+        divider_command(txt_uin->text().toStdString(), txt_uout->text().toStdString(),
+                        txt_R1->text().toStdString(), services_.decimal_separator.toStdString());
+    txt_uin->setText(QString::fromStdString(o.inputs[0]));
+    txt_uout->setText(QString::fromStdString(o.inputs[1]));
+    txt_R1->setText(QString::fromStdString(o.inputs[2]));
+    if (const auto* r = std::get_if<result>(&o.out)) {
+        show_result(txt_R2, r->text);
+    } else if (const auto* w = std::get_if<warning>(&o.out)) {
+        warn(QString::fromUtf8(w->message.data(), static_cast<qsizetype>(w->message.size())));
+    } else if (const auto* f = std::get_if<failure>(&o.out)) {
+        show_failure(*f);
+    }
+}
+
+void frm_kwarv::apply_combination() {
+    const combination_outcome o =
+        combination_command(txt_p1->text().toStdString(), txt_p2->text().toStdString(), sel_pol,
+                            sel_elem, services_.decimal_separator.toStdString());
+    txt_p1->setText(QString::fromStdString(o.inputs[0]));
+    txt_p2->setText(QString::fromStdString(o.inputs[1]));
+    if (const auto* r = std::get_if<result>(&o.out)) {
+        show_result(txt_p3, r->text);
+    } else if (const auto* w = std::get_if<warning>(&o.out)) {
+        warn(QString::fromUtf8(w->message.data(), static_cast<qsizetype>(w->message.size())));
+    } else if (const auto* f = std::get_if<failure>(&o.out)) {
+        show_failure(*f);
+    }
+}
+
+void frm_kwarv::show_failure(const failure& f) {
+    QString label;
+    if (f.where == box::p1 || f.where == box::p2 || f.where == box::p3) {
+        label = lbl_p[static_cast<int>(f.where) - static_cast<int>(box::p1)]->text();
+    }
+    warn(failure_text(f, services_.decimal_separator, label));
+}
+
+void frm_kwarv::warn(const QString& text) {
+    services_.show_message(this, QMessageBox::Warning, QStringLiteral("Błąd"), text);
+}
+
+void frm_kwarv::tick() {
+    const QDateTime now = services_.now();
+    godzina->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    godzina->setToolTip(QStringLiteral("Dzisiaj jest ") +
+                        now.toString(QStringLiteral("dd-MM-yyyy")));
+    sel_elem = static_cast<element_kind>(cmb_elem->currentIndex());
+    sel_pol = static_cast<connection_kind>(cmb_pol->currentIndex());
+    refresh_combination_panel(sel_pol, sel_elem);
+}
+
+void frm_kwarv::refresh_combination_panel(connection_kind pol, element_kind elem) {
+    for (const combination_row& row : combination_rows) {
+        if (row.pol != pol || row.elem != elem) {
+            continue;
+        }
+        pic_polaczenia->setPixmap(res::load_bitmap(row.bitmap, devicePixelRatioF()));
+        for (int i = 0; i < 3; ++i) {
+            lbl_p[i]->setText(QString::fromUtf8(row.names[static_cast<std::size_t>(i)]));
+            lbl_j[i]->setText(QString::fromUtf8(row.unit));
+            lbl_f[i]->setText(QString::fromUtf8(row.prefix));
+        }
+        return;
+    }
+}
+
+void frm_kwarv::create_about_window() {}
+
+void frm_kwarv::show_about_window() {}
+
+void frm_kwarv::close_about_window() {}
+
+void frm_kwarv::closeEvent(QCloseEvent* event) {
+    close_about_window();
+    event->accept();
+}
+
+} // namespace kwarvex

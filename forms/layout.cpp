@@ -1,0 +1,37 @@
+#include "forms/layout.hpp"
+
+#include <QPainter>
+
+namespace kwarvex {
+
+QFont dialog_font(qreal point_size) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(point_size);
+    return f;
+}
+
+QFont courier_font(qreal point_size) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSizeF(point_size);
+    return f;
+}
+
+etched_line::etched_line(QWidget* parent, const QString& name, int left_twips, int right_twips,
+                         int top_twips, QColor light)
+    : QWidget(parent), light_(light) {
+    setObjectName(name);
+    setGeometry(twips(left_twips), twips(top_twips), twips(right_twips) - twips(left_twips), 2);
+}
+
+void etched_line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(0, 0, width(), 2, light_);
+    p.fillRect(0, 0, width(), 1, palette().color(QPalette::WindowText));
+}
+
+} // namespace kwarvex

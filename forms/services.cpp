@@ -1,0 +1,21 @@
+#include "forms/services.hpp"
+
+#include <QDesktopServices>
+#include <QLocale>
+
+namespace kwarvex {
+
+window_services system_services() {
+    return {
+        .now = [] { return QDateTime::currentDateTime(); },
+        .show_message =
+            [](QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+                QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+                box.exec();
+            },
+        .open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        .decimal_separator = QLocale::system().decimalPoint(),
+    };
+}
+
+} // namespace kwarvex

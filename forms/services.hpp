@@ -1,0 +1,27 @@
+#pragma once
+// What the windows need from the system, gathered so that tests can stand in for it:
+// the clock, modal message boxes, the user's decimal separator and opening a link.
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace kwarvex {
+
+struct window_services {
+    std::function<QDateTime()> now;
+    // Shows a modal box with a single OK button and returns when it is closed.
+    std::function<void(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                       const QString& text)>
+        show_message;
+    // Hands a link to the desktop (mail program, browser); false when nothing took it.
+    std::function<bool(const QUrl&)> open_url;
+    QString decimal_separator;
+};
+
+// The real clock, QMessageBox, QDesktopServices and QLocale::system().
+window_services system_services();
+
+} // namespace kwarvex
