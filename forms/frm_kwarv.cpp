@@ -335,7 +335,11 @@ void frm_kwarv::refresh_combination_panel(connection_kind pol, element_kind elem
         if (row.pol != pol || row.elem != elem) {
             continue;
         }
-        pic_polaczenia->setPixmap(res::load_bitmap(row.bitmap, devicePixelRatioF()));
+        // Reloaded every time; shown only when it differs, so an idle tick paints nothing.
+        const QPixmap schematic = res::load_bitmap(row.bitmap, devicePixelRatioF());
+        if (schematic.toImage() != pic_polaczenia->pixmap().toImage()) {
+            pic_polaczenia->setPixmap(schematic);
+        }
         for (int i = 0; i < 3; ++i) {
             lbl_p[i]->setText(QString::fromUtf8(row.names[static_cast<std::size_t>(i)]));
             lbl_j[i]->setText(QString::fromUtf8(row.unit));
