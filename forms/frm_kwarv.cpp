@@ -3,6 +3,7 @@
 #include "core/combination.hpp"
 #include "core/divider.hpp"
 #include "forms/failure_text.hpp"
+#include "forms/frm_about.hpp"
 #include "forms/layout.hpp"
 #include "resources/resources.hpp"
 
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <array>
 
@@ -139,7 +141,9 @@ void frm_kwarv::build_layout() {
     client->setFixedSize(twips(5340), twips(3480));
     setCentralWidget(client);
 
-    opt_dz = make<QRadioButton>(client, "opt_dz", twips_rect(120, 0, 1575, 375));
+    // 105 pixels are a few short of this style's radio mark and caption; it may reach to
+    // the next option.
+    opt_dz = make<QRadioButton>(client, "opt_dz", twips_rect(120, 0, 1680, 375));
     opt_dz->setText(QStringLiteral("Dzielnik napięcia"));
     opt_po = make<QRadioButton>(client, "opt_po", twips_rect(1800, 0, 1935, 375));
     godzina = make_label(client, "godzina", twips_rect(3840, 0, 1455, 495));
@@ -349,11 +353,43 @@ void frm_kwarv::refresh_combination_panel(connection_kind pol, element_kind elem
     }
 }
 
-void frm_kwarv::create_about_window() {}
+void frm_kwarv::create_about_window() {
+    about_ = new frm_about(services_, this);
+}
 
-void frm_kwarv::show_about_window() {}
+// Shown as it is when it exists; loaded anew only after it was closed.
+void frm_kwarv::show_about_window() {
+    if (!about_) {
+        create_about_window();
+    }
+    if (!about_->isVisible()) {
+        place_beside(about_);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
 
-void frm_kwarv::close_about_window() {}
+// Beside the main window, right or else left, where the screen has room; otherwise
+// wherever the desktop puts a dialog.
+void frm_kwarv::place_beside(QWidget* window) const {
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect main = frameGeometry();
+    constexpr int gap = 8;
+    for (const int left : {main.right() + 1 + gap, main.left() - gap - window->width()}) {
+        const QRect place(QPoint(left, main.top()), window->size());
+        if (screen.contains(place)) {
+            window->move(place.topLeft());
+            return;
+        }
+    }
+}
+
+void frm_kwarv::close_about_window() {
+    if (about_) {
+        about_->close();
+    }
+}
 
 void frm_kwarv::closeEvent(QCloseEvent* event) {
     close_about_window();

@@ -5,9 +5,11 @@
 // combination panel from them; the combination command uses only that sample.
 
 #include "core/outcome.hpp"
+#include "forms/frm_about.hpp"
 #include "forms/services.hpp"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -28,6 +30,8 @@ public:
 
     connection_kind sampled_pol() const { return sel_pol; }
     element_kind sampled_elem() const { return sel_elem; }
+    // The About window while it exists, shown or hidden.
+    frm_about* about_window() const { return about_; }
 
     // One refresh: clock, date tooltip, sampling of the lists, combination panel.
     void tick();
@@ -47,6 +51,7 @@ private:
     void create_about_window();
     void show_about_window();
     void close_about_window();
+    void place_beside(QWidget* window) const;
 
     window_services services_;
     connection_kind sel_pol = 0;
@@ -76,6 +81,7 @@ private:
     QLabel* lbl_j[3] = {};
     QPushButton* cmd_obliczp = nullptr;
     QPushButton* cmd_clearp = nullptr;
+    QPointer<frm_about> about_;
 };
 
 } // namespace kwarvex

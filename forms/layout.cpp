@@ -22,8 +22,8 @@ QFont courier_font(qreal point_size) {
 }
 
 etched_line::etched_line(QWidget* parent, const QString& name, int left_twips, int right_twips,
-                         int top_twips, QColor light)
-    : QWidget(parent), light_(light) {
+                         int top_twips, QColor light, QColor dark)
+    : QWidget(parent), light_(light), dark_(dark) {
     setObjectName(name);
     setGeometry(twips(left_twips), twips(top_twips), twips(right_twips) - twips(left_twips), 2);
 }
@@ -31,7 +31,7 @@ etched_line::etched_line(QWidget* parent, const QString& name, int left_twips, i
 void etched_line::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(0, 0, width(), 2, light_);
-    p.fillRect(0, 0, width(), 1, palette().color(QPalette::WindowText));
+    p.fillRect(0, 0, width(), 1, dark_.isValid() ? dark_ : palette().color(QPalette::WindowText));
 }
 
 } // namespace kwarvex

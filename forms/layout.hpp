@@ -29,25 +29,27 @@ QFont courier_font(qreal point_size);
 template <class W>
 W* make(QWidget* parent, const char* name, QRect twips_geometry) {
     auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(QString::fromUtf8(name));
     w->setGeometry(twips_geometry);
     return w;
 }
 
 // A horizontal etched line: two pixels of the light colour with one pixel of the dark
-// colour over its top row, as the classic separator draws.
+// colour (the window text colour unless given) over its top row, as the classic
+// separator draws.
 class etched_line final : public QWidget {
     Q_OBJECT
 
 public:
     etched_line(QWidget* parent, const QString& name, int left_twips, int right_twips,
-                int top_twips, QColor light);
+                int top_twips, QColor light, QColor dark = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor light_;
+    QColor dark_;
 };
 
 } // namespace kwarvex

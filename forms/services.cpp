@@ -1,7 +1,10 @@
 #include "forms/services.hpp"
 
+#include "sysinfo/sysinfo.hpp"
+
 #include <QDesktopServices>
 #include <QLocale>
+#include <memory>
 
 namespace kwarvex {
 
@@ -14,6 +17,11 @@ window_services system_services() {
                 box.exec();
             },
         .open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        .launch_system_info =
+            [] {
+                const auto platform = sysinfo::make_platform();
+                return sysinfo::launch_system_info(*platform, *platform, *platform);
+            },
         .decimal_separator = QLocale::system().decimalPoint(),
     };
 }

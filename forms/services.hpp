@@ -1,6 +1,7 @@
 #pragma once
 // What the windows need from the system, gathered so that tests can stand in for it:
-// the clock, modal message boxes, the user's decimal separator and opening a link.
+// the clock, modal message boxes, the user's decimal separator, opening a link and
+// starting the System Information tool.
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -18,6 +19,8 @@ struct window_services {
         show_message;
     // Hands a link to the desktop (mail program, browser); false when nothing took it.
     std::function<bool(const QUrl&)> open_url;
+    // True when the System Information tool was found and started.
+    std::function<bool()> launch_system_info;
     QString decimal_separator;
 };
 

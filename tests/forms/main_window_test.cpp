@@ -1,4 +1,4 @@
-#include "forms/frm_kwarv.hpp"
+#include "fixture.hpp"
 #include "resources/resources.hpp"
 
 #include <QAbstractButton>
@@ -20,76 +20,9 @@
 #endif
 
 using namespace kwarvex;
+using namespace kwarvex::test;
 
 namespace {
-
-struct shown_message {
-    QMessageBox::Icon icon;
-    QString title;
-    QString text;
-};
-
-// A main window whose clock, message boxes and separator the test holds.
-struct fixture {
-    QDateTime now{QDate(2001, 1, 29), QTime(9, 5, 30)};
-    QList<shown_message> messages;
-    QList<QUrl> opened;
-    std::unique_ptr<frm_kwarv> window;
-
-    explicit fixture(const QString& separator = QStringLiteral(",")) {
-        window = std::make_unique<frm_kwarv>(window_services{
-            .now = [this] { return now; },
-            .show_message =
-                [this](QWidget*, QMessageBox::Icon icon, const QString& title,
-                       const QString& text) {
-                    messages.append({icon, title, text});
-                },
-            .open_url =
-                [this](const QUrl& url) {
-                    opened.append(url);
-                    return true;
-                },
-            .decimal_separator = separator,
-        });
-    }
-
-    template <class W = QWidget>
-    W* find(const char* name) const {
-        auto* w = window->findChild<W*>(QString::fromLatin1(name));
-        if (!w) {
-            qFatal("no control %s", name);
-        }
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
-    QString text(const char* name) const { return box(name)->text(); }
-
-    void type(const char* name, const QString& text) const {
-        QLineEdit* b = box(name);
-        b->setFocus();
-        b->clear();
-        QTest::keyClicks(b, text);
-    }
-    void click(const char* name) const {
-        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
-    }
-    // Chooses item `index` of a list the way a user does from the keyboard.
-    void choose(const char* list, int index) const {
-        auto* c = find<QComboBox>(list);
-        c->setFocus();
-        while (c->currentIndex() < index) {
-            QTest::keyClick(c, Qt::Key_Down);
-        }
-        while (c->currentIndex() > index) {
-            QTest::keyClick(c, Qt::Key_Up);
-        }
-    }
-    void show_combination_panel() const { click("opt_po"); }
-    void show() const {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-};
 
 QStringList named_controls() {
     return {"opt_dz",   "opt_po",         "godzina",     "pic_dz",   "img_dz",      "fme_valued",
@@ -104,13 +37,9 @@ QStringList named_controls() {
 QList<QWidget*> all_named(const frm_kwarv& w) {
     QList<QWidget*> out;
     for (const QString& name : named_controls()) {
-        out += w.findChildren<QWidget*>(name);
+        out += w.centralWidget()->findChildren<QWidget*>(name);
     }
     return out;
-}
-
-QString plain(QString text) {
-    return text.remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -198,8 +127,8 @@ void forms_test::structure() {
     QFETCH(QString, tooltip);
     QFETCH(bool, enabled);
     fixture f;
-    const auto found =
-        f.window->findChildren<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    const auto found = f.window->centralWidget()->findChildren<QWidget*>(
+        QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(found.size(), 1);
     QWidget* w = found.front();
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -219,7 +148,8 @@ void forms_test::structure() {
 void forms_test::tab_order() {
     fixture f;
     // The two "lbl_wybierz" captions, in their order, and the menus.
-    const auto captions = f.window->findChildren<QLabel*>(QStringLiteral("lbl_wybierz"));
+    const auto captions =
+        f.window->centralWidget()->findChildren<QLabel*>(QStringLiteral("lbl_wybierz"));
     QCOMPARE(captions.size(), 2);
     QCOMPARE(captions[0]->text(), QStringLiteral("Rodzaj połączenia:"));
     QCOMPARE(captions[1]->text(), QStringLiteral("Rodzaj łączonych elementów:"));
@@ -249,61 +179,26 @@ void forms_test::layout_rules() {
     // Pairs the layout overlaps on purpose: the two panels share one place, the clock
     // and the list captions reach a pixel into what lies below them, and each unit
     // prefix touches its unit.
-    const QSet<QPair<QString, QString>> intended{
-        {"pic_dz", "pic_po"},       {"godzina", "pic_dz"},       {"godzina", "pic_po"},
-        {"cmb_pol", "lbl_wybierz"}, {"cmb_elem", "lbl_wybierz"}, {"lbl_f1", "lbl_j1"},
-        {"lbl_f2", "lbl_j2"},       {"lbl_f3", "lbl_j3"}};
-    const QList<QWidget*> controls = all_named(*f.window);
-    for (QWidget* w : controls) {
-        const QRect in_parent(QPoint(0, 0), w->parentWidget()->size());
-        QVERIFY2(in_parent.contains(w->geometry()), qPrintable(w->objectName()));
-        const QRect in_client(w->mapTo(client, QPoint(0, 0)), w->size());
-        QVERIFY2(client->rect().contains(in_client), qPrintable(w->objectName()));
-        for (QWidget* other : controls) {
-            if (other == w || other->parentWidget() != w->parentWidget() ||
-                w->objectName() > other->objectName()) {
-                continue;
-            }
-            const bool overlaps = w->geometry().intersects(other->geometry());
-            const bool allowed = intended.contains({w->objectName(), other->objectName()});
-            QVERIFY2(!overlaps || allowed,
-                     qPrintable(w->objectName() + QLatin1Char('/') + other->objectName()));
-        }
-    }
+    check_layout_rules(client, all_named(*f.window),
+                       {{"pic_dz", "pic_po"},
+                        {"godzina", "pic_dz"},
+                        {"godzina", "pic_po"},
+                        {"cmb_pol", "lbl_wybierz"},
+                        {"cmb_elem", "lbl_wybierz"},
+                        {"lbl_f1", "lbl_j1"},
+                        {"lbl_f2", "lbl_j2"},
+                        {"lbl_f3", "lbl_j3"}});
 }
 
 void forms_test::text_fits() {
     fixture f;
-    f.show();
-    const auto check = [&] {
-        for (auto* label : f.window->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) {
-                continue;
-            }
-            const QFontMetrics m(label->font());
-            const QRect needed =
-                m.boundingRect(QRect(0, 0, 10000, 10000), label->alignment(), label->text());
-            QVERIFY2(needed.width() <= label->contentsRect().width() &&
-                         m.height() <= label->contentsRect().height(),
-                     qPrintable(label->objectName() + ": " + label->text()));
-        }
-        for (auto* button : f.window->findChildren<QAbstractButton*>()) {
-            QVERIFY2(button->sizeHint().width() <= button->width() ||
-                         QFontMetrics(button->font()).horizontalAdvance(plain(button->text())) +
-                                 8 <=
-                             button->width(),
-                     qPrintable(button->objectName()));
-        }
-        for (auto* list : f.window->findChildren<QComboBox*>()) {
-            QVERIFY2(list->sizeHint().width() <= list->width(), qPrintable(list->objectName()));
-        }
-    };
+    f.window->show();
     f.window->tick(); // the clock's text
-    check();
+    check_text_fits(f.window.get());
     for (int pol = 0; pol < 2; ++pol) {
         for (int elem = 0; elem < 3; ++elem) {
             f.window->refresh_combination_panel(pol, elem);
-            check();
+            check_text_fits(f.window->centralWidget());
         }
     }
 }
@@ -337,7 +232,7 @@ void forms_test::start_up_state() {
     }
     QVERIFY(f.find<QLabel>("godzina")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), f.box("txt_uin"));
-    const auto* timer = f.window->findChild<QTimer*>("Timer1");
+    const auto* timer = f.window->centralWidget()->findChild<QTimer*>("Timer1");
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 500);
     QCOMPARE(timer->parent()->objectName(), QStringLiteral("pic_polaczenia"));
@@ -734,5 +629,8 @@ void forms_test::screenshots() {
     QVERIFY(f.window->grab().save(dir + "/combination@" + scale + "x.png"));
 }
 
-QTEST_MAIN(forms_test)
-#include "forms_test.moc"
+QObject* make_main_window_test() {
+    return new forms_test;
+}
+
+#include "main_window_test.moc"
