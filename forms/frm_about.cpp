@@ -16,12 +16,6 @@ namespace {
 
 constexpr int blink_ms = 1000;
 
-QLabel* make_label(QWidget* parent, const char* name, QRect geometry) {
-    auto* label = make<QLabel>(parent, name, geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 QString from_view(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -51,17 +45,13 @@ void frm_about::build_layout() {
     pic_icon->setLineWidth(2);
     lbl_program = make_label(this, "lbl_program", twips_rect(840, 120, 4365, 360));
     lbl_program->setFont(courier_font(12));
-    QPalette blue = lbl_program->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lbl_program->setPalette(blue);
+    set_text_colour(lbl_program, QColor(0, 0, 255));
     lbl_copyright = make_label(this, "lbl_copyright", twips_rect(840, 480, 4245, 225));
     lbl_rights = make_label(this, "lbl_rights", twips_rect(840, 720, 4215, 255));
     new etched_line(this, QStringLiteral("Line3"), 120, 5280, 1080,
                     palette().color(QPalette::Base));
     lbl_opis = make_label(this, "lbl_opis", twips_rect(120, 1320, 2805, 450));
-    QPalette black = lbl_opis->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lbl_opis->setPalette(black);
+    set_text_colour(lbl_opis, Qt::black);
     auto* lbl_jesli = make_label(this, "lbl_jeśli", twips_rect(120, 1800, 1455, 255));
     lbl_jesli->setText(QStringLiteral("Jeśli tak, to pisz na:"));
     // Wider than the classic 1335 twips, which held a shorter address.
@@ -72,9 +62,7 @@ void frm_about::build_layout() {
     QFont link = dialog_font();
     link.setUnderline(true);
     lbl_email->setFont(link);
-    QPalette link_colour = lbl_email->palette();
-    link_colour.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lbl_email->setPalette(link_colour);
+    set_text_colour(lbl_email, QColor(0, 0, 255));
     lbl_email->installEventFilter(this);
     new etched_line(this, QStringLiteral("Line1"), 120, 5280, 2160, Qt::white,
                     QColor(0x80, 0x80, 0x80));

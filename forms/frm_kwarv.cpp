@@ -71,15 +71,6 @@ void show_result(QLineEdit* box, const std::string& text) {
     box->setCursorPosition(0);
 }
 
-QLabel* make_label(QWidget* parent, const char* name, QRect geometry, const QString& text = {},
-                   const QString& tooltip = {}) {
-    auto* label = make<QLabel>(parent, name, geometry);
-    label->setText(text);
-    label->setToolTip(tooltip);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 // The unit symbols were drawn with the Symbol font; here they are plain Ω and μ.
 QLabel* make_symbol_label(QWidget* parent, const char* name, QRect geometry, qreal points,
                           const QString& text = {}) {
@@ -149,9 +140,7 @@ void frm_kwarv::build_layout() {
     godzina = make_label(client, "godzina", twips_rect(3840, 0, 1455, 495));
     godzina->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     godzina->setFont(courier_font(12));
-    QPalette blue = godzina->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    godzina->setPalette(blue);
+    set_text_colour(godzina, QColor(0, 0, 255));
     connect(opt_dz, &QRadioButton::clicked, this, [this] {
         if (opt_dz->isChecked()) {
             show_panel(true);
@@ -285,29 +274,28 @@ void frm_kwarv::apply_divider() {
     const divider_outcome o =
         divider_command(txt_uin->text().toStdString(), txt_uout->text().toStdString(),
                         txt_R1->text().toStdString(), services_.decimal_separator.toStdString());
-    txt_uin->setText(QString::fromStdString(o.inputs[0]));
-    txt_uout->setText(QString::fromStdString(o.inputs[1]));
-    txt_R1->setText(QString::fromStdString(o.inputs[2]));
-    if (const auto* r = std::get_if<result>(&o.out)) {
-        show_result(txt_R2, r->text);
-    } else if (const auto* w = std::get_if<warning>(&o.out)) {
-        warn(QString::fromUtf8(w->message.data(), static_cast<qsizetype>(w->message.size())));
-    } else if (const auto* f = std::get_if<failure>(&o.out)) {
-        show_failure(*f);
-    }
+    apply({txt_uin, txt_uout, txt_R1}, o.inputs, txt_R2, o.out);
 }
 
 void frm_kwarv::apply_combination() {
     const combination_outcome o =
         combination_command(txt_p1->text().toStdString(), txt_p2->text().toStdString(), sel_pol,
                             sel_elem, services_.decimal_separator.toStdString());
-    txt_p1->setText(QString::fromStdString(o.inputs[0]));
-    txt_p2->setText(QString::fromStdString(o.inputs[1]));
-    if (const auto* r = std::get_if<result>(&o.out)) {
-        show_result(txt_p3, r->text);
-    } else if (const auto* w = std::get_if<warning>(&o.out)) {
+    apply({txt_p1, txt_p2}, o.inputs, txt_p3, o.out);
+}
+
+// The normalised inputs go back first, whatever the outcome.
+void frm_kwarv::apply(std::initializer_list<QLineEdit*> boxes, std::span<const std::string> texts,
+                      QLineEdit* result_box, const outcome& out) {
+    auto text = texts.begin();
+    for (QLineEdit* box : boxes) {
+        box->setText(QString::fromStdString(*text++));
+    }
+    if (const auto* r = std::get_if<result>(&out)) {
+        show_result(result_box, r->text);
+    } else if (const auto* w = std::get_if<warning>(&out)) {
         warn(QString::fromUtf8(w->message.data(), static_cast<qsizetype>(w->message.size())));
-    } else if (const auto* f = std::get_if<failure>(&o.out)) {
+    } else if (const auto* f = std::get_if<failure>(&out)) {
         show_failure(*f);
     }
 }

@@ -10,6 +10,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <initializer_list>
+#include <span>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +49,8 @@ private:
     void show_panel(bool divider);
     void apply_divider();
     void apply_combination();
+    void apply(std::initializer_list<QLineEdit*> boxes, std::span<const std::string> texts,
+               QLineEdit* result_box, const outcome& out);
     void show_failure(const failure& f);
     void warn(const QString& text);
     void create_about_window();

@@ -1,5 +1,6 @@
 #include "forms/layout.hpp"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace kwarvex {
@@ -19,6 +20,21 @@ QFont courier_font(qreal point_size) {
     f.setStyleHint(QFont::Monospace);
     f.setPointSizeF(point_size);
     return f;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, QRect twips_geometry, const QString& text,
+                   const QString& tooltip) {
+    auto* label = make<QLabel>(parent, name, twips_geometry);
+    label->setText(text);
+    label->setToolTip(tooltip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void set_text_colour(QWidget* w, QColor colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
 }
 
 etched_line::etched_line(QWidget* parent, const QString& name, int left_twips, int right_twips,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -33,6 +34,12 @@ W* make(QWidget* parent, const char* name, QRect twips_geometry) {
     w->setGeometry(twips_geometry);
     return w;
 }
+
+// A caption of the classic layout: top-left aligned, like the labels it was drawn with.
+QLabel* make_label(QWidget* parent, const char* name, QRect twips_geometry,
+                   const QString& text = {}, const QString& tooltip = {});
+
+void set_text_colour(QWidget* w, QColor colour);
 
 // A horizontal etched line: two pixels of the light colour with one pixel of the dark
 // colour (the window text colour unless given) over its top row, as the classic

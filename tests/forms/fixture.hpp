@@ -90,6 +90,17 @@ struct fixture {
         }
     }
     void show_combination_panel() const { click("opt_po"); }
+    // No message, or exactly one warning titled "Błąd" whose text starts so.
+    void check_warning(const QString& start) const {
+        if (start.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(messages[0].title, QStringLiteral("Błąd"));
+        QVERIFY2(messages[0].text.startsWith(start), qPrintable(messages[0].text));
+    }
     void show() const {
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -323,14 +323,7 @@ void forms_test::divider_command() {
     }
     QCOMPARE(f.text("txt_R2"), r2);
     QCOMPARE(f.box("txt_R2")->cursorPosition(), 0); // the leading digits are the ones in view
-    if (message.isEmpty()) {
-        QVERIFY(f.messages.isEmpty());
-    } else {
-        QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(f.messages[0].icon, QMessageBox::Warning);
-        QCOMPARE(f.messages[0].title, QStringLiteral("Błąd"));
-        QVERIFY2(f.messages[0].text.startsWith(message), qPrintable(f.messages[0].text));
-    }
+    f.check_warning(message);
 }
 
 void forms_test::divider_keeps_r2_on_warning() {
@@ -411,14 +404,7 @@ void forms_test::combination_command() {
     QCOMPARE(f.text("txt_p1"), after[0]);
     QCOMPARE(f.text("txt_p2"), after[1]);
     QCOMPARE(f.text("txt_p3"), p3);
-    if (message.isEmpty()) {
-        QVERIFY(f.messages.isEmpty());
-    } else {
-        QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(f.messages[0].icon, QMessageBox::Warning);
-        QCOMPARE(f.messages[0].title, QStringLiteral("Błąd"));
-        QVERIFY2(f.messages[0].text.startsWith(message), qPrintable(f.messages[0].text));
-    }
+    f.check_warning(message);
 }
 
 void forms_test::combination_uses_the_sampled_selection() {
