@@ -4,9 +4,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [LIST]: the packages of LIST (default scripts/packages.txt).
 install_missing_packages() {
     local wanted missing=()
-    mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$root/scripts/packages.txt")
+    mapfile -t wanted < <(grep -v -e '^#' -e '^$' "${1:-$root/scripts/packages.txt}")
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done

@@ -35,8 +35,10 @@ inline std::string show(box b) {
 inline std::string show(const outcome& o) {
     struct visitor {
         std::string operator()(const nothing&) const { return "-"; }
-        std::string operator()(const result& r) const { return "=" + r.text; }
-        std::string operator()(const warning& w) const { return "!" + std::string(w.message); }
+        std::string operator()(const result& r) const { return std::string("=").append(r.text); }
+        std::string operator()(const warning& w) const {
+            return std::string("!").append(w.message);
+        }
         std::string operator()(const failure& f) const {
             return show(f.where) + ":" + show(f.reason);
         }
