@@ -453,26 +453,20 @@ void forms_test::presentation_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("bitmap"); // as rendered by the resource set
+    QTest::addColumn<int>("bitmap"); // as rendered by the resource set
 
     QTest::newRow("series inductors") << 0 << 0 << QStringList{"L1", "L2", "Lx"} << ""
-                                      << "mH"
-                                      << "306";
+                                      << "mH" << 306;
     QTest::newRow("series capacitors") << 0 << 1 << QStringList{"C1", "C2", "Cx"} << "μ"
-                                       << "F"
-                                       << "304";
+                                       << "F" << 304;
     QTest::newRow("series resistors") << 0 << 2 << QStringList{"R1", "R2", "Rx"} << "Ω"
-                                      << ""
-                                      << "302";
+                                      << "" << 302;
     QTest::newRow("parallel inductors") << 1 << 0 << QStringList{"L1", "L2", "Lx"} << ""
-                                        << "mH"
-                                        << "307";
+                                        << "mH" << 307;
     QTest::newRow("parallel capacitors") << 1 << 1 << QStringList{"C1", "C2", "Cx"} << "μ"
-                                         << "F"
-                                         << "305";
+                                         << "F" << 305;
     QTest::newRow("parallel resistors") << 1 << 2 << QStringList{"R1", "R2", "Rx"} << "Ω"
-                                        << ""
-                                        << "303";
+                                        << "" << 303;
 }
 
 void forms_test::presentation() {
@@ -481,7 +475,7 @@ void forms_test::presentation() {
     QFETCH(QStringList, names);
     QFETCH(QString, prefix);
     QFETCH(QString, unit);
-    QFETCH(QString, bitmap);
+    QFETCH(int, bitmap);
     fixture f;
     f.show();
     f.show_combination_panel();
@@ -499,7 +493,7 @@ void forms_test::presentation() {
     QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(151, 131));
     QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(shown, res::load_bitmap(bitmap.toInt(), picture->devicePixelRatioF()).toImage());
+    QCOMPARE(shown, res::load_bitmap(bitmap, picture->devicePixelRatioF()).toImage());
 
     // An unsupported pair leaves everything as it was.
     f.window->refresh_combination_panel(2, elem);
