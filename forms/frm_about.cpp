@@ -22,8 +22,8 @@ QString from_view(std::string_view text) {
 
 } // namespace
 
-frm_about::frm_about(const window_services& services, QWidget* owner)
-    : QDialog(owner), services_(services) {
+frm_about::frm_about(window_services services, QWidget* owner)
+    : QDialog(owner), services_(std::move(services)) {
     setObjectName(QStringLiteral("frm_about"));
     setWindowTitle(QStringLiteral("About"));
     // A fixed dialog of its owner: no minimise or maximise, no task bar entry.

@@ -22,7 +22,7 @@ class frm_about final : public QDialog {
 
 public:
     // Created hidden; its load steps run here and its blink timer starts.
-    frm_about(const window_services& services, QWidget* owner);
+    frm_about(window_services services, QWidget* owner);
 
     // The link the mail program is asked to open.
     static QUrl mail_url();
@@ -38,7 +38,7 @@ private:
     void write_mail();
     void show_system_info();
 
-    const window_services& services_;
+    window_services services_;
     QLabel* pic_icon = nullptr;
     QLabel* lbl_program = nullptr;
     QLabel* lbl_copyright = nullptr;

@@ -44,7 +44,7 @@ constexpr int tick_ms = 500;
 // "mH" needs a pixel more than the 255 twips the classic layout gave its unit labels.
 constexpr int unit_width = 300;
 
-// Inputs and labels of the classic layout: right-aligned boxes, top-aligned captions.
+// Input boxes are right-aligned, as the classic layout has them.
 QLineEdit* make_box(QWidget* parent, const char* name, QRect geometry, const QString& tooltip) {
     auto* box = make<QLineEdit>(parent, name, geometry);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
