@@ -90,6 +90,13 @@ struct fixture {
         }
     }
     void show_combination_panel() const { click("opt_po"); }
+    // The combination panel with both lists chosen and sampled by a tick.
+    void select_combination(int pol, int elem) const {
+        show_combination_panel();
+        choose("cmb_pol", pol);
+        choose("cmb_elem", elem);
+        window->tick();
+    }
     // No message, or exactly one warning titled "Błąd" whose text starts so.
     void check_warning(const QString& start) const {
         if (start.isEmpty()) {

@@ -394,10 +394,7 @@ void forms_test::combination_command() {
     QFETCH(QString, message);
     fixture f;
     f.show();
-    f.show_combination_panel();
-    f.choose("cmb_pol", pol);
-    f.choose("cmb_elem", elem);
-    f.window->tick();
+    f.select_combination(pol, elem);
     f.type("txt_p1", typed[0]);
     f.type("txt_p2", typed[1]);
     f.click("cmd_obliczp");
@@ -478,10 +475,7 @@ void forms_test::presentation() {
     QFETCH(int, bitmap);
     fixture f;
     f.show();
-    f.show_combination_panel();
-    f.choose("cmb_pol", pol);
-    f.choose("cmb_elem", elem);
-    f.window->tick();
+    f.select_combination(pol, elem);
     for (int i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         QCOMPARE(f.find<QLabel>("lbl_p" + n)->text(), names[i]);
@@ -598,10 +592,7 @@ void forms_test::screenshots() {
     f.window->tick();
     QTest::qWait(100);
     QVERIFY(f.window->grab().save(dir + "/divider@" + scale + "x.png"));
-    f.show_combination_panel();
-    f.choose("cmb_pol", 1);
-    f.choose("cmb_elem", 2);
-    f.window->tick();
+    f.select_combination(1, 2);
     f.type("txt_p1", "10");
     f.type("txt_p2", "15");
     f.click("cmd_obliczp");
