@@ -60,14 +60,14 @@ BENCHMARK(divider_worst);
 
 void combination_typical(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(combination_command("10", "15", 1, 2, ","));
+        benchmark::DoNotOptimize(combination_command("10", "15", combination_at(1, 2), ","));
     }
 }
 BENCHMARK(combination_typical);
 
 void combination_worst(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(combination_command("2147483647", "2147483647", 1, 2, ","));
+        benchmark::DoNotOptimize(combination_command("2147483647", "2147483647", combination_at(1, 2), ","));
     }
 }
 BENCHMARK(combination_worst);

@@ -13,22 +13,25 @@ checked<std::int32_t> in_32_bits(std::int64_t value) {
     return checked<std::int32_t>::of(static_cast<std::int32_t>(value));
 }
 
-struct formula_row {
-    connection_kind pol;
-    element_kind elem;
-    checked<std::int32_t> (*formula)(std::int32_t, std::int32_t);
-};
+using formula = checked<std::int32_t> (*)(std::int32_t, std::int32_t);
 
-constexpr std::array<formula_row, 6> formulas{{
-    {0, 0, sum_values},       // inductors in series
-    {0, 1, product_over_sum}, // capacitors in series
-    {0, 2, sum_values},       // resistors in series
-    {1, 0, product_over_sum}, // inductors in parallel
-    {1, 1, sum_values},       // capacitors in parallel
-    {1, 2, product_over_sum}, // resistors in parallel
-}};
+// Inductors and resistors add up in series, capacitors in parallel; the other way round
+// the reciprocals add up.
+formula formula_for(combination c) {
+    const bool adds = (c.connection == connection_kind::series) !=
+                      (c.element == element_kind::capacitors);
+    return adds ? sum_values : product_over_sum;
+}
 
 } // namespace
+
+std::optional<combination> combination_at(list_index connection, list_index element) {
+    if (connection < 0 || connection > 1 || element < 0 || element > 2) {
+        return std::nullopt;
+    }
+    return combination{static_cast<connection_kind>(connection),
+                       static_cast<element_kind>(element)};
+}
 
 checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b) {
     return in_32_bits(std::int64_t{a} + b);
@@ -52,7 +55,7 @@ checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b) {
 }
 
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
-                                        connection_kind sel_pol, element_kind sel_elem,
+                                        std::optional<combination> chosen,
                                         std::string_view separator) {
     combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}};
     const auto p1 = parse_int32(o.inputs[0], separator);
@@ -70,16 +73,14 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
         o.out = warning{combination_warning};
         return o;
     }
-    for (const formula_row& row : formulas) {
-        if (row.pol == sel_pol && row.elem == sel_elem) {
-            const auto value = row.formula(p1.value, p2.value);
-            if (value) {
-                o.out = result{format_int(value.value)};
-            } else {
-                o.out = failure{box::p3, *value.failure};
-            }
-            return o;
-        }
+    if (!chosen) {
+        return o;
+    }
+    const auto value = formula_for(*chosen)(p1.value, p2.value);
+    if (value) {
+        o.out = result{format_int(value.value)};
+    } else {
+        o.out = failure{box::p3, *value.failure};
     }
     return o;
 }

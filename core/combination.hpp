@@ -7,10 +7,37 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kwarvex {
+
+// The choices of the two lists, in their order there.
+enum class connection_kind : std::uint8_t { series, parallel };
+enum class element_kind : std::uint8_t { inductors, capacitors, resistors };
+
+struct combination {
+    connection_kind connection;
+    element_kind element;
+    bool operator==(const combination&) const = default;
+};
+
+// Index of a choice in a list, as the window samples it; -1 while the list has none.
+using list_index = std::int16_t;
+
+// The combination two list indexes name; none while either list has no choice, or for an
+// index past its list's end.
+std::optional<combination> combination_at(list_index connection, list_index element);
+
+inline constexpr std::array<combination, 6> all_combinations{{
+    {connection_kind::series, element_kind::inductors},
+    {connection_kind::series, element_kind::capacitors},
+    {connection_kind::series, element_kind::resistors},
+    {connection_kind::parallel, element_kind::inductors},
+    {connection_kind::parallel, element_kind::capacitors},
+    {connection_kind::parallel, element_kind::resistors},
+}};
 
 inline constexpr std::string_view combination_warning = "Wartości elementów muszą być dodatnie!!!";
 
@@ -25,8 +52,9 @@ struct combination_outcome {
     outcome out;                       // result, the warning, nothing, or a failure
 };
 
+// `chosen` is empty while the lists name no combination: valid values then give nothing.
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
-                                        connection_kind sel_pol, element_kind sel_elem,
+                                        std::optional<combination> chosen,
                                         std::string_view separator);
 
 } // namespace kwarvex

@@ -9,11 +9,6 @@
 
 namespace kwarvex {
 
-// Index of a choice in the element list; -1 while the list has no choice.
-using element_kind = std::int16_t;
-// Index of a choice in the connection list; -1 while the list has no choice.
-using connection_kind = std::int16_t;
-
 // The text boxes a failure can point at; r2 and p3 stand for the results.
 enum class box { uin, uout, r1, r2, p1, p2, p3 };
 

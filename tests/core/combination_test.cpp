@@ -7,13 +7,14 @@
 namespace kwarvex::test {
 namespace {
 
-constexpr connection_kind series = 0, parallel = 1;
-constexpr element_kind inductors = 0, capacitors = 1, resistors = 2;
+// The lists' indexes, as the window samples them.
+constexpr list_index series = 0, parallel = 1;
+constexpr list_index inductors = 0, capacitors = 1, resistors = 2;
 
 struct combination_case {
     std::string p1, p2;
-    connection_kind pol;
-    element_kind elem;
+    list_index pol;
+    list_index elem;
     std::array<std::string, 2> boxes_after;
     std::string outcome; // as show() writes it
     friend std::ostream& operator<<(std::ostream& os, const combination_case& c) {
@@ -25,7 +26,7 @@ class combination_table : public testing::TestWithParam<combination_case> {};
 
 TEST_P(combination_table, combines_or_says_why_not) {
     const combination_case& c = GetParam();
-    const combination_outcome o = combination_command(c.p1, c.p2, c.pol, c.elem, pl);
+    const combination_outcome o = combination_command(c.p1, c.p2, combination_at(c.pol, c.elem), pl);
     EXPECT_EQ(o.inputs, c.boxes_after);
     EXPECT_EQ(show(o.out), c.outcome);
 }
@@ -75,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
         combination_case{"2147483647", "1", parallel, capacitors, {"2147483647", "1"}, "p3:range"},
         // Invalid numbers are found before the sign test and before the selection.
         combination_case{"-5", "x", -1, -1, {"-5", "x"}, "p2:NaN"}));
+
+TEST(combination_at, names_each_pair_of_choices_once) {
+    std::size_t found = 0;
+    for (list_index pol = -1; pol <= 2; ++pol) {
+        for (list_index elem = -1; elem <= 3; ++elem) {
+            const auto c = combination_at(pol, elem);
+            if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
+                EXPECT_FALSE(c) << pol << "," << elem;
+            } else {
+                ASSERT_TRUE(c);
+                EXPECT_EQ(*c, all_combinations[static_cast<std::size_t>(pol * 3 + elem)]);
+                ++found;
+            }
+        }
+    }
+    EXPECT_EQ(found, all_combinations.size());
+}
 
 struct pair_case {
     std::int32_t a, b;

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         divider_case{"32767", "32766", "65537", pl, {"32767", "32766", "65537"}, "=2147385342"},
         divider_case{"2", "1", "2147483647", pl, {"2", "1", "2147483647"}, "=2147483647"},
         // Rounded once from the exact quotient; through a double it would end in ...956.
-        divider_case{"47", "1", "2147483647", pl, {"47", "1", "2147483647"}, "=46684427,1086957"}));
+        divider_case{"47", "1", "2147483647", pl, {"47", "1", "2147483647"}, "=46684427,1086957"},
+        // Exactly 10,00006103515625: a tie at the 16th digit goes to the even 2.
+        divider_case{"16385", "1", "163841", pl, {"16385", "1", "163841"}, "=10,0000610351562"}));
 
 INSTANTIATE_TEST_SUITE_P(
     warnings, divider_table,

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to both commands and checks them against references built
-// differently: a regular expression for what a number is, 128-bit arithmetic for results.
+// Feeds arbitrary bytes to both commands and checks every outcome against a reference
+// built differently: a regular expression for what a number is, its digits read and
+// rounded in 128-bit integers, and 128-bit arithmetic for the results.
 //
 // Input: byte 0 picks the separator and the two list indexes; the rest is up to five
 // texts split at '\n': Uin, Uout, R1, first and second element.
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -25,14 +27,61 @@ void require(bool condition) {
     }
 }
 
-bool is_number(const std::string& text, std::string_view separator) {
-    static const std::regex comma(
-        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*[+-]?(?:[0-9]+(?:,[0-9]*)?|,[0-9]+)(?: "
-        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
-    static const std::regex point(
-        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?: "
-        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
-    return std::regex_match(text, separator == "," ? comma : point);
+// What the reader must make of a text: nothing (not a number), too large for any width,
+// or the value rounded to the nearest whole number, ties to even. Worked out from the
+// digits a regular expression matched, in 128-bit integers.
+struct reference_number {
+    bool number = false;
+    bool huge = false;
+    int128 value = 0;
+};
+
+reference_number reference_read(const std::string& text, std::string_view separator) {
+    static const std::regex comma("^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:,([0-9]*))?(?: "
+                                  "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
+    static const std::regex point("^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:\\.([0-9]*))?(?: "
+                                  "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
+    std::smatch m;
+    reference_number n;
+    if (!std::regex_match(text, m, separator == "," ? comma : point)) {
+        return n;
+    }
+    const std::string whole = m[2].str();
+    const std::string fraction = m[3].str();
+    if (whole.empty() && fraction.empty()) {
+        return n;
+    }
+    n.number = true;
+    const std::size_t first = whole.find_first_not_of('0');
+    const std::string significant = first == std::string::npos ? "" : whole.substr(first);
+    if (significant.size() > 30) {
+        n.huge = true;
+        return n;
+    }
+    for (const char c : significant) {
+        n.value = n.value * 10 + (c - '0');
+    }
+    const int head = fraction.empty() ? 0 : fraction[0] - '0';
+    const bool rest = fraction.size() > 1 && fraction.find_first_not_of('0', 1) != std::string::npos;
+    if (head > 5 || (head == 5 && (rest || n.value % 2 != 0))) {
+        ++n.value;
+    }
+    if (m[1].str() == "-") {
+        n.value = -n.value;
+    }
+    return n;
+}
+
+// The failure reading `text` into [low, high] must give, if any.
+std::optional<failure_reason> reference_failure(const reference_number& n, int128 low,
+                                                int128 high) {
+    if (!n.number) {
+        return failure_reason::not_a_number;
+    }
+    if (n.huge || n.value < low || n.value > high) {
+        return failure_reason::out_of_range;
+    }
+    return std::nullopt;
 }
 
 int128 pow10(int n) {
@@ -121,6 +170,81 @@ int128 nearest_even(int128 p, int128 s) { // p / s rounded to nearest, ties to e
     return best;
 }
 
+constexpr int128 int16_low = -32768, int16_high = 32767;
+constexpr int128 int32_low = -2147483648LL, int32_high = 2147483647;
+
+void require_failure(const outcome& out, box where, failure_reason reason) {
+    const auto* f = std::get_if<failure>(&out);
+    require(f != nullptr && f->where == where && f->reason == reason);
+}
+
+void check_divider(const std::vector<std::string>& texts, const std::vector<std::string>& boxes,
+                   std::string_view separator) {
+    const divider_outcome d = divider_command(texts[0], texts[1], texts[2], separator);
+    require(d.inputs[0] == boxes[0] && d.inputs[1] == boxes[1] && d.inputs[2] == boxes[2]);
+    const box names[] = {box::uin, box::uout, box::r1};
+    int128 values[3];
+    for (int i = 0; i < 3; ++i) {
+        const reference_number n = reference_read(boxes[static_cast<std::size_t>(i)], separator);
+        const auto why = i < 2 ? reference_failure(n, int16_low, int16_high)
+                               : reference_failure(n, int32_low, int32_high);
+        if (why) {
+            require_failure(d.out, names[i], *why);
+            return;
+        }
+        values[i] = n.value;
+    }
+    const int128 uin = values[0], uout = values[1], r1 = values[2];
+    if (!(uin > 0 && uout > 0 && r1 > 0 && uin > uout)) {
+        require(d.out == outcome{warning{divider_warning}});
+        return;
+    }
+    if (uout * r1 > int32_high) {
+        require_failure(d.out, box::r2, failure_reason::overflow);
+        return;
+    }
+    const auto* r = std::get_if<result>(&d.out);
+    require(r != nullptr);
+    check_quotient_text(r->text, separator, uout * r1, uin - uout);
+}
+
+void check_combination(const std::vector<std::string>& texts,
+                       const std::vector<std::string>& boxes, std::string_view separator,
+                       list_index pol, list_index elem) {
+    const combination_outcome c =
+        combination_command(texts[3], texts[4], combination_at(pol, elem), separator);
+    require(c.inputs[0] == boxes[3] && c.inputs[1] == boxes[4]);
+    const box names[] = {box::p1, box::p2};
+    int128 values[2];
+    for (int i = 0; i < 2; ++i) {
+        const reference_number n =
+            reference_read(boxes[3 + static_cast<std::size_t>(i)], separator);
+        if (const auto why = reference_failure(n, int32_low, int32_high)) {
+            require_failure(c.out, names[i], *why);
+            return;
+        }
+        values[i] = n.value;
+    }
+    const int128 a = values[0], b = values[1];
+    if (a <= 0 || b <= 0) {
+        require(c.out == outcome{warning{combination_warning}});
+        return;
+    }
+    if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
+        require(std::holds_alternative<nothing>(c.out));
+        return;
+    }
+    // Sums for L and R in series and C in parallel; a*b/(a+b) for the other three.
+    const bool sum = (pol == 0) != (elem == 1);
+    const int128 expected = sum ? a + b : nearest_even(a * b, a + b);
+    if (expected > int32_high) {
+        require_failure(c.out, box::p3, failure_reason::out_of_range);
+        return;
+    }
+    const auto* r = std::get_if<result>(&c.out);
+    require(r != nullptr && r->text == std::to_string(static_cast<long long>(expected)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -129,8 +253,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint8_t control = data[0];
     const std::string_view separator = (control & 1) != 0 ? "," : ".";
-    const auto pol = static_cast<connection_kind>(((control >> 1) & 3) - 1);
-    const auto elem = static_cast<element_kind>(((control >> 3) & 7) - 1);
+    const auto pol = static_cast<list_index>(((control >> 1) & 3) - 1);
+    const auto elem = static_cast<list_index>(((control >> 3) & 7) - 1);
     std::vector<std::string> texts(5);
     std::size_t field = 0;
     for (std::size_t i = 1; i < size; ++i) {
@@ -144,40 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& t : texts) {
         boxes.push_back(t.empty() ? "0" : t);
     }
-
-    const divider_outcome d = divider_command(texts[0], texts[1], texts[2], separator);
-    require(d.inputs[0] == boxes[0] && d.inputs[1] == boxes[1] && d.inputs[2] == boxes[2]);
-    const bool divider_numbers = is_number(boxes[0], separator) && is_number(boxes[1], separator) &&
-                                 is_number(boxes[2], separator);
-    if (const auto* r = std::get_if<result>(&d.out)) {
-        require(divider_numbers);
-        const auto uin = parse_int16(boxes[0], separator).value;
-        const auto uout = parse_int16(boxes[1], separator).value;
-        const auto r1 = parse_int32(boxes[2], separator).value;
-        require(divider_input_ok(uin, uout, r1));
-        check_quotient_text(r->text, separator, int128{uout} * r1, int128{uin} - uout);
-    } else if (const auto* f = std::get_if<failure>(&d.out)) {
-        require(f->reason != failure_reason::not_a_number || !divider_numbers);
-    } else {
-        require(std::holds_alternative<warning>(d.out));
-    }
-
-    const combination_outcome c = combination_command(texts[3], texts[4], pol, elem, separator);
-    require(c.inputs[0] == boxes[3] && c.inputs[1] == boxes[4]);
-    const bool combination_numbers =
-        is_number(boxes[3], separator) && is_number(boxes[4], separator);
-    if (const auto* r = std::get_if<result>(&c.out)) {
-        require(combination_numbers);
-        const int128 a = parse_int32(boxes[3], separator).value;
-        const int128 b = parse_int32(boxes[4], separator).value;
-        require(a > 0 && b > 0);
-        const bool sum = (pol == 0 && elem != 1) || (pol == 1 && elem == 1);
-        const int128 expected = sum ? a + b : nearest_even(a * b, a + b);
-        require(r->text == std::to_string(static_cast<long long>(expected)));
-    } else if (const auto* f = std::get_if<failure>(&c.out)) {
-        require(f->reason != failure_reason::not_a_number || !combination_numbers);
-    } else if (std::holds_alternative<nothing>(c.out)) {
-        require(combination_numbers && (pol < 0 || pol > 1 || elem < 0 || elem > 2));
-    }
+    check_divider(texts, boxes, separator);
+    check_combination(texts, boxes, separator, pol, elem);
     return 0;
 }
