@@ -37,8 +37,8 @@ QString separator_name(const QString& separator) {
 }
 
 QString allowed_range(box b) {
-    return b == box::uin || b == box::uout ? QStringLiteral("od −32768 do 32767")
-                                           : QStringLiteral("od −2147483648 do 2147483647");
+    return b == box::uin || b == box::uout ? QStringLiteral("od -32768 do 32767")
+                                           : QStringLiteral("od -2147483648 do 2147483647");
 }
 
 } // namespace

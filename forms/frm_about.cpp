@@ -1,6 +1,7 @@
 #include "forms/frm_about.hpp"
 
 #include "forms/layout.hpp"
+#include "kwarvex/identity.hpp"
 #include "resources/resources.hpp"
 #include "sysinfo/sysinfo.hpp"
 
@@ -49,7 +50,7 @@ void frm_about::build_layout() {
     lbl_copyright = make_label(this, "lbl_copyright", twips_rect(840, 480, 4245, 225));
     lbl_rights = make_label(this, "lbl_rights", twips_rect(840, 720, 4215, 255));
     new etched_line(this, QStringLiteral("Line3"), 120, 5280, 1080,
-                    palette().color(QPalette::Base));
+                    layout_colour::of(QPalette::Base), layout_colour::of(QPalette::WindowText));
     lbl_opis = make_label(this, "lbl_opis", twips_rect(120, 1320, 2805, 450));
     set_text_colour(lbl_opis, Qt::black);
     auto* lbl_jesli = make_label(this, "lbl_jeśli", twips_rect(120, 1800, 1455, 255));
@@ -64,8 +65,9 @@ void frm_about::build_layout() {
     lbl_email->setFont(link);
     set_text_colour(lbl_email, QColor(0, 0, 255));
     lbl_email->installEventFilter(this);
-    new etched_line(this, QStringLiteral("Line1"), 120, 5280, 2160, Qt::white,
-                    QColor(0x80, 0x80, 0x80));
+    new etched_line(this, QStringLiteral("Line1"), 120, 5280, 2160,
+                    layout_colour::of(QColor(Qt::white)),
+                    layout_colour::of(QColor(0x80, 0x80, 0x80)));
     cmd_SysInfo = make<QPushButton>(this, "cmd_SysInfo", twips_rect(120, 2280, 1245, 345));
     cmd_SysInfo->setText(QStringLiteral("&System Info..."));
     cmd_OK = make<QPushButton>(this, "cmd_OK", twips_rect(3960, 2280, 1260, 345));
@@ -102,7 +104,7 @@ QUrl frm_about::mail_url() {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(QString::fromLatin1(contact_address));
-    url.setQuery(QStringLiteral("subject=Kwarvex_v1.00PL"));
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(identity::mail_subject));
     return url;
 }
 

@@ -20,56 +20,67 @@
 #include <array>
 
 namespace kwarvex {
-namespace {
 
 struct combination_row {
-    connection_kind pol;
-    element_kind elem;
+    combination which;
     int bitmap;
     std::array<const char*, 3> names;
     const char* prefix; // beside each box, before the unit
     const char* unit;
 };
 
+namespace {
+
+
+using enum connection_kind;
+using enum element_kind;
+
 const std::array<combination_row, 6> combination_rows{{
-    {0, 0, res::bitmap_series_inductors, {"L1", "L2", "Lx"}, "", "mH"},
-    {0, 1, res::bitmap_series_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
-    {0, 2, res::bitmap_series_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
-    {1, 0, res::bitmap_parallel_inductors, {"L1", "L2", "Lx"}, "", "mH"},
-    {1, 1, res::bitmap_parallel_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
-    {1, 2, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
+    {{series, inductors}, res::bitmap_series_inductors, {"L1", "L2", "Lx"}, "", "mH"},
+    {{series, capacitors}, res::bitmap_series_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
+    {{series, resistors}, res::bitmap_series_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
+    {{parallel, inductors}, res::bitmap_parallel_inductors, {"L1", "L2", "Lx"}, "", "mH"},
+    {{parallel, capacitors}, res::bitmap_parallel_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
+    {{parallel, resistors}, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
 }};
+
+const combination_row* row_for(std::optional<combination> c) {
+    for (const combination_row& row : combination_rows) {
+        if (c && row.which == *c) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 constexpr int tick_ms = 500;
 // "mH" needs a pixel more than the 255 twips the classic layout gave its unit labels.
 constexpr int unit_width = 300;
 
-// Input boxes are right-aligned, as the classic layout has them.
-QLineEdit* make_box(QWidget* parent, const char* name, QRect geometry, const QString& tooltip) {
+// Input boxes are right-aligned, as the classic layout has them; a screen reader names
+// each after its caption.
+QLineEdit* make_box(QWidget* parent, const char* name, QRect geometry, const QString& tooltip,
+                    const QString& accessible_name) {
     auto* box = make<QLineEdit>(parent, name, geometry);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setToolTip(tooltip);
+    box->setAccessibleName(accessible_name);
     return box;
 }
 
-// A result box is disabled, yet its number must stay as readable as an input's.
-QLineEdit* make_result_box(QWidget* parent, const char* name, QRect geometry,
-                           const QString& tooltip) {
-    auto* box = make_box(parent, name, geometry, tooltip);
-    box->setEnabled(false);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Window));
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    box->setPalette(p);
+result_box* make_result_box(QWidget* parent, const char* name, QRect geometry,
+                            const QString& tooltip, const QString& accessible_name) {
+    auto* box = new result_box(parent, tooltip);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(geometry);
+    box->setAccessibleName(accessible_name);
     return box;
 }
 
-// A long result does not fit its box and the disabled box cannot be scrolled: show its
-// leading, most significant digits rather than its tail.
-void show_result(QLineEdit* box, const std::string& text) {
-    box->setText(QString::fromStdString(text));
-    box->setCursorPosition(0);
-}
+// Names of the combination boxes until a row gives them theirs.
+const std::array<QString, 3> element_box_names{QStringLiteral("Pierwszy element"),
+                                               QStringLiteral("Drugi element"),
+                                               QStringLiteral("Wynik")};
 
 // The unit symbols were drawn with the Symbol font; here they are plain Ω and μ.
 QLabel* make_symbol_label(QWidget* parent, const char* name, QRect geometry, qreal points,
@@ -141,16 +152,17 @@ void frm_kwarv::build_layout() {
     godzina->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     godzina->setFont(courier_font(12));
     set_text_colour(godzina, QColor(0, 0, 255));
-    connect(opt_dz, &QRadioButton::clicked, this, [this] {
-        if (opt_dz->isChecked()) {
-            show_panel(true);
-        }
-    });
-    connect(opt_po, &QRadioButton::clicked, this, [this] {
-        if (opt_po->isChecked()) {
-            show_panel(false);
-        }
-    });
+    // The panels follow the checked option however it was checked: mouse, keyboard, a
+    // screen reader's action or code. Only the checked option is a Tab stop, as in any
+    // group of option buttons.
+    for (QRadioButton* option : {opt_dz, opt_po}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked) {
+                show_panel(option == opt_dz);
+            }
+        });
+    }
 
     pic_dz = make_panel(client, "pic_dz");
     img_dz = make_label(pic_dz, "img_dz", twips_rect(120, 0, 2925, 2880), {},
@@ -159,24 +171,25 @@ void frm_kwarv::build_layout() {
     make_label(fme_valued, "lbl_uin", twips_rect(240, 255, 375, 255), QStringLiteral("Uin"),
                QStringLiteral("Napięcie wejściowe"));
     txt_uin = make_box(fme_valued, "txt_uin", twips_rect(720, 240, 735, 285),
-                       QStringLiteral("Napięcie wejściowe"));
+                       QStringLiteral("Napięcie wejściowe"), QStringLiteral("Uin"));
     make_label(fme_valued, "lbl_V2", twips_rect(1500, 255, 375, 255), QStringLiteral("V"));
     make_label(fme_valued, "lbl_uout", twips_rect(240, 620, 375, 255), QStringLiteral("Uout"),
                QStringLiteral("Napięcie wyjściowe"));
     txt_uout = make_box(fme_valued, "txt_uout", twips_rect(720, 600, 735, 285),
-                        QStringLiteral("Napięcie wyjściowe"));
+                        QStringLiteral("Napięcie wyjściowe"), QStringLiteral("Uout"));
     make_label(fme_valued, "lbl_V1", twips_rect(1500, 620, 375, 255), QStringLiteral("V"));
     make_label(fme_valued, "lbl_R1", twips_rect(240, 980, 375, 255), QStringLiteral("R1"),
                QStringLiteral("Wartość R1"));
     txt_R1 = make_box(fme_valued, "txt_R1", twips_rect(720, 960, 735, 285),
-                      QStringLiteral("Wartośc R1"));
+                      QStringLiteral("Wartośc R1"), QStringLiteral("R1"));
     make_symbol_label(fme_valued, "lbl_om1", twips_rect(1500, 980, 255, 255), 9,
                       QStringLiteral("Ω"));
-    new etched_line(fme_valued, QStringLiteral("Line1"), 120, 2040, 1440, Qt::white);
+    new etched_line(fme_valued, QStringLiteral("Line1"), 120, 2040, 1440, layout_colour::of(QColor(Qt::white)),
+                    layout_colour::of(QPalette::WindowText));
     make_label(fme_valued, "lbl_R2", twips_rect(240, 1700, 375, 255), QStringLiteral("R2"),
                QStringLiteral("Wartość R2"));
     txt_R2 = make_result_box(fme_valued, "txt_R2", twips_rect(720, 1680, 735, 285),
-                             QStringLiteral("Wartość R2"));
+                             QStringLiteral("Wartość R2"), QStringLiteral("R2"));
     make_symbol_label(fme_valued, "lbl_om2", twips_rect(1500, 1680, 255, 255), 9,
                       QStringLiteral("Ω"));
     cmd_obliczdz = make_button(fme_valued, "cmd_obliczdz", twips_rect(120, 2400, 855, 375),
@@ -186,9 +199,10 @@ void frm_kwarv::build_layout() {
     cmd_cleardz->setToolTip(QStringLiteral("Kasuj"));
     connect(cmd_obliczdz, &QPushButton::clicked, this, &frm_kwarv::apply_divider);
     connect(cmd_cleardz, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* box : {txt_uin, txt_uout, txt_R1, txt_R2}) {
+        for (QLineEdit* box : {txt_uin, txt_uout, txt_R1}) {
             box->clear();
         }
+        txt_R2->show_value({});
     });
 
     pic_po = make_panel(client, "pic_po");
@@ -213,17 +227,20 @@ void frm_kwarv::build_layout() {
 
     auto* fme_valuep = make_frame(pic_po, "fme_valuep", twips_rect(2880, 720, 2175, 1935));
     lbl_p[0] = make_label(fme_valuep, "lbl_p1", twips_rect(240, 260, 375, 255));
-    txt_p1 = make_box(fme_valuep, "txt_p1", twips_rect(720, 240, 735, 285), {});
+    txt_p1 = make_box(fme_valuep, "txt_p1", twips_rect(720, 240, 735, 285), {},
+                      element_box_names[0]);
     lbl_f[0] = make_symbol_label(fme_valuep, "lbl_f1", twips_rect(1560, 240, 135, 255), 8.25);
     lbl_j[0] = make_label(fme_valuep, "lbl_j1", twips_rect(1680, 260, unit_width, 255));
     lbl_p[1] = make_label(fme_valuep, "lbl_p2", twips_rect(240, 620, 375, 255));
-    txt_p2 = make_box(fme_valuep, "txt_p2", twips_rect(720, 600, 735, 285), {});
+    txt_p2 = make_box(fme_valuep, "txt_p2", twips_rect(720, 600, 735, 285), {},
+                      element_box_names[1]);
     lbl_f[1] = make_symbol_label(fme_valuep, "lbl_f2", twips_rect(1560, 600, 135, 255), 8.25);
     lbl_j[1] = make_label(fme_valuep, "lbl_j2", twips_rect(1680, 620, unit_width, 255));
-    new etched_line(fme_valuep, QStringLiteral("Line2"), 120, 2040, 960,
-                    palette().color(QPalette::Base));
+    new etched_line(fme_valuep, QStringLiteral("Line2"), 120, 2040, 960, layout_colour::of(QPalette::Base),
+                    layout_colour::of(QPalette::WindowText));
     lbl_p[2] = make_label(fme_valuep, "lbl_p3", twips_rect(240, 1100, 375, 255));
-    txt_p3 = make_result_box(fme_valuep, "txt_p3", twips_rect(720, 1080, 735, 285), {});
+    txt_p3 = make_result_box(fme_valuep, "txt_p3", twips_rect(720, 1080, 735, 285), {},
+                             element_box_names[2]);
     lbl_f[2] = make_symbol_label(fme_valuep, "lbl_f3", twips_rect(1560, 1090, 135, 255), 8.25);
     lbl_j[2] = make_label(fme_valuep, "lbl_j3", twips_rect(1680, 1100, unit_width, 255));
     cmd_obliczp = make_button(fme_valuep, "cmd_obliczp", twips_rect(120, 1440, 855, 375),
@@ -232,9 +249,10 @@ void frm_kwarv::build_layout() {
                              QStringLiteral("&Kasuj"));
     connect(cmd_obliczp, &QPushButton::clicked, this, &frm_kwarv::apply_combination);
     connect(cmd_clearp, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* box : {txt_p1, txt_p2, txt_p3}) {
+        for (QLineEdit* box : {txt_p1, txt_p2}) {
             box->clear();
         }
+        txt_p3->show_value({});
     });
 
     QWidget* order[] = {txt_uin,    txt_uout, txt_R1, cmd_obliczdz, cmd_cleardz,
@@ -250,11 +268,13 @@ void frm_kwarv::build_layout() {
 
 void frm_kwarv::start_up() {
     setWindowIcon(res::load_icon(res::icon_omega));
-    img_dz->setPixmap(res::load_bitmap(res::bitmap_divider, devicePixelRatioF()));
+    show_pictures(devicePixelRatioF());
     pic_dz->setVisible(true);
     pic_po->setVisible(false);
     create_about_window();
     opt_po->setText(QStringLiteral("Łączenie elementów"));
+    opt_dz->setFocusPolicy(Qt::ClickFocus);
+    opt_po->setFocusPolicy(Qt::ClickFocus);
     opt_dz->click();
     cmb_pol->addItems({QStringLiteral("szeregowe"), QStringLiteral("równoległe")});
     cmb_elem->addItems(
@@ -279,20 +299,22 @@ void frm_kwarv::apply_divider() {
 
 void frm_kwarv::apply_combination() {
     const combination_outcome o =
-        combination_command(txt_p1->text().toStdString(), txt_p2->text().toStdString(), sel_pol,
-                            sel_elem, services_.decimal_separator.toStdString());
+        combination_command(txt_p1->text().toStdString(), txt_p2->text().toStdString(),
+                            combination_at(sel_pol, sel_elem),
+                            services_.decimal_separator.toStdString());
     apply({txt_p1, txt_p2}, o.inputs, txt_p3, o.out);
 }
 
 // The normalised inputs go back first, whatever the outcome.
 void frm_kwarv::apply(std::initializer_list<QLineEdit*> boxes, std::span<const std::string> texts,
-                      QLineEdit* result_box, const outcome& out) {
+                      result_box* result, const outcome& out) {
     auto text = texts.begin();
     for (QLineEdit* box : boxes) {
         box->setText(QString::fromStdString(*text++));
+        box->setCursorPosition(0); // a long entry reads from its first digit, not its last
     }
-    if (const auto* r = std::get_if<result>(&out)) {
-        show_result(result_box, r->text);
+    if (const auto* r = std::get_if<kwarvex::result>(&out)) {
+        result->show_value(QString::fromStdString(r->text));
     } else if (const auto* w = std::get_if<warning>(&out)) {
         warn(QString::fromUtf8(w->message.data(), static_cast<qsizetype>(w->message.size())));
     } else if (const auto* f = std::get_if<failure>(&out)) {
@@ -317,27 +339,38 @@ void frm_kwarv::tick() {
     godzina->setText(now.toString(QStringLiteral("HH:mm:ss")));
     godzina->setToolTip(QStringLiteral("Dzisiaj jest ") +
                         now.toString(QStringLiteral("dd-MM-yyyy")));
-    sel_elem = static_cast<element_kind>(cmb_elem->currentIndex());
-    sel_pol = static_cast<connection_kind>(cmb_pol->currentIndex());
+    sel_elem = static_cast<list_index>(cmb_elem->currentIndex());
+    sel_pol = static_cast<list_index>(cmb_pol->currentIndex());
     refresh_combination_panel(sel_pol, sel_elem);
 }
 
-void frm_kwarv::refresh_combination_panel(connection_kind pol, element_kind elem) {
-    for (const combination_row& row : combination_rows) {
-        if (row.pol != pol || row.elem != elem) {
-            continue;
+void frm_kwarv::refresh_combination_panel(list_index pol, list_index elem) {
+    const combination_row* row = row_for(combination_at(pol, elem));
+    if (row && row != shown_row_) {
+        shown_row_ = row;
+        QLineEdit* boxes[] = {txt_p1, txt_p2, txt_p3};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QString name = QString::fromUtf8(row->names[i]);
+            lbl_p[i]->setText(name);
+            lbl_j[i]->setText(QString::fromUtf8(row->unit));
+            lbl_f[i]->setText(QString::fromUtf8(row->prefix));
+            boxes[i]->setAccessibleName(name);
         }
-        // Reloaded every time; shown only when it differs, so an idle tick paints nothing.
-        const QPixmap schematic = res::load_bitmap(row.bitmap, devicePixelRatioF());
-        if (schematic.toImage() != pic_polaczenia->pixmap().toImage()) {
-            pic_polaczenia->setPixmap(schematic);
-        }
-        for (int i = 0; i < 3; ++i) {
-            lbl_p[i]->setText(QString::fromUtf8(row.names[static_cast<std::size_t>(i)]));
-            lbl_j[i]->setText(QString::fromUtf8(row.unit));
-            lbl_f[i]->setText(QString::fromUtf8(row.prefix));
-        }
-        return;
+    }
+    show_pictures(devicePixelRatioF());
+}
+
+// A schematic is drawn from its vector master only when what it depends on changed: the
+// chosen row, or the pixel ratio (the window moved to another screen).
+void frm_kwarv::show_pictures(qreal ratio) {
+    if (ratio != img_dz_ratio_) {
+        img_dz->setPixmap(res::load_bitmap(res::bitmap_divider, ratio));
+        img_dz_ratio_ = ratio;
+    }
+    if (shown_row_ && (shown_row_ != drawn_row_ || ratio != drawn_ratio_)) {
+        pic_polaczenia->setPixmap(res::load_bitmap(shown_row_->bitmap, ratio));
+        drawn_row_ = shown_row_;
+        drawn_ratio_ = ratio;
     }
 }
 

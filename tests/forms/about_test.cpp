@@ -292,8 +292,6 @@ void about_test::screenshot() {
                 .save(dir + "/about@" + scale + "x.png"));
 }
 
-QObject* make_about_test() {
-    return new about_test;
-}
+QTEST_MAIN(about_test)
 
 #include "about_test.moc"

@@ -1,7 +1,12 @@
 #include "fixture.hpp"
 #include "resources/resources.hpp"
 
+#include "forms/layout.hpp"
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -42,6 +47,13 @@ QList<QWidget*> all_named(const frm_kwarv& w) {
     return out;
 }
 
+// The colour of a line's top row and of the row beneath it, as painted now.
+QPair<QColor, QColor> line_colours(QWidget* line) {
+    const QImage image = line->grab().toImage();
+    const int dpr = qRound(line->devicePixelRatioF());
+    return {image.pixelColor(image.width() / 2, 0), image.pixelColor(image.width() / 2, dpr)};
+}
+
 } // namespace
 
 class forms_test : public QObject {
@@ -67,6 +79,16 @@ private slots:
     void presentation_waits_for_both_lists();
     void clearing();
     void ending_closes_the_window();
+    void long_results_are_never_misread_data();
+    void long_results_are_never_misread();
+    void result_boxes_can_be_copied_not_tabbed_to();
+    void option_pair_is_one_tab_stop();
+    void mnemonics_data();
+    void mnemonics();
+    void panels_follow_the_checked_option();
+    void boxes_are_named_for_screen_readers();
+    void colours_follow_a_theme_change();
+    void schematics_follow_the_pixel_ratio();
     void long_run_of_ticks_leaks_nothing();
     void screenshots();
 };
@@ -100,7 +122,7 @@ void forms_test::structure_data() {
     row("lbl_om1", "fme_valued", "QLabel", "Ω");
     row("Line1", "fme_valued", "kwarvex::etched_line");
     row("lbl_R2", "fme_valued", "QLabel", "R2", "Wartość R2");
-    row("txt_R2", "fme_valued", "QLineEdit", "", "Wartość R2", false);
+    row("txt_R2", "fme_valued", "kwarvex::result_box", "", "Wartość R2");
     row("lbl_om2", "fme_valued", "QLabel", "Ω");
     row("cmd_obliczdz", "fme_valued", "QPushButton", "&Oblicz");
     row("cmd_cleardz", "fme_valued", "QPushButton", "&Kasuj", "Kasuj");
@@ -115,7 +137,7 @@ void forms_test::structure_data() {
     }
     row("txt_p1", "fme_valuep", "QLineEdit");
     row("txt_p2", "fme_valuep", "QLineEdit");
-    row("txt_p3", "fme_valuep", "QLineEdit", "", "", false);
+    row("txt_p3", "fme_valuep", "kwarvex::result_box");
     row("cmd_obliczp", "fme_valuep", "QPushButton", "&Oblicz");
     row("cmd_clearp", "fme_valuep", "QPushButton", "&Kasuj");
 }
@@ -293,12 +315,12 @@ void forms_test::divider_command_data() {
                                  << "Uout: to nie jest liczba.";
     QTest::newRow("voltage range")
         << "," << QStringList{"40000", "5", "1"} << QStringList{"40000", "5", "1"} << ""
-        << "Uin: wartość poza zakresem. Dozwolone są liczby od −32768 "
+        << "Uin: wartość poza zakresem. Dozwolone są liczby od -32768 "
            "do 32767.";
     QTest::newRow("resistance range")
         << "," << QStringList{"12", "5", "9999999999"} << QStringList{"12", "5", "9999999999"} << ""
         << "R1: wartość poza zakresem. Dozwolone są liczby od "
-           "−2147483648 do 2147483647.";
+           "-2147483648 do 2147483647.";
     QTest::newRow("overflow") << "," << QStringList{"20", "10", "300000000"}
                               << QStringList{"20", "10", "300000000"} << ""
                               << "Iloczyn Uout × R1 przekracza 2147483647. Wpisz mniejsze Uout "
@@ -378,7 +400,7 @@ void forms_test::combination_command_data() {
     QTest::newRow("range") << 0 << 0 << QStringList{"3000000000", "1"}
                            << QStringList{"3000000000", "1"} << ""
                            << "Pierwszy element (L1): wartość poza zakresem. Dozwolone są "
-                              "liczby od −2147483648 do 2147483647.";
+                              "liczby od -2147483648 do 2147483647.";
     QTest::newRow("sum too large") << 0 << 2 << QStringList{"2000000000", "2000000000"}
                                    << QStringList{"2000000000", "2000000000"} << ""
                                    << "Wynik (Rx) przekracza 2147483647. Wpisz mniejsze wartości "
@@ -548,6 +570,260 @@ void forms_test::ending_closes_the_window() {
     }
 }
 
+// Typed into the divider or the combination panel (series resistors), as a user would.
+void forms_test::long_results_are_never_misread_data() {
+    QTest::addColumn<QStringList>("divider"); // Uin, Uout, R1; empty: the combination
+    QTest::addColumn<QStringList>("elements");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown_ends"); // how the cut text ends
+    QTest::newRow("long R2") << QStringList{"12", "5", "20000000"} << QStringList{} << "txt_R2"
+                             << "14285714,2857143" << "…";
+    QTest::newRow("exponent R2") << QStringList{"32767", "1", "1"} << QStringList{} << "txt_R2"
+                                 << "3,0519440883843E-05" << "…E-05";
+    QTest::newRow("eight digits") << QStringList{} << QStringList{"5000000", "5000000"} << "txt_p3"
+                                  << "10000000" << "…";
+}
+
+void forms_test::long_results_are_never_misread() {
+    QFETCH(QStringList, divider);
+    QFETCH(QStringList, elements);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, shown_ends);
+    fixture f;
+    f.show();
+    auto* result = f.find<result_box>(qPrintable(box));
+    const QRect place = result->geometry();
+    const QString tooltip = result->toolTip();
+    if (!divider.isEmpty()) {
+        f.type("txt_uin", divider[0]);
+        f.type("txt_uout", divider[1]);
+        f.type("txt_R1", divider[2]);
+        f.click("cmd_obliczdz");
+    } else {
+        f.select_combination(0, 2);
+        f.type("txt_p1", elements[0]);
+        f.type("txt_p2", elements[1]);
+        f.click("cmd_obliczp");
+    }
+    QCOMPARE(result->text(), value);
+    // Too wide for the box: drawn visibly cut, never as a shorter number.
+    const QString shown = result->shown_text();
+    QVERIFY2(shown.endsWith(shown_ends) && shown.size() < value.size(), qPrintable(shown));
+    QVERIFY(value.startsWith(shown.left(shown.indexOf(QChar(0x2026)))));
+    QVERIFY2(result->fontMetrics().horizontalAdvance(shown) <= result->contentsRect().width(),
+             qPrintable(shown));
+    QVERIFY2(result->toolTip().contains(value), qPrintable(result->toolTip()));
+    QCOMPARE(result->geometry(), place);
+    // So is an entry written back: "20000000" is not shown as its last seven digits.
+    for (auto* input : result->parentWidget()->findChildren<QLineEdit*>()) {
+        QCOMPARE(input->cursorPosition(), 0);
+    }
+    // A value that fits is shown whole, under the box's own tooltip.
+    f.click(divider.isEmpty() ? "cmd_clearp" : "cmd_cleardz");
+    result->show_value(QStringLiteral("100"));
+    QCOMPARE(result->shown_text(), QStringLiteral("100"));
+    QCOMPARE(result->toolTip(), tooltip);
+}
+
+void forms_test::result_boxes_can_be_copied_not_tabbed_to() {
+    fixture f;
+    f.show();
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "20000000");
+    f.click("cmd_obliczdz");
+    auto* r2 = f.find<result_box>("txt_R2");
+    QVERIFY(r2->isEnabled());
+    QVERIFY(r2->isReadOnly());
+    QCOMPARE(r2->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(r2->palette().color(QPalette::Base), r2->palette().color(QPalette::Window));
+    QTest::mouseClick(r2, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), r2);
+    // The keys scroll through the whole value and select it.
+    QTest::keyClick(r2, Qt::Key_End);
+    QCOMPARE(r2->cursorPosition(), r2->text().size());
+    QTest::keyClick(r2, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(r2->selectedText(), QStringLiteral("14285714,2857143"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(r2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("14285714,2857143"));
+    const std::unique_ptr<QMenu> menu(r2->createStandardContextMenu());
+    const auto action = [&](const char* start) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text().startsWith(QLatin1String(start))) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    QVERIFY(action("&Copy") && action("&Copy")->isEnabled());
+    QVERIFY(!action("&Paste")); // read-only: nothing to paste into
+}
+
+void forms_test::option_pair_is_one_tab_stop() {
+    fixture f;
+    f.show();
+    const auto focus = [] { return QApplication::focusWidget()->objectName(); };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // From start-up on, both ways round, the stop is the checked option.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focus(), QStringLiteral("opt_dz"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), QStringLiteral("txt_uin"));
+    f.box("txt_uin")->setFocus();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focus(), QStringLiteral("opt_dz"));
+    f.find<QWidget>("cmd_cleardz")->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), QStringLiteral("opt_dz"));
+    // The arrow keys move within the pair, and the panel follows.
+    press(Qt::Key_Right);
+    QCOMPARE(focus(), QStringLiteral("opt_po"));
+    QVERIFY(f.find<QRadioButton>("opt_po")->isChecked());
+    QVERIFY(f.find<QWidget>("pic_po")->isVisible());
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), QStringLiteral("cmb_pol"));
+    press(Qt::Key_Backtab);
+    QCOMPARE(focus(), QStringLiteral("opt_po"));
+    f.find<QWidget>("cmd_clearp")->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), QStringLiteral("opt_po"));
+}
+
+void forms_test::mnemonics_data() {
+    QTest::addColumn<bool>("combination");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+K divider") << false << int(Qt::Key_K);
+    QTest::newRow("Alt+K combination") << true << int(Qt::Key_K);
+    QTest::newRow("Alt+O combination") << true << int(Qt::Key_O);
+}
+
+// Each mnemonic presses the button of the panel in view, never the hidden one's twin.
+void forms_test::mnemonics() {
+    QFETCH(bool, combination);
+    QFETCH(int, key);
+    fixture f;
+    f.show();
+    if (combination) {
+        f.select_combination(1, 2);
+    }
+    const char* first = combination ? "txt_p1" : "txt_uin";
+    f.type(first, "10");
+    f.type(combination ? "txt_p2" : "txt_uout", "5");
+    if (!combination) {
+        f.type("txt_R1", "100");
+    }
+    const char* name = key == Qt::Key_K ? (combination ? "cmd_clearp" : "cmd_cleardz")
+                                        : (combination ? "cmd_obliczp" : "cmd_obliczdz");
+    const char* twin = key == Qt::Key_K ? (combination ? "cmd_cleardz" : "cmd_clearp")
+                                        : (combination ? "cmd_obliczdz" : "cmd_obliczp");
+    QSignalSpy pressed(f.find<QAbstractButton>(name), &QAbstractButton::clicked);
+    QSignalSpy hidden(f.find<QAbstractButton>(twin), &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+    QTRY_COMPARE(pressed.size(), 1);
+    QCOMPARE(hidden.size(), 0);
+    if (key == Qt::Key_K) {
+        QVERIFY(f.text(first).isEmpty());
+    } else {
+        QCOMPARE(f.text("txt_p3"), QStringLiteral("3"));
+    }
+}
+
+void forms_test::panels_follow_the_checked_option() {
+    fixture f;
+    f.show();
+    auto* opt_po = f.find<QRadioButton>("opt_po");
+    auto* opt_dz = f.find<QRadioButton>("opt_dz");
+    // A screen reader's "toggle".
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(opt_po);
+    QVERIFY(a && a->actionInterface());
+    QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(opt_po->isChecked());
+    QVERIFY(f.find<QWidget>("pic_po")->isVisible());
+    QVERIFY(!f.find<QWidget>("pic_dz")->isVisible());
+    // Code.
+    opt_dz->setChecked(true);
+    QVERIFY(f.find<QWidget>("pic_dz")->isVisible());
+    QVERIFY(!f.find<QWidget>("pic_po")->isVisible());
+}
+
+void forms_test::boxes_are_named_for_screen_readers() {
+    fixture f;
+    f.show();
+    const auto name = [&](const char* box) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.box(box));
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name("txt_uin"), QStringLiteral("Uin"));
+    QCOMPARE(name("txt_uout"), QStringLiteral("Uout"));
+    QCOMPARE(name("txt_R1"), QStringLiteral("R1"));
+    QCOMPARE(name("txt_R2"), QStringLiteral("R2"));
+    QCOMPARE(name("txt_p1"), QStringLiteral("Pierwszy element"));
+    QCOMPARE(name("txt_p3"), QStringLiteral("Wynik"));
+    f.select_combination(0, 1);
+    QCOMPARE(name("txt_p1"), QStringLiteral("C1"));
+    QCOMPARE(name("txt_p2"), QStringLiteral("C2"));
+    QCOMPARE(name("txt_p3"), QStringLiteral("Cx"));
+    f.select_combination(1, 0);
+    QCOMPARE(name("txt_p1"), QStringLiteral("L1"));
+}
+
+void forms_test::colours_follow_a_theme_change() {
+    fixture f;
+    f.show();
+    f.show_combination_panel();
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(20, 30, 40));
+    dark.setColor(QPalette::WindowText, QColor(220, 210, 200));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents(); // the change reaches the widgets as posted events
+    auto* line2 = f.find<QWidget>("Line2");
+    const auto colours = line_colours(line2);
+    auto* p3 = f.find<QLineEdit>("txt_p3");
+    const QColor p3_base = p3->palette().color(QPalette::Base);
+    f.window->about_window()->show();
+    QCoreApplication::processEvents();
+    const auto about_colours = line_colours(f.window->about_window()->findChild<QWidget*>("Line3"));
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    QCOMPARE(colours.first, QColor(220, 210, 200));
+    QCOMPARE(colours.second, QColor(20, 30, 40));
+    QCOMPARE(about_colours.first, QColor(220, 210, 200));
+    QCOMPARE(about_colours.second, QColor(20, 30, 40));
+    QCOMPARE(p3_base, QColor(40, 40, 40));
+}
+
+void forms_test::schematics_follow_the_pixel_ratio() {
+    fixture f;
+    f.show();
+    f.select_combination(1, 2);
+    auto* img_dz = f.find<QLabel>("img_dz");
+    auto* picture = f.find<QLabel>("pic_polaczenia");
+    const qreal ratio = f.window->devicePixelRatioF();
+    QCOMPARE(picture->pixmap().toImage(),
+             res::load_bitmap(res::bitmap_parallel_resistors, ratio).toImage());
+    // Moved to a screen with another pixel ratio: both drawn anew for it.
+    const qreal other = ratio * 1.5;
+    f.window->show_pictures(other);
+    QCOMPARE(img_dz->pixmap().devicePixelRatio(), other);
+    QCOMPARE(img_dz->pixmap().toImage(), res::load_bitmap(res::bitmap_divider, other).toImage());
+    QCOMPARE(picture->pixmap().toImage(),
+             res::load_bitmap(res::bitmap_parallel_resistors, other).toImage());
+    // Back, by the next tick, which also follows a change of pair.
+    f.choose("cmb_pol", 0);
+    f.window->tick();
+    QCOMPARE(img_dz->pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(picture->pixmap().toImage(),
+             res::load_bitmap(res::bitmap_series_resistors, ratio).toImage());
+}
+
 void forms_test::long_run_of_ticks_leaks_nothing() {
     fixture f;
     f.show();
@@ -570,12 +846,13 @@ void forms_test::long_run_of_ticks_leaks_nothing() {
     QCoreApplication::processEvents();
     QCOMPARE(f.window->findChildren<QObject*>().size(), objects);
 #ifdef KWARVEX_HEAP_COUNT
-    // One reloaded schematic is about 80 kB; a leak of one per tick would be 800 MB.
+    // One schematic is about 80 kB; a leak of one per tick would be 800 MB.
     QVERIFY(mallinfo2().uordblks < heap_before + 4 * 1024 * 1024);
 #endif
 }
 
-// Not a check: with KWARVEX_SCREENSHOT_DIR set, saves both panels as the user sees them.
+// Not a check: with KWARVEX_SCREENSHOT_DIR set, saves both panels as the user sees them,
+// with a typical result and with results too long for their boxes.
 void forms_test::screenshots() {
     const QString dir = qEnvironmentVariable("KWARVEX_SCREENSHOT_DIR");
     if (dir.isEmpty()) {
@@ -585,23 +862,36 @@ void forms_test::screenshots() {
     fixture f;
     f.window->show(); // no window manager under Xvfb, so it is never made active
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    f.type("txt_uin", "12");
-    f.type("txt_uout", "5");
-    f.type("txt_R1", "1000");
-    f.click("cmd_obliczdz");
-    f.window->tick();
-    QTest::qWait(100);
-    QVERIFY(f.window->grab().save(dir + "/divider@" + scale + "x.png"));
+    const auto save = [&](const char* name) {
+        QTest::qWait(100);
+        QVERIFY(f.window->grab().save(dir + "/" + name + "@" + scale + "x.png"));
+    };
+    const auto divider = [&](const char* uin, const char* uout, const char* r1) {
+        f.type("txt_uin", uin);
+        f.type("txt_uout", uout);
+        f.type("txt_R1", r1);
+        f.click("cmd_obliczdz");
+        f.window->tick();
+    };
+    divider("12", "5", "1000");
+    save("divider");
+    divider("12", "5", "20000000");
+    save("divider-long");
+    divider("32767", "1", "1");
+    save("divider-exponent");
     f.select_combination(1, 2);
     f.type("txt_p1", "10");
     f.type("txt_p2", "15");
     f.click("cmd_obliczp");
-    QTest::qWait(100);
-    QVERIFY(f.window->grab().save(dir + "/combination@" + scale + "x.png"));
+    save("combination");
+    f.choose("cmb_pol", 0);
+    f.window->tick();
+    f.type("txt_p1", "5000000");
+    f.type("txt_p2", "5000000");
+    f.click("cmd_obliczp");
+    save("combination-long");
 }
 
-QObject* make_main_window_test() {
-    return new forms_test;
-}
+QTEST_MAIN(forms_test)
 
 #include "main_window_test.moc"

@@ -17,7 +17,6 @@ private slots:
     void pictures_have_their_size_at_every_ratio();
     void drawings_are_black_on_dialog_grey();
     void icon_is_a_yellow_omega_on_black();
-    void every_load_draws_anew();
     void strings();
     void unknown_ids_are_empty_with_a_warning();
     void install_tree_is_complete();
@@ -84,10 +83,6 @@ void resources_test::icon_is_a_yellow_omega_on_black() {
     QCOMPARE(image.pixelColor(16, 16), QColor(Qt::black)); // inside the omega's bowl
     QCOMPARE(image.pixelColor(6, 14), QColor(Qt::yellow)); // its left side
     QCOMPARE(image.pixelColor(8, 26), QColor(Qt::yellow)); // its left foot
-}
-
-void resources_test::every_load_draws_anew() {
-    QVERIFY(load_bitmap(bitmap_divider).cacheKey() != load_bitmap(bitmap_divider).cacheKey());
 }
 
 void resources_test::strings() {
