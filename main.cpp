@@ -1,13 +1,14 @@
 #include "forms/frm_kwarv.hpp"
+#include "kwarvex/identity.hpp"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kwarv"));
-    QApplication::setApplicationVersion(QStringLiteral(KWARVEX_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(kwarvex::identity::version));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(KWARVEX_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kwarvex::identity::app_id));
 
     kwarvex::frm_kwarv window(kwarvex::system_services());
     window.show();

@@ -14,16 +14,16 @@ trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<INNER
 set -euo pipefail
 median() { sort -n | awk '{a[NR]=\$1} END {print a[int((NR+1)/2)]}'; }
-for kind in bare kwarvex kwarvex-combination; do
+for kind in bare bare-timer kwarvex kwarvex-combination; do
     : > /tmp/kwarvex-startup-\$kind
 done
 for i in \$(seq $runs); do
-    for kind in bare kwarvex kwarvex-combination; do
+    for kind in bare bare-timer kwarvex kwarvex-combination; do
         KWARVEX_LAUNCH_NS=\$(date +%s%N) "$probe" \$kind 0 >> /tmp/kwarvex-startup-\$kind
     done
 done
 printf '%-20s %16s %10s %18s\n' window first_paint_ms rss_mb idle_cpu_percent
-for kind in bare kwarvex kwarvex-combination; do
+for kind in bare bare-timer kwarvex kwarvex-combination; do
     paint=\$(grep first_paint_ms /tmp/kwarvex-startup-\$kind | cut -d' ' -f2 | median)
     rss=\$(grep rss_kb /tmp/kwarvex-startup-\$kind | cut -d' ' -f2 | median)
     cpu=\$(KWARVEX_LAUNCH_NS=\$(date +%s%N) "$probe" \$kind $idle | grep idle_cpu | cut -d' ' -f2)

@@ -1,5 +1,5 @@
 // Start-up and idle probe, run by bench/startup.sh under Xvfb.
-//   startup_probe kwarvex|bare|kwarvex-combination [idle-seconds]
+//   startup_probe kwarvex|kwarvex-combination|bare|bare-timer [idle-seconds]
 // Opens the main window (or a bare window with as many plain widgets), prints the time
 // from KWARVEX_LAUNCH_NS (the launcher's wall clock) to the first paint, then stays
 // idle for the given seconds and prints its resident memory and the CPU it used idling.
@@ -84,8 +84,9 @@ private:
     double idle_start_ = 0;
 };
 
-// A window of the same size with as many plain widgets, and nothing else: the floor.
-std::unique_ptr<QMainWindow> bare_window(int widgets) {
+// A window of the same size with as many plain widgets, and nothing else: the floor. With
+// `ticking`, it also wakes every 500 ms as Kwarvex must, and does nothing then.
+std::unique_ptr<QMainWindow> bare_window(int widgets, bool ticking) {
     auto window = std::make_unique<QMainWindow>();
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
@@ -95,6 +96,11 @@ std::unique_ptr<QMainWindow> bare_window(int widgets) {
         w->setGeometry(4 + (i % 6) * 58, 4 + (i / 6) * 28, 54, 22);
     }
     window->resize(356, 252);
+    if (ticking) {
+        auto* timer = new QTimer(window.get());
+        QObject::connect(timer, &QTimer::timeout, [] {});
+        timer->start(500);
+    }
     return window;
 }
 
@@ -102,16 +108,16 @@ std::unique_ptr<QMainWindow> bare_window(int widgets) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool bare = argc > 1 && qstrcmp(argv[1], "bare") == 0;
+    const bool bare = argc > 1 && qstrncmp(argv[1], "bare", 4) == 0;
     const int idle_seconds = argc > 2 ? std::atoi(argv[2]) : 0;
     first_paint probe(idle_seconds);
 
     std::unique_ptr<QMainWindow> window;
     if (bare) {
-        window = bare_window(45);
+        window = bare_window(45, qstrcmp(argv[1], "bare-timer") == 0);
     } else {
         window = std::make_unique<kwarvex::frm_kwarv>(kwarvex::system_services());
-        // The costliest idle: a schematic chosen, so every tick reloads and shows it.
+        // The costliest idle: a schematic chosen and shown.
         if (qstrcmp(argv[1], "kwarvex-combination") == 0) {
             window->findChild<QComboBox*>(QStringLiteral("cmb_pol"))->setCurrentIndex(1);
             window->findChild<QComboBox*>(QStringLiteral("cmb_elem"))->setCurrentIndex(2);

@@ -1,5 +1,7 @@
 #include "resources/resources.hpp"
 
+#include "kwarvex/identity.hpp"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -111,9 +113,9 @@ QPixmap load_bitmap(int id, qreal device_pixel_ratio) {
 QString load_string(int id) {
     switch (id) {
     case string_program:
-        return QStringLiteral("Kwarvex v1.00PL");
+        return QString::fromUtf8(identity::product);
     case string_copyright:
-        return QStringLiteral("Copyright © 2000 Autorzy programu Kwarvex");
+        return QString::fromUtf8(identity::copyright);
     case string_rights:
         return QStringLiteral("Wszelkie prawa zastrzeżone. Program jest freeware.");
     default:

@@ -23,5 +23,6 @@ install_missing_packages() {
 configure() {
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+    # Warnings are errors in our own builds; a distribution builds without this.
+    cmake -S "$root" -B "$dir" -G Ninja -DKWARVEX_WERROR=ON "$@" >/dev/null
 }
