@@ -1,5 +1,5 @@
-#include "forms/frm_kwarv.hpp"
 #include "kwarvex/identity.hpp"
+#include "qt/frm_kwarv.hpp"
 
 #include <QApplication>
 

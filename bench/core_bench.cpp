@@ -67,7 +67,8 @@ BENCHMARK(combination_typical);
 
 void combination_worst(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(combination_command("2147483647", "2147483647", combination_at(1, 2), ","));
+        benchmark::DoNotOptimize(
+            combination_command("2147483647", "2147483647", combination_at(1, 2), ","));
     }
 }
 BENCHMARK(combination_worst);

@@ -1,7 +1,7 @@
 // The main window's 500 ms tick with a schematic chosen: clock, sampling and the
 // combination panel, whose schematic is drawn again only when the row or the pixel ratio
 // changes. Run offscreen: build/bench/forms_bench
-#include "forms/frm_kwarv.hpp"
+#include "qt/frm_kwarv.hpp"
 #include "resources/resources.hpp"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Opens the main window (or a bare window with as many plain widgets), prints the time
 // from KWARVEX_LAUNCH_NS (the launcher's wall clock) to the first paint, then stays
 // idle for the given seconds and prints its resident memory and the CPU it used idling.
-#include "forms/frm_kwarv.hpp"
+#include "qt/frm_kwarv.hpp"
 
 #include <QApplication>
 #include <QComboBox>

@@ -18,8 +18,8 @@ using formula = checked<std::int32_t> (*)(std::int32_t, std::int32_t);
 // Inductors and resistors add up in series, capacitors in parallel; the other way round
 // the reciprocals add up.
 formula formula_for(combination c) {
-    const bool adds = (c.connection == connection_kind::series) !=
-                      (c.element == element_kind::capacitors);
+    const bool adds =
+        (c.connection == connection_kind::series) != (c.element == element_kind::capacitors);
     return adds ? sum_values : product_over_sum;
 }
 

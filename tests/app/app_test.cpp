@@ -1,6 +1,6 @@
 // Smoke tests of what a user starts: the real kwarv, and the main window on the real
 // services (clock, locale, message boxes), whose separator must be the user's.
-#include "forms/frm_kwarv.hpp"
+#include "qt/frm_kwarv.hpp"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -42,7 +42,8 @@ void app_test::separator_is_the_users() {
     box("txt_uout")->setText(QStringLiteral("5"));
     box("txt_R1")->setText(QStringLiteral("1000"));
     window.findChild<QPushButton*>(QStringLiteral("cmd_obliczdz"))->click();
-    QCOMPARE(box("txt_R2")->text(), QStringLiteral("714") + expected + QStringLiteral("285714285714"));
+    QCOMPARE(box("txt_R2")->text(),
+             QStringLiteral("714") + expected + QStringLiteral("285714285714"));
 }
 
 QTEST_MAIN(app_test)

@@ -26,7 +26,8 @@ class combination_table : public testing::TestWithParam<combination_case> {};
 
 TEST_P(combination_table, combines_or_says_why_not) {
     const combination_case& c = GetParam();
-    const combination_outcome o = combination_command(c.p1, c.p2, combination_at(c.pol, c.elem), pl);
+    const combination_outcome o =
+        combination_command(c.p1, c.p2, combination_at(c.pol, c.elem), pl);
     EXPECT_EQ(o.inputs, c.boxes_after);
     EXPECT_EQ(show(o.out), c.outcome);
 }

@@ -37,10 +37,12 @@ struct reference_number {
 };
 
 reference_number reference_read(const std::string& text, std::string_view separator) {
-    static const std::regex comma("^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:,([0-9]*))?(?: "
-                                  "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
-    static const std::regex point("^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:\\.([0-9]*))?(?: "
-                                  "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
+    static const std::regex comma(
+        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:,([0-9]*))?(?: "
+        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
+    static const std::regex point(
+        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:\\.([0-9]*))?(?: "
+        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
     std::smatch m;
     reference_number n;
     if (!std::regex_match(text, m, separator == "," ? comma : point)) {
@@ -62,7 +64,8 @@ reference_number reference_read(const std::string& text, std::string_view separa
         n.value = n.value * 10 + (c - '0');
     }
     const int head = fraction.empty() ? 0 : fraction[0] - '0';
-    const bool rest = fraction.size() > 1 && fraction.find_first_not_of('0', 1) != std::string::npos;
+    const bool rest =
+        fraction.size() > 1 && fraction.find_first_not_of('0', 1) != std::string::npos;
     if (head > 5 || (head == 5 && (rest || n.value % 2 != 0))) {
         ++n.value;
     }
@@ -208,9 +211,8 @@ void check_divider(const std::vector<std::string>& texts, const std::vector<std:
     check_quotient_text(r->text, separator, uout * r1, uin - uout);
 }
 
-void check_combination(const std::vector<std::string>& texts,
-                       const std::vector<std::string>& boxes, std::string_view separator,
-                       list_index pol, list_index elem) {
+void check_combination(const std::vector<std::string>& texts, const std::vector<std::string>& boxes,
+                       std::string_view separator, list_index pol, list_index elem) {
     const combination_outcome c =
         combination_command(texts[3], texts[4], combination_at(pol, elem), separator);
     require(c.inputs[0] == boxes[3] && c.inputs[1] == boxes[4]);

@@ -1,4 +1,6 @@
 #include "fixture.hpp"
+#include "resources/resources.hpp"
+#include "ui/behaviour.hpp"
 
 #include <QPushButton>
 #include <QTimer>
@@ -11,8 +13,7 @@ class about_test : public QObject {
     Q_OBJECT
 
 private slots:
-    void structure_data();
-    void structure();
+    void realises_the_table();
     void window_and_layout();
     void created_hidden_and_blinking();
     void shown_beside_a_usable_main_window();
@@ -48,50 +49,22 @@ bool is_bold(frm_about* about) {
 
 } // namespace
 
-void about_test::structure_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tooltip");
-    const auto row = [](const char* name, const char* kind, const QString& text = {},
-                        const QString& tooltip = {}) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << text << tooltip;
-    };
-    row("pic_icon", "QLabel");
-    row("lbl_program", "QLabel", "Kwarvex v1.00PL");
-    row("lbl_copyright", "QLabel", "Copyright © 2000 Autorzy programu Kwarvex");
-    row("lbl_rights", "QLabel", "Wszelkie prawa zastrzeżone. Program jest freeware.");
-    row("Line3", "kwarvex::etched_line");
-    row("lbl_opis", "QLabel", "Masz jakiś problem?\nMoże jakiś pomysł unowocześnienia?");
-    row("lbl_jeśli", "QLabel", "Jeśli tak, to pisz na:");
-    row("lbl_email", "QLabel", "kwarvex@example.org", "Mój e-mail");
-    row("Line1", "kwarvex::etched_line");
-    row("cmd_SysInfo", "QPushButton", "&System Info...");
-    row("cmd_OK", "QPushButton", "OK");
-}
-
-void about_test::structure() {
-    QFETCH(QString, kind);
-    QFETCH(QString, text);
-    QFETCH(QString, tooltip);
+void about_test::realises_the_table() {
     fixture f;
     frm_about* about = f.window->about_window();
-    const auto found = about->findChildren<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
-    QCOMPARE(found.size(), 1);
-    QWidget* w = found.front();
-    QCOMPARE(w->parentWidget(), about);
-    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-    QCOMPARE(w->toolTip(), tooltip);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        QCOMPARE(label->text(), text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        QCOMPARE(button->text(), text);
-    }
+    check_window(ui::about_form(), about, about);
+    check_realises(ui::about_form(), about);
+    // What the load steps put into the captions the table leaves empty.
+    QCOMPARE(control<QLabel>(about, "lbl_program")->text(), res::load_string(res::string_program));
+    QCOMPARE(control<QLabel>(about, "lbl_copyright")->text(),
+             res::load_string(res::string_copyright));
+    QCOMPARE(control<QLabel>(about, "lbl_rights")->text(), res::load_string(res::string_rights));
+    QCOMPARE(control<QLabel>(about, "lbl_opis")->text(), to_qstring(ui::invitation));
 }
 
 void about_test::window_and_layout() {
     fixture f;
     frm_about* about = f.window->about_window();
-    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(about->parentWidget(), f.window.get()); // owned: no task bar entry of its own
     QVERIFY(about->windowFlags() & Qt::Dialog);
     QVERIFY(
@@ -100,11 +73,6 @@ void about_test::window_and_layout() {
     QCOMPARE(about->maximumSize(), QSize(359, 178));
     QVERIFY(!about->isModal());
     QVERIFY(!about->windowIcon().isNull());
-    QVERIFY(control<QPushButton>(about, "cmd_OK")->isDefault());
-    auto* email = control<QLabel>(about, "lbl_email");
-    QCOMPARE(email->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(email->font().underline());
-    QCOMPARE(email->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     const QPixmap icon = control<QLabel>(about, "pic_icon")->pixmap();
     QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
     QCOMPARE(control<QLabel>(about, "pic_icon")->size(), QSize(36, 36)); // 540 twips, with border
@@ -117,7 +85,7 @@ void about_test::window_and_layout() {
     }
     // The e-mail link starts a pixel inside its caption's box and reaches down to the
     // line below, as it always did.
-    check_layout_rules(about, controls, {{"lbl_email", "lbl_jeśli"}, {"Line1", "lbl_email"}});
+    check_layout_rules(about, controls, intended_overlaps(ui::about_form()));
     about->show();
     check_text_fits(about);
 }
@@ -211,7 +179,7 @@ void about_test::reopened_after_closing_is_loaded_anew() {
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QVERIFY(!is_bold(second));
-    QCOMPARE(control<QLabel>(second, "lbl_program")->text(), QStringLiteral("Kwarvex v1.00PL"));
+    QCOMPARE(control<QLabel>(second, "lbl_program")->text(), res::load_string(res::string_program));
 
     QVERIFY(second->close()); // the close control
     QTRY_VERIFY(!f.window->about_window());
@@ -242,16 +210,12 @@ void about_test::mail_link() {
     auto* email = control<QLabel>(about, "lbl_email");
     QTest::mouseClick(email, Qt::LeftButton);
     QCOMPARE(f.opened.size(), 1);
-    QCOMPARE(f.opened[0].toString(),
-             QStringLiteral("mailto:kwarvex@example.org?subject=Kwarvex_v1.00PL"));
+    QCOMPARE(f.opened[0].toString(), to_qstring(ui::mail_url()));
     QVERIFY(f.messages.isEmpty());
 
     f.url_opens = false;
     QTest::mouseClick(email, Qt::LeftButton);
-    QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].icon, QMessageBox::Warning);
-    QCOMPARE(f.messages[0].text, QStringLiteral("Nie udało się otworzyć programu pocztowego. "
-                                                "Napisz na adres kwarvex@example.org."));
+    f.check_message(ui::mail_failed());
 }
 
 void about_test::system_info() {
@@ -265,10 +229,7 @@ void about_test::system_info() {
     f.tool_starts = false;
     f.click_in(about, "cmd_SysInfo");
     QCOMPARE(f.launches, 2);
-    QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(f.messages[0].title, QStringLiteral("kwarv"));
-    QCOMPARE(f.messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+    f.check_message(ui::system_info_unavailable());
     QVERIFY(about->isVisible()); // the About window stays as it was
 }
 

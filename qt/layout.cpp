@@ -1,12 +1,18 @@
-#include "forms/layout.hpp"
+#include "qt/layout.hpp"
+
+#include "ui/behaviour.hpp"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 namespace kwarvex {
+
+QRect to_pixels(const ui::twips_rect& r) {
+    return {ui::twips_to_pixels(r.left), ui::twips_to_pixels(r.top), ui::twips_to_pixels(r.width),
+            ui::twips_to_pixels(r.height)};
+}
 
 QFont dialog_font(qreal point_size) {
     QFont f;
@@ -17,40 +23,53 @@ QFont dialog_font(qreal point_size) {
     return f;
 }
 
-QFont courier_font(qreal point_size) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(point_size);
-    return f;
+QFont to_qfont(const ui::font& f) {
+    QFont q = dialog_font(f.points);
+    if (f.face == ui::font_face::courier) {
+        q.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+        q.setStyleHint(QFont::Monospace);
+    }
+    q.setUnderline(f.underline);
+    return q;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, QRect twips_geometry, const QString& text,
-                   const QString& tooltip) {
-    auto* label = make<QLabel>(parent, name, twips_geometry);
-    label->setText(text);
-    label->setToolTip(tooltip);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+QPalette::ColorRole to_role(ui::system_colour c) {
+    switch (c) {
+    case ui::system_colour::scroll_bar:
+        return QPalette::Button;
+    case ui::system_colour::menu:
+        return QPalette::Window;
+    case ui::system_colour::window:
+        return QPalette::Base;
+    case ui::system_colour::window_text:
+        return QPalette::WindowText;
+    }
+    return QPalette::NoRole;
 }
 
-void set_text_colour(QWidget* w, QColor colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
+QColor to_qcolor(const ui::colour& c, const QPalette& palette) {
+    switch (c.is) {
+    case ui::colour::kind::system:
+        return palette.color(to_role(c.system));
+    case ui::colour::kind::fixed:
+        return QColor::fromRgb(c.rgb);
+    case ui::colour::kind::none:
+        break;
+    }
+    return {};
 }
 
-etched_line::etched_line(QWidget* parent, const QString& name, int left_twips, int right_twips,
-                         int top_twips, layout_colour light, layout_colour dark)
-    : QWidget(parent), light_(std::move(light)), dark_(std::move(dark)) {
-    setObjectName(name);
-    setGeometry(twips(left_twips), twips(top_twips), twips(right_twips) - twips(left_twips), 2);
+QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+etched_line::etched_line(QWidget* parent, ui::colour light, ui::colour dark)
+    : QWidget(parent), light_(light), dark_(dark) {}
 
 void etched_line::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(0, 0, width(), 2, light_.in(palette()));
-    p.fillRect(0, 0, width(), 1, dark_.in(palette()));
+    p.fillRect(0, 0, width(), 2, to_qcolor(light_, palette()));
+    p.fillRect(0, 0, width(), 1, to_qcolor(dark_, palette()));
 }
 
 namespace {
@@ -58,25 +77,12 @@ namespace {
 // QLineEdit keeps two pixels between its frame and its text.
 constexpr int line_edit_margin = 2;
 
-// The head of the number stays in view, and so does an exponent: "3,05194…E-05".
-QString cut_to_width(const QString& text, const QFontMetrics& metrics, int width) {
-    if (metrics.horizontalAdvance(text) <= width) {
-        return text;
-    }
-    const qsizetype e = text.indexOf(QLatin1Char('E'));
-    const QString tail = e < 0 ? QString() : text.mid(e);
-    const QString head = e < 0 ? text : text.left(e);
-    return metrics.elidedText(head, Qt::ElideRight, width - metrics.horizontalAdvance(tail)) +
-           tail;
-}
-
 } // namespace
 
 result_box::result_box(QWidget* parent, const QString& tooltip)
     : QLineEdit(parent), tooltip_(tooltip) {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setToolTip(tooltip_);
     follow_palette();
 }
@@ -87,24 +93,25 @@ void result_box::show_value(const QString& value) {
     update_tooltip();
 }
 
-int result_box::text_width() const {
+QRect result_box::text_rect() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * line_edit_margin;
+    return contents.marginsRemoved(textMargins())
+        .adjusted(line_edit_margin, 0, -line_edit_margin, 0);
 }
 
 QString result_box::shown_text() const {
-    return cut_to_width(text(), fontMetrics(), text_width());
+    const QFontMetrics metrics = fontMetrics();
+    return to_qstring(
+        ui::cut_to_fit(text().toStdString(), text_rect().width(), [&](std::string_view s) {
+            return metrics.horizontalAdvance(to_qstring(s));
+        }));
 }
 
 void result_box::update_tooltip() {
-    if (shown_text() == text()) {
-        setToolTip(tooltip_);
-    } else {
-        setToolTip(tooltip_.isEmpty() ? text() : tooltip_ + QStringLiteral(": ") + text());
-    }
+    setToolTip(to_qstring(
+        ui::result_tooltip(tooltip_.toStdString(), text().toStdString(), shown_text() != text())));
 }
 
 void result_box::paintEvent(QPaintEvent* event) {
@@ -117,10 +124,8 @@ void result_box::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame option;
     initStyleOption(&option);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    r = r.marginsRemoved(textMargins()).adjusted(line_edit_margin, 0, -line_edit_margin, 0);
     p.setPen(palette().color(QPalette::Text));
-    p.drawText(r, static_cast<int>(alignment()), shown);
+    p.drawText(text_rect(), static_cast<int>(alignment()), shown);
 }
 
 bool result_box::event(QEvent* event) {

@@ -1,4 +1,4 @@
-#include "forms/services.hpp"
+#include "qt/services.hpp"
 
 #include "sysinfo/sysinfo.hpp"
 

@@ -3,6 +3,8 @@
 // the clock, modal message boxes, the user's decimal separator, opening a link and
 // starting the System Information tool.
 
+#include "ui/wording.hpp"
+
 #include <QDateTime>
 #include <QMessageBox>
 #include <QString>
@@ -23,6 +25,10 @@ struct window_services {
     std::function<bool()> launch_system_info;
     QString decimal_separator;
 };
+
+inline QMessageBox::Icon to_qicon(ui::message_icon icon) {
+    return icon == ui::message_icon::warning ? QMessageBox::Warning : QMessageBox::NoIcon;
+}
 
 // The real clock, QMessageBox, QDesktopServices and QLocale::system().
 window_services system_services();

@@ -1,7 +1,6 @@
 #include "fixture.hpp"
+#include "qt/layout.hpp"
 #include "resources/resources.hpp"
-
-#include "forms/layout.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,20 +28,15 @@ using namespace kwarvex::test;
 
 namespace {
 
-QStringList named_controls() {
-    return {"opt_dz",   "opt_po",         "godzina",     "pic_dz",   "img_dz",      "fme_valued",
-            "lbl_uin",  "txt_uin",        "lbl_V2",      "lbl_uout", "txt_uout",    "lbl_V1",
-            "lbl_R1",   "txt_R1",         "lbl_om1",     "Line1",    "lbl_R2",      "txt_R2",
-            "lbl_om2",  "cmd_obliczdz",   "cmd_cleardz", "pic_po",   "lbl_wybierz", "cmb_pol",
-            "cmb_elem", "pic_polaczenia", "fme_valuep",  "lbl_p1",   "txt_p1",      "lbl_f1",
-            "lbl_j1",   "lbl_p2",         "txt_p2",      "lbl_f2",   "lbl_j2",      "Line2",
-            "lbl_p3",   "txt_p3",         "lbl_f3",      "lbl_j3",   "cmd_obliczp", "cmd_clearp"};
-}
-
 QList<QWidget*> all_named(const frm_kwarv& w) {
     QList<QWidget*> out;
-    for (const QString& name : named_controls()) {
-        out += w.centralWidget()->findChildren<QWidget*>(name);
+    QSet<QString> seen;
+    for (const ui::control& c : ui::main_form().controls) {
+        const QString name = to_qstring(c.name);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            out += w.centralWidget()->findChildren<QWidget*>(name);
+        }
     }
     return out;
 }
@@ -60,8 +54,7 @@ class forms_test : public QObject {
     Q_OBJECT
 
 private slots:
-    void structure_data();
-    void structure();
+    void realises_the_table();
     void tab_order();
     void layout_rules();
     void text_fits();
@@ -93,93 +86,14 @@ private slots:
     void screenshots();
 };
 
-void forms_test::structure_data() {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("enabled");
-    const auto row = [](const char* name, const char* parent, const char* kind,
-                        const QString& text = {}, const QString& tooltip = {},
-                        bool enabled = true) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind) << text
-                            << tooltip << enabled;
-    };
-    row("opt_dz", "client", "QRadioButton", "Dzielnik napięcia");
-    row("opt_po", "client", "QRadioButton", "Łączenie elementów");
-    row("godzina", "client", "QLabel", "", "");
-    row("pic_dz", "client", "QWidget");
-    row("img_dz", "pic_dz", "QLabel", "", "Schemat dzielnika połączeń");
-    row("fme_valued", "pic_dz", "QFrame");
-    row("lbl_uin", "fme_valued", "QLabel", "Uin", "Napięcie wejściowe");
-    row("txt_uin", "fme_valued", "QLineEdit", "", "Napięcie wejściowe");
-    row("lbl_V2", "fme_valued", "QLabel", "V");
-    row("lbl_uout", "fme_valued", "QLabel", "Uout", "Napięcie wyjściowe");
-    row("txt_uout", "fme_valued", "QLineEdit", "", "Napięcie wyjściowe");
-    row("lbl_V1", "fme_valued", "QLabel", "V");
-    row("lbl_R1", "fme_valued", "QLabel", "R1", "Wartość R1");
-    row("txt_R1", "fme_valued", "QLineEdit", "", "Wartośc R1");
-    row("lbl_om1", "fme_valued", "QLabel", "Ω");
-    row("Line1", "fme_valued", "kwarvex::etched_line");
-    row("lbl_R2", "fme_valued", "QLabel", "R2", "Wartość R2");
-    row("txt_R2", "fme_valued", "kwarvex::result_box", "", "Wartość R2");
-    row("lbl_om2", "fme_valued", "QLabel", "Ω");
-    row("cmd_obliczdz", "fme_valued", "QPushButton", "&Oblicz");
-    row("cmd_cleardz", "fme_valued", "QPushButton", "&Kasuj", "Kasuj");
-    row("pic_po", "client", "QWidget");
-    row("cmb_pol", "pic_po", "QComboBox", "", "Wybierz rodzaj połączenia");
-    row("cmb_elem", "pic_po", "QComboBox", "", "Wybierz rodza łączonych elementów");
-    row("pic_polaczenia", "pic_po", "QLabel", "", "Schemat połączenie elementów");
-    row("fme_valuep", "pic_po", "QFrame");
-    for (const char* name : {"lbl_p1", "lbl_f1", "lbl_j1", "lbl_p2", "lbl_f2", "lbl_j2", "lbl_p3",
-                             "lbl_f3", "lbl_j3"}) {
-        row(name, "fme_valuep", "QLabel");
-    }
-    row("txt_p1", "fme_valuep", "QLineEdit");
-    row("txt_p2", "fme_valuep", "QLineEdit");
-    row("txt_p3", "fme_valuep", "kwarvex::result_box");
-    row("cmd_obliczp", "fme_valuep", "QPushButton", "&Oblicz");
-    row("cmd_clearp", "fme_valuep", "QPushButton", "&Kasuj");
-}
-
-void forms_test::structure() {
-    QFETCH(QString, parent);
-    QFETCH(QString, kind);
-    QFETCH(QString, text);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, enabled);
+void forms_test::realises_the_table() {
     fixture f;
-    const auto found = f.window->centralWidget()->findChildren<QWidget*>(
-        QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(found.size(), 1);
-    QWidget* w = found.front();
-    QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-    QCOMPARE(w->toolTip(), tooltip);
-    QCOMPARE(w->isEnabled(), enabled);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        QCOMPARE(label->text(), text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        QCOMPARE(button->text(), text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    }
+    check_window(ui::main_form(), f.window.get(), f.window->centralWidget());
+    check_realises(ui::main_form(), f.window->centralWidget());
 }
 
 void forms_test::tab_order() {
     fixture f;
-    // The two "lbl_wybierz" captions, in their order, and the menus.
-    const auto captions =
-        f.window->centralWidget()->findChildren<QLabel*>(QStringLiteral("lbl_wybierz"));
-    QCOMPARE(captions.size(), 2);
-    QCOMPARE(captions[0]->text(), QStringLiteral("Rodzaj połączenia:"));
-    QCOMPARE(captions[1]->text(), QStringLiteral("Rodzaj łączonych elementów:"));
-    QCOMPARE(f.window->findChild<QMenu*>("mnu_plik")->title(), QStringLiteral("&Plik"));
-    QCOMPARE(f.window->findChild<QAction*>("mnu_end")->text(), QStringLiteral("&Koniec"));
-    QCOMPARE(f.window->findChild<QAction*>("mnu_about")->text(), QStringLiteral("&About"));
-    QVERIFY(!f.window->findChild<QAction*>("mnu_about")->menu());
-
     f.show();
     const auto walk = [&](QStringList expected) {
         for (const QString& name : expected) {
@@ -197,19 +111,7 @@ void forms_test::tab_order() {
 void forms_test::layout_rules() {
     fixture f;
     QWidget* client = f.window->centralWidget();
-    QCOMPARE(client->size(), QSize(356, 232)); // 5340 x 3480 twips
-    // Pairs the layout overlaps on purpose: the two panels share one place, the clock
-    // and the list captions reach a pixel into what lies below them, and each unit
-    // prefix touches its unit.
-    check_layout_rules(client, all_named(*f.window),
-                       {{"pic_dz", "pic_po"},
-                        {"godzina", "pic_dz"},
-                        {"godzina", "pic_po"},
-                        {"cmb_pol", "lbl_wybierz"},
-                        {"cmb_elem", "lbl_wybierz"},
-                        {"lbl_f1", "lbl_j1"},
-                        {"lbl_f2", "lbl_j2"},
-                        {"lbl_f3", "lbl_j3"}});
+    check_layout_rules(client, all_named(*f.window), intended_overlaps(ui::main_form()));
 }
 
 void forms_test::text_fits() {
@@ -219,7 +121,7 @@ void forms_test::text_fits() {
     check_text_fits(f.window.get());
     for (int pol = 0; pol < 2; ++pol) {
         for (int elem = 0; elem < 3; ++elem) {
-            f.window->refresh_combination_panel(pol, elem);
+            f.select_combination(pol, elem);
             check_text_fits(f.window->centralWidget());
         }
     }
@@ -228,7 +130,6 @@ void forms_test::text_fits() {
 void forms_test::start_up_state() {
     fixture f;
     f.show();
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Kwarvex "));
     QVERIFY(!f.window->windowIcon().isNull());
     QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -239,15 +140,15 @@ void forms_test::start_up_state() {
         QCOMPARE(f.find<QComboBox>(list)->currentIndex(), -1);
         QCOMPARE(f.find<QComboBox>(list)->isEditable(), false);
     }
-    const auto items = [&](const char* list) {
-        QStringList out;
-        for (int i = 0; i < f.find<QComboBox>(list)->count(); ++i) {
-            out << f.find<QComboBox>(list)->itemText(i);
+    const auto items = [&](const char* list, std::span<const std::string_view> expected) {
+        auto* combo = f.find<QComboBox>(list);
+        QCOMPARE(combo->count(), qsizetype(expected.size()));
+        for (int i = 0; i < combo->count(); ++i) {
+            QCOMPARE(combo->itemText(i), to_qstring(expected[static_cast<std::size_t>(i)]));
         }
-        return out;
     };
-    QCOMPARE(items("cmb_pol"), QStringList({"szeregowe", "równoległe"}));
-    QCOMPARE(items("cmb_elem"), QStringList({"cewki", "kondensatory", "rezystory"}));
+    items("cmb_pol", ui::connection_items);
+    items("cmb_elem", ui::element_items);
     for (const char* box :
          {"txt_uin", "txt_uout", "txt_R1", "txt_R2", "txt_p1", "txt_p2", "txt_p3"}) {
         QVERIFY(f.text(box).isEmpty());
@@ -280,59 +181,26 @@ void forms_test::panels_keep_their_texts() {
     QCOMPARE(f.text("txt_p1"), QStringLiteral("7"));
 }
 
+// Typed into the real boxes and clicked: the window must show exactly the effect the shared
+// behaviour gives for those texts. The values themselves are checked in the ui tests.
 void forms_test::divider_command_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QStringList>("after");
-    QTest::addColumn<QString>("r2");
-    QTest::addColumn<QString>("message"); // the start of it; empty when none is shown
-
-    const QString warn = QStringLiteral("Uin musi być większe od Uout i Uin, Uout, R1>0!!!");
-    QTest::newRow("polish") << "," << QStringList{"12", "5", "1000"}
-                            << QStringList{"12", "5", "1000"} << "714,285714285714"
-                            << "";
-    QTest::newRow("english") << "." << QStringList{"12", "5", "1000"}
-                             << QStringList{"12", "5", "1000"} << "714.285714285714"
-                             << "";
-    QTest::newRow("whole volts") << "," << QStringList{"12,4", "4,5", "100"}
-                                 << QStringList{"12,4", "4,5", "100"} << "50"
-                                 << "";
-    QTest::newRow("all empty") << "," << QStringList{"", "", ""} << QStringList{"0", "0", "0"} << ""
-                               << warn;
-    QTest::newRow("equal") << "," << QStringList{"5", "5", "1"} << QStringList{"5", "5", "1"} << ""
-                           << warn;
-    QTest::newRow("not a number") << "," << QStringList{"abc", "", ""}
-                                  << QStringList{"abc", "0", "0"} << ""
-                                  << "Uin: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem "
-                                     "i częścią ułamkową po separatorze (przecinek), np. 12,5.";
-    QTest::newRow("other separator")
-        << "." << QStringList{"12", "4,5", "1"} << QStringList{"12", "4,5", "1"} << ""
-        << "Uout: to nie jest liczba. Wpisz cyfry, ewentualnie ze "
-           "znakiem i częścią ułamkową po separatorze (kropka), "
-           "np. 12.5.";
-    QTest::newRow("blanks only") << "," << QStringList{"12", " ", "1"}
-                                 << QStringList{"12", " ", "1"} << ""
-                                 << "Uout: to nie jest liczba.";
-    QTest::newRow("voltage range")
-        << "," << QStringList{"40000", "5", "1"} << QStringList{"40000", "5", "1"} << ""
-        << "Uin: wartość poza zakresem. Dozwolone są liczby od -32768 "
-           "do 32767.";
-    QTest::newRow("resistance range")
-        << "," << QStringList{"12", "5", "9999999999"} << QStringList{"12", "5", "9999999999"} << ""
-        << "R1: wartość poza zakresem. Dozwolone są liczby od "
-           "-2147483648 do 2147483647.";
-    QTest::newRow("overflow") << "," << QStringList{"20", "10", "300000000"}
-                              << QStringList{"20", "10", "300000000"} << ""
-                              << "Iloczyn Uout × R1 przekracza 2147483647. Wpisz mniejsze Uout "
-                                 "lub R1.";
+    QTest::newRow("result, comma") << "," << QStringList{"12", "5", "1000"};
+    QTest::newRow("result, point") << "." << QStringList{"12", "5", "1000"};
+    QTest::newRow("whole volts") << "," << QStringList{"12,4", "4,5", "100"};
+    QTest::newRow("all empty") << "," << QStringList{"", "", ""};
+    QTest::newRow("warning") << "," << QStringList{"5", "5", "1"};
+    QTest::newRow("not a number") << "," << QStringList{"abc", "", ""};
+    QTest::newRow("other separator") << "." << QStringList{"12", "4,5", "1"};
+    QTest::newRow("blanks only") << "," << QStringList{"12", " ", "1"};
+    QTest::newRow("out of range") << "," << QStringList{"40000", "5", "1"};
+    QTest::newRow("overflow") << "," << QStringList{"20", "10", "300000000"};
 }
 
 void forms_test::divider_command() {
     QFETCH(QString, separator);
     QFETCH(QStringList, typed);
-    QFETCH(QStringList, after);
-    QFETCH(QString, r2);
-    QFETCH(QString, message);
     fixture f(separator);
     f.show();
     const char* boxes[] = {"txt_uin", "txt_uout", "txt_R1"};
@@ -340,12 +208,18 @@ void forms_test::divider_command() {
         f.type(boxes[i], typed[i]);
     }
     f.click("cmd_obliczdz");
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(f.text(boxes[i]), after[i]);
+    const ui::effect expected = ui::divider_effect(typed[0].toStdString(), typed[1].toStdString(),
+                                                   typed[2].toStdString(), separator.toStdString());
+    QString r2;
+    for (const ui::text_write& w : expected.writes) {
+        if (w.control == "txt_R2") {
+            r2 = to_qstring(w.text);
+        } else {
+            QCOMPARE(f.text(w.control.data()), to_qstring(w.text));
+        }
     }
     QCOMPARE(f.text("txt_R2"), r2);
-    QCOMPARE(f.box("txt_R2")->cursorPosition(), 0); // the leading digits are the ones in view
-    f.check_warning(message);
+    f.check_message(expected.shown);
 }
 
 void forms_test::divider_keeps_r2_on_warning() {
@@ -368,62 +242,43 @@ void forms_test::combination_command_data() {
     QTest::addColumn<int>("pol");
     QTest::addColumn<int>("elem");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QStringList>("after");
-    QTest::addColumn<QString>("p3");
-    QTest::addColumn<QString>("message");
-
-    const QString warn = QStringLiteral("Wartości elementów muszą być dodatnie!!!");
-    QTest::newRow("series R") << 0 << 2 << QStringList{"2", "3"} << QStringList{"2", "3"} << "5"
-                              << "";
-    QTest::newRow("parallel R") << 1 << 2 << QStringList{"10", "15"} << QStringList{"10", "15"}
-                                << "6"
-                                << "";
-    QTest::newRow("parallel R tie")
-        << 1 << 2 << QStringList{"5", "5"} << QStringList{"5", "5"} << "2"
-        << "";
-    QTest::newRow("series C") << 0 << 1 << QStringList{"2", "2"} << QStringList{"2", "2"} << "1"
-                              << "";
-    QTest::newRow("parallel L") << 1 << 0 << QStringList{"2", "2"} << QStringList{"2", "2"} << "1"
-                                << "";
-    QTest::newRow("fraction") << 0 << 2 << QStringList{"2,5", "3"} << QStringList{"2,5", "3"} << "5"
-                              << "";
-    QTest::newRow("no choice") << -1 << 2 << QStringList{"2", "3"} << QStringList{"2", "3"} << ""
-                               << "";
-    QTest::newRow("first empty") << -1 << -1 << QStringList{"", "3"} << QStringList{"0", "3"} << ""
-                                 << warn;
-    QTest::newRow("negative") << 1 << 2 << QStringList{"-5", "5"} << QStringList{"-5", "5"} << ""
-                              << warn;
-    QTest::newRow("not a number") << 1 << 2 << QStringList{"1", "x"} << QStringList{"1", "x"} << ""
-                                  << "Drugi element (R2): to nie jest liczba.";
-    QTest::newRow("no name yet") << -1 << -1 << QStringList{"x", "1"} << QStringList{"x", "1"} << ""
-                                 << "Pierwszy element: to nie jest liczba.";
-    QTest::newRow("range") << 0 << 0 << QStringList{"3000000000", "1"}
-                           << QStringList{"3000000000", "1"} << ""
-                           << "Pierwszy element (L1): wartość poza zakresem. Dozwolone są "
-                              "liczby od -2147483648 do 2147483647.";
-    QTest::newRow("sum too large") << 0 << 2 << QStringList{"2000000000", "2000000000"}
-                                   << QStringList{"2000000000", "2000000000"} << ""
-                                   << "Wynik (Rx) przekracza 2147483647. Wpisz mniejsze wartości "
-                                      "elementów.";
+    QTest::newRow("series R") << 0 << 2 << QStringList{"2", "3"};
+    QTest::newRow("parallel R tie") << 1 << 2 << QStringList{"5", "5"};
+    QTest::newRow("series C") << 0 << 1 << QStringList{"2", "2"};
+    QTest::newRow("parallel L") << 1 << 0 << QStringList{"2", "2"};
+    QTest::newRow("fraction") << 0 << 2 << QStringList{"2,5", "3"};
+    QTest::newRow("no choice") << -1 << 2 << QStringList{"2", "3"};
+    QTest::newRow("first empty") << -1 << -1 << QStringList{"", "3"};
+    QTest::newRow("negative") << 1 << 2 << QStringList{"-5", "5"};
+    QTest::newRow("not a number, named") << 1 << 2 << QStringList{"1", "x"};
+    QTest::newRow("not a number, no name yet") << -1 << -1 << QStringList{"x", "1"};
+    QTest::newRow("sum too large") << 0 << 2 << QStringList{"2000000000", "2000000000"};
 }
 
 void forms_test::combination_command() {
     QFETCH(int, pol);
     QFETCH(int, elem);
     QFETCH(QStringList, typed);
-    QFETCH(QStringList, after);
-    QFETCH(QString, p3);
-    QFETCH(QString, message);
     fixture f;
     f.show();
     f.select_combination(pol, elem);
     f.type("txt_p1", typed[0]);
     f.type("txt_p2", typed[1]);
     f.click("cmd_obliczp");
-    QCOMPARE(f.text("txt_p1"), after[0]);
-    QCOMPARE(f.text("txt_p2"), after[1]);
+    ui::main_state state;
+    ui::tick(state, {}, static_cast<list_index>(pol), static_cast<list_index>(elem));
+    const ui::effect expected =
+        ui::combination_effect(state, typed[0].toStdString(), typed[1].toStdString(), ",");
+    QString p3;
+    for (const ui::text_write& w : expected.writes) {
+        if (w.control == "txt_p3") {
+            p3 = to_qstring(w.text);
+        } else {
+            QCOMPARE(f.text(w.control.data()), to_qstring(w.text));
+        }
+    }
     QCOMPARE(f.text("txt_p3"), p3);
-    f.check_warning(message);
+    f.check_message(expected.shown);
 }
 
 void forms_test::combination_uses_the_sampled_selection() {
@@ -469,53 +324,32 @@ void forms_test::tick_with_a_fixed_clock() {
 void forms_test::presentation_data() {
     QTest::addColumn<int>("pol");
     QTest::addColumn<int>("elem");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<int>("bitmap"); // as rendered by the resource set
-
-    QTest::newRow("series inductors") << 0 << 0 << QStringList{"L1", "L2", "Lx"} << ""
-                                      << "mH" << 306;
-    QTest::newRow("series capacitors") << 0 << 1 << QStringList{"C1", "C2", "Cx"} << "μ"
-                                       << "F" << 304;
-    QTest::newRow("series resistors") << 0 << 2 << QStringList{"R1", "R2", "Rx"} << "Ω"
-                                      << "" << 302;
-    QTest::newRow("parallel inductors") << 1 << 0 << QStringList{"L1", "L2", "Lx"} << ""
-                                        << "mH" << 307;
-    QTest::newRow("parallel capacitors") << 1 << 1 << QStringList{"C1", "C2", "Cx"} << "μ"
-                                         << "F" << 305;
-    QTest::newRow("parallel resistors") << 1 << 2 << QStringList{"R1", "R2", "Rx"} << "Ω"
-                                        << "" << 303;
+    for (const combination c : all_combinations) {
+        const int pol = static_cast<int>(c.connection);
+        const int elem = static_cast<int>(c.element);
+        QTest::addRow("%d,%d", pol, elem) << pol << elem;
+    }
 }
 
 void forms_test::presentation() {
     QFETCH(int, pol);
     QFETCH(int, elem);
-    QFETCH(QStringList, names);
-    QFETCH(QString, prefix);
-    QFETCH(QString, unit);
-    QFETCH(int, bitmap);
     fixture f;
     f.show();
     f.select_combination(pol, elem);
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        QCOMPARE(f.find<QLabel>("lbl_p" + n)->text(), names[i]);
-        QCOMPARE(f.find<QLabel>("lbl_f" + n)->text(), prefix);
-        QCOMPARE(f.find<QLabel>("lbl_j" + n)->text(), unit);
+    const ui::presentation_row* row = ui::presentation_for(
+        combination_at(static_cast<list_index>(pol), static_cast<list_index>(elem)));
+    QVERIFY(row);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QByteArray n = QByteArray::number(static_cast<int>(i) + 1);
+        QCOMPARE(f.find<QLabel>("lbl_p" + n)->text(), to_qstring(row->names[i]));
+        QCOMPARE(f.find<QLabel>("lbl_f" + n)->text(), to_qstring(row->prefix));
+        QCOMPARE(f.find<QLabel>("lbl_j" + n)->text(), to_qstring(row->unit));
     }
     auto* picture = f.find<QLabel>("pic_polaczenia");
-    const QImage shown = picture->pixmap().toImage();
     QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(151, 131));
-    QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(shown, res::load_bitmap(bitmap, picture->devicePixelRatioF()).toImage());
-
-    // An unsupported pair leaves everything as it was.
-    f.window->refresh_combination_panel(2, elem);
-    f.window->refresh_combination_panel(pol, 3);
-    QCOMPARE(f.find<QLabel>("lbl_p1")->text(), names[0]);
-    QCOMPARE(picture->pixmap().toImage(), shown);
+    QCOMPARE(picture->pixmap().toImage(),
+             res::load_bitmap(row->bitmap, picture->devicePixelRatioF()).toImage());
 }
 
 void forms_test::presentation_waits_for_both_lists() {
@@ -528,7 +362,8 @@ void forms_test::presentation_waits_for_both_lists() {
     QVERIFY(f.find<QLabel>("lbl_p1")->text().isEmpty());
     f.choose("cmb_elem", 2);
     f.window->tick();
-    QCOMPARE(f.find<QLabel>("lbl_p1")->text(), QStringLiteral("R1"));
+    QCOMPARE(f.find<QLabel>("lbl_p1")->text(),
+             to_qstring(ui::presentation_for(combination_at(1, 2))->names[0]));
 }
 
 void forms_test::clearing() {
@@ -578,11 +413,14 @@ void forms_test::long_results_are_never_misread_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown_ends"); // how the cut text ends
     QTest::newRow("long R2") << QStringList{"12", "5", "20000000"} << QStringList{} << "txt_R2"
-                             << "14285714,2857143" << "…";
+                             << "14285714,2857143"
+                             << "…";
     QTest::newRow("exponent R2") << QStringList{"32767", "1", "1"} << QStringList{} << "txt_R2"
-                                 << "3,0519440883843E-05" << "…E-05";
+                                 << "3,0519440883843E-05"
+                                 << "…E-05";
     QTest::newRow("eight digits") << QStringList{} << QStringList{"5000000", "5000000"} << "txt_p3"
-                                  << "10000000" << "…";
+                                  << "10000000"
+                                  << "…";
 }
 
 void forms_test::long_results_are_never_misread() {
@@ -741,7 +579,8 @@ void forms_test::panels_follow_the_checked_option() {
     // A screen reader's "toggle".
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(opt_po);
     QVERIFY(a && a->actionInterface());
-    QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(opt_po->isChecked());
     QVERIFY(f.find<QWidget>("pic_po")->isVisible());

@@ -1,0 +1,195 @@
+#include "qt/builder.hpp"
+
+#include "qt/layout.hpp"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace kwarvex {
+namespace {
+
+Qt::Alignment to_alignment(ui::align a, Qt::Alignment vertical) {
+    switch (a) {
+    case ui::align::left:
+        return Qt::AlignLeft | vertical;
+    case ui::align::centre:
+        return Qt::AlignHCenter | vertical;
+    case ui::align::right:
+        return Qt::AlignRight | vertical;
+    }
+    return vertical;
+}
+
+QWidget* create(const ui::control& c, QWidget* parent) {
+    const QString caption = to_qstring(c.caption);
+    switch (c.kind) {
+    case ui::control_kind::option: {
+        auto* b = new QRadioButton(caption, parent);
+        return b;
+    }
+    case ui::control_kind::label:
+    case ui::control_kind::picture: {
+        auto* l = new QLabel(caption, parent);
+        // Captions of the classic layout sit at the top of their box, as they were drawn.
+        l->setAlignment(to_alignment(c.alignment, Qt::AlignTop));
+        if (c.sunken) {
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            l->setLineWidth(2);
+        }
+        return l;
+    }
+    case ui::control_kind::text_box: {
+        auto* e = new QLineEdit(parent);
+        e->setAlignment(to_alignment(c.alignment, Qt::AlignVCenter));
+        return e;
+    }
+    case ui::control_kind::result_box: {
+        auto* r = new result_box(parent, to_qstring(c.tooltip));
+        r->setAlignment(to_alignment(c.alignment, Qt::AlignVCenter));
+        return r;
+    }
+    case ui::control_kind::push_button: {
+        auto* b = new QPushButton(caption, parent);
+        // Qt makes a dialog's buttons auto-default, as Windows does: Enter presses the
+        // focused one, else the default.
+        b->setDefault(c.is_default);
+        return b;
+    }
+    case ui::control_kind::drop_down:
+        return new QComboBox(parent);
+    case ui::control_kind::panel:
+        return new QWidget(parent);
+    case ui::control_kind::frame: {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return f;
+    }
+    case ui::control_kind::separator:
+        return new etched_line(parent, c.back, c.fore);
+    }
+    return new QWidget(parent);
+}
+
+void set_colours(QWidget* w, const ui::control& c) {
+    if (c.kind == ui::control_kind::separator || c.kind == ui::control_kind::result_box) {
+        return; // they look their colours up as they paint
+    }
+    if (c.fore.is == ui::colour::kind::fixed) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgb(c.fore.rgb));
+        w->setPalette(p);
+    } else if (c.fore.is == ui::colour::kind::system) {
+        w->setForegroundRole(to_role(c.fore.system));
+    }
+    if (c.back.is == ui::colour::kind::system) {
+        w->setBackgroundRole(to_role(c.back.system));
+        w->setAutoFillBackground(true);
+    }
+}
+
+} // namespace
+
+built_form::built_form(QWidget* client, const ui::form& f) {
+    for (const ui::control& c : f.controls) {
+        QWidget* parent = c.parent.empty() ? client : widget(c.parent);
+        QWidget* w = create(c, parent);
+        w->setObjectName(to_qstring(c.name));
+        if (c.index >= 0) {
+            w->setProperty("index", c.index);
+        }
+        QRect place = to_pixels(c.rect);
+        if (c.kind == ui::control_kind::separator) {
+            place =
+                QRect(place.left(), place.top(),
+                      ui::twips_to_pixels(c.rect.right()) - ui::twips_to_pixels(c.rect.left), 2);
+        }
+        w->setGeometry(place);
+        if (c.kind != ui::control_kind::result_box) {
+            w->setToolTip(to_qstring(c.tooltip));
+        }
+        w->setAccessibleName(to_qstring(c.accessible_name));
+        w->setFont(to_qfont(c.text_font));
+        set_colours(w, c);
+        if (c.pointing_hand) {
+            w->setCursor(Qt::PointingHandCursor);
+        }
+        if (!c.visible) {
+            w->setVisible(false);
+        }
+        widgets_.emplace_back(&c, w);
+    }
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (const auto& [c, w] : widgets_) {
+        if (c->tab >= 0) {
+            stops.emplace_back(c->tab, w);
+        }
+    }
+    std::sort(stops.begin(), stops.end());
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    }
+}
+
+QWidget* built_form::widget(std::string_view name, int index) const {
+    for (const auto& [c, w] : widgets_) {
+        if (c->name == name && (index < 0 || c->index == index)) {
+            return w;
+        }
+    }
+    qFatal("no control %.*s", static_cast<int>(name.size()), name.data());
+}
+
+void apply_window(QWidget* window, const ui::form& f) {
+    window->setObjectName(to_qstring(f.name));
+    window->setWindowTitle(to_qstring(f.caption));
+    window->setFont(dialog_font());
+    switch (f.frame) {
+    case ui::border::sizable_minimize_only:
+        // Sizable and minimisable, never maximised: the layout is drawn for one size.
+        window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint);
+        break;
+    case ui::border::fixed_dialog:
+        // A fixed dialog of its owner: no minimise or maximise, no task bar entry.
+        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint);
+        window->setFixedSize(ui::twips_to_pixels(f.client_width),
+                             ui::twips_to_pixels(f.client_height));
+        break;
+    }
+}
+
+void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::command)>& run) {
+    std::vector<std::pair<std::string_view, QMenu*>> menus;
+    for (const ui::menu_item& item : f.menus) {
+        const bool has_items =
+            std::any_of(f.menus.begin(), f.menus.end(),
+                        [&](const ui::menu_item& m) { return m.parent == item.name; });
+        QAction* action = nullptr;
+        if (has_items) {
+            QMenu* menu = bar->addMenu(to_qstring(item.caption));
+            menu->setObjectName(to_qstring(item.name));
+            menus.emplace_back(item.name, menu);
+            continue;
+        }
+        if (item.parent.empty()) {
+            action = bar->addAction(to_qstring(item.caption));
+        } else {
+            const auto parent = std::find_if(menus.begin(), menus.end(),
+                                             [&](const auto& m) { return m.first == item.parent; });
+            action = parent->second->addAction(to_qstring(item.caption));
+        }
+        action->setObjectName(to_qstring(item.name));
+        const ui::command does = item.does;
+        QObject::connect(action, &QAction::triggered, bar, [run, does] { run(does); });
+    }
+}
+
+} // namespace kwarvex

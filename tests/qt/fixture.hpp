@@ -1,0 +1,297 @@
+#pragma once
+// A main window whose clock, message boxes, separator, link opener and System
+// Information start the test holds, with helpers that act as a user does.
+
+#include "qt/frm_kwarv.hpp"
+#include "qt/layout.hpp"
+#include "ui/form.hpp"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QtTest>
+#include <memory>
+
+namespace kwarvex::test {
+
+struct shown_message {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// A main window whose clock, message boxes and separator the test holds.
+struct fixture {
+    QDateTime now{QDate(2001, 1, 29), QTime(9, 5, 30)};
+    QList<shown_message> messages;
+    QList<QUrl> opened;
+    bool url_opens = true;
+    int launches = 0;
+    bool tool_starts = true;
+    std::unique_ptr<frm_kwarv> window;
+
+    explicit fixture(const QString& separator = QStringLiteral(",")) {
+        window = std::make_unique<frm_kwarv>(window_services{
+            .now = [this] { return now; },
+            .show_message =
+                [this](QWidget*, QMessageBox::Icon icon, const QString& title,
+                       const QString& text) {
+                    messages.append({icon, title, text});
+                },
+            .open_url =
+                [this](const QUrl& url) {
+                    opened.append(url);
+                    return url_opens;
+                },
+            .launch_system_info =
+                [this] {
+                    ++launches;
+                    return tool_starts;
+                },
+            .decimal_separator = separator,
+        });
+    }
+
+    template <class W = QWidget>
+    W* find(const char* name) const {
+        auto* w = window->centralWidget()->findChild<W*>(QString::fromUtf8(name));
+        if (!w) {
+            qFatal("no control %s", name);
+        }
+        return w;
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QString text(const char* name) const { return box(name)->text(); }
+
+    void type(const char* name, const QString& text) const {
+        QLineEdit* b = box(name);
+        b->setFocus();
+        b->clear();
+        QTest::keyClicks(b, text);
+    }
+    void click_in(QWidget* window, const char* name) const {
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromUtf8(name)),
+                          Qt::LeftButton);
+    }
+    void click(const char* name) const {
+        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+    }
+    // Chooses item `index` of a list the way a user does from the keyboard.
+    void choose(const char* list, int index) const {
+        auto* c = find<QComboBox>(list);
+        c->setFocus();
+        while (c->currentIndex() < index) {
+            QTest::keyClick(c, Qt::Key_Down);
+        }
+        while (c->currentIndex() > index) {
+            QTest::keyClick(c, Qt::Key_Up);
+        }
+    }
+    void show_combination_panel() const { click("opt_po"); }
+    // The combination panel with both lists chosen and sampled by a tick.
+    void select_combination(int pol, int elem) const {
+        show_combination_panel();
+        choose("cmb_pol", pol);
+        choose("cmb_elem", elem);
+        window->tick();
+    }
+    // Exactly the message the shared behaviour asked for, or none.
+    void check_message(const std::optional<ui::message>& expected) const {
+        if (!expected) {
+            QVERIFY(messages.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].icon, to_qicon(expected->icon));
+        QCOMPARE(messages[0].title, to_qstring(expected->title));
+        QCOMPARE(messages[0].text, to_qstring(expected->text));
+    }
+    void show() const {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+// The widgets under `client` are the table's controls, each as the table says: its kind,
+// parent, place, texts, font, colours, alignment and start state. One walk for both
+// windows, so that no caption or number is written twice.
+inline void check_realises(const ui::form& f, QWidget* client) {
+    const auto class_of = [](ui::control_kind k) -> const char* {
+        switch (k) {
+        case ui::control_kind::option:
+            return "QRadioButton";
+        case ui::control_kind::label:
+        case ui::control_kind::picture:
+            return "QLabel";
+        case ui::control_kind::text_box:
+            return "QLineEdit";
+        case ui::control_kind::result_box:
+            return "kwarvex::result_box";
+        case ui::control_kind::push_button:
+            return "QPushButton";
+        case ui::control_kind::drop_down:
+            return "QComboBox";
+        case ui::control_kind::panel:
+            return "QWidget";
+        case ui::control_kind::frame:
+            return "QFrame";
+        case ui::control_kind::separator:
+            return "kwarvex::etched_line";
+        }
+        return "";
+    };
+    for (const ui::control& c : f.controls) {
+        const QString name = to_qstring(c.name);
+        QWidget* w = nullptr;
+        for (QWidget* found : client->findChildren<QWidget*>(name)) {
+            if (c.index < 0 || found->property("index").toInt() == c.index) {
+                w = found;
+            }
+        }
+        QVERIFY2(w, qPrintable(name));
+        const QString parent = c.parent.empty() ? client->objectName() : to_qstring(c.parent);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
+                 QString::fromLatin1(class_of(c.kind)));
+        const QRect place = to_pixels(c.rect);
+        if (c.kind == ui::control_kind::separator) {
+            QCOMPARE(w->geometry().topLeft(), place.topLeft());
+            QCOMPARE(w->height(), 2);
+        } else {
+            QCOMPARE(w->geometry(), place);
+        }
+        if (c.kind != ui::control_kind::result_box) {
+            QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
+        }
+        QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));
+        QCOMPARE(w->isVisibleTo(w->parentWidget()), c.visible);
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->font().pointSizeF(), c.text_font.points);
+        QCOMPARE(w->font().underline(), c.text_font.underline);
+        QCOMPARE(w->font().families().front() == QStringLiteral("Courier New"),
+                 c.text_font.face == ui::font_face::courier);
+        if (c.fore.is == ui::colour::kind::fixed && c.kind != ui::control_kind::separator) {
+            QCOMPARE(w->palette().color(QPalette::WindowText), QColor::fromRgb(c.fore.rgb));
+        }
+        if (c.back.is == ui::colour::kind::system && c.kind != ui::control_kind::separator) {
+            QCOMPARE(w->palette().color(c.kind == ui::control_kind::result_box
+                                            ? QPalette::Base
+                                            : w->backgroundRole()),
+                     w->palette().color(to_role(c.back.system)));
+        }
+        const Qt::Alignment horizontal = c.alignment == ui::align::right    ? Qt::AlignRight
+                                         : c.alignment == ui::align::centre ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+            QVERIFY(!label->hasScaledContents());
+            if (c.kind == ui::control_kind::label && !c.caption.empty()) {
+                QCOMPARE(label->text(), to_qstring(c.caption));
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QCOMPARE(button->text(), to_qstring(c.caption));
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+            QCOMPARE(box->isReadOnly(), c.kind == ui::control_kind::result_box);
+            QVERIFY(box->text().isEmpty());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QCOMPARE(button->isDefault(), c.is_default);
+        }
+        if (c.pointing_hand) {
+            QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+        }
+        // A Tab stop takes the focus from the keyboard; anything else does not.
+        if (c.kind != ui::control_kind::option) {
+            QCOMPARE(bool(w->focusPolicy() & Qt::TabFocus), c.tab >= 0);
+        }
+    }
+}
+
+// The window's own title, client size and menus, as the table says.
+inline void check_window(const ui::form& f, QWidget* window, QWidget* client) {
+    QCOMPARE(window->objectName(), to_qstring(f.name));
+    QCOMPARE(window->windowTitle(), to_qstring(f.caption));
+    QCOMPARE(client->size(),
+             QSize(ui::twips_to_pixels(f.client_width), ui::twips_to_pixels(f.client_height)));
+    for (const ui::menu_item& m : f.menus) {
+        const QString name = to_qstring(m.name);
+        if (auto* menu = window->findChild<QMenu*>(name)) {
+            QCOMPARE(menu->title(), to_qstring(m.caption));
+        } else {
+            auto* action = window->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            QCOMPARE(action->text(), to_qstring(m.caption));
+            QVERIFY(!action->menu());
+        }
+    }
+}
+
+// The overlaps the table means, as pairs of names in either order.
+inline QSet<QPair<QString, QString>> intended_overlaps(const ui::form& f) {
+    QSet<QPair<QString, QString>> out;
+    for (const ui::overlap& o : f.overlaps) {
+        out.insert({to_qstring(o.first), to_qstring(o.second)});
+        out.insert({to_qstring(o.second), to_qstring(o.first)});
+    }
+    return out;
+}
+
+// In pixels too, after rounding: every control lies inside its parent and inside `area`,
+// and no two siblings overlap unless the table means them to.
+inline void check_layout_rules(QWidget* area, const QList<QWidget*>& controls,
+                               const QSet<QPair<QString, QString>>& intended) {
+    for (QWidget* w : controls) {
+        const QRect in_parent(QPoint(0, 0), w->parentWidget()->size());
+        QVERIFY2(in_parent.contains(w->geometry()), qPrintable(w->objectName()));
+        const QRect in_area(w->mapTo(area, QPoint(0, 0)), w->size());
+        QVERIFY2(area->rect().contains(in_area), qPrintable(w->objectName()));
+        for (QWidget* other : controls) {
+            if (other == w || other->parentWidget() != w->parentWidget() ||
+                w->objectName() > other->objectName()) {
+                continue;
+            }
+            const bool overlaps = w->geometry().intersects(other->geometry());
+            const bool allowed = intended.contains({w->objectName(), other->objectName()});
+            QVERIFY2(!overlaps || allowed,
+                     qPrintable(w->objectName() + QLatin1Char('/') + other->objectName()));
+        }
+    }
+}
+
+// Every caption under `root` is drawn whole in its control's font.
+inline void check_text_fits(QWidget* root) {
+    for (auto* label : root->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const QFontMetrics m(label->font());
+        const QRect needed =
+            m.boundingRect(QRect(0, 0, 10000, 10000), label->alignment(), label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() &&
+                     needed.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName() + ": " + label->text()));
+    }
+    // A push button's size hint has a floor of its own; what matters is its caption
+    // between the style's margins. A radio button's hint is its mark and caption.
+    for (auto* button : root->findChildren<QPushButton*>()) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(caption) + 2 * margin <= button->width(),
+                 qPrintable(button->objectName()));
+    }
+    for (auto* button : root->findChildren<QRadioButton*>()) {
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+    }
+    for (auto* list : root->findChildren<QComboBox*>()) {
+        QVERIFY2(list->sizeHint().width() <= list->width(), qPrintable(list->objectName()));
+    }
+}
+
+} // namespace kwarvex::test

@@ -1,0 +1,154 @@
+// The layout rules, checked once on the tables for every front-end.
+#include "ui/form.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+
+namespace kwarvex::ui {
+namespace {
+
+class form_rules : public testing::TestWithParam<const form*> {};
+
+std::string label(const control& c) {
+    std::string s(c.name);
+    if (c.index >= 0) {
+        s += '(';
+        s += std::to_string(c.index);
+        s += ')';
+    }
+    return s;
+}
+
+bool intended(const form& f, std::string_view a, std::string_view b) {
+    for (const overlap& o : f.overlaps) {
+        if ((o.first == a && o.second == b) || (o.first == b && o.second == a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool overlapping(const twips_rect& a, const twips_rect& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+TEST_P(form_rules, every_control_lies_inside_its_parent) {
+    const form& f = *GetParam();
+    for (const control& c : f.controls) {
+        twips_rect parent{0, 0, f.client_width, f.client_height};
+        if (!c.parent.empty()) {
+            const control* p = find_control(f, c.parent);
+            ASSERT_NE(p, nullptr) << label(c);
+            ASSERT_LT(p, &c) << label(c) << " comes before its parent";
+            parent = {0, 0, p->rect.width, p->rect.height};
+        }
+        EXPECT_GE(c.rect.left, 0) << label(c);
+        EXPECT_GE(c.rect.top, 0) << label(c);
+        EXPECT_LE(c.rect.right(), parent.right()) << label(c);
+        EXPECT_LE(c.rect.bottom(), parent.bottom()) << label(c);
+    }
+}
+
+TEST_P(form_rules, siblings_overlap_only_where_the_table_means_it) {
+    const form& f = *GetParam();
+    std::set<std::pair<std::string_view, std::string_view>> seen;
+    for (const control& a : f.controls) {
+        for (const control& b : f.controls) {
+            if (&a >= &b || a.parent != b.parent || !overlapping(a.rect, b.rect)) {
+                continue;
+            }
+            EXPECT_TRUE(intended(f, a.name, b.name)) << label(a) << " / " << label(b);
+            seen.insert({a.name, b.name});
+            seen.insert({b.name, a.name});
+        }
+    }
+    for (const overlap& o : f.overlaps) {
+        EXPECT_TRUE(seen.contains({o.first, o.second}))
+            << o.first << " / " << o.second << " no longer overlap";
+        EXPECT_FALSE(o.why.empty());
+    }
+}
+
+TEST_P(form_rules, tab_order_is_complete_and_unique) {
+    const form& f = *GetParam();
+    std::set<int> stops;
+    for (const control& c : f.controls) {
+        const bool takes_keys = c.kind == control_kind::text_box ||
+                                c.kind == control_kind::push_button ||
+                                c.kind == control_kind::drop_down || c.kind == control_kind::option;
+        EXPECT_EQ(c.tab >= 0, takes_keys) << label(c);
+        if (c.tab >= 0) {
+            EXPECT_TRUE(stops.insert(c.tab).second) << label(c) << " shares tab " << c.tab;
+        }
+    }
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(*stops.begin(), 0);
+    EXPECT_EQ(*stops.rbegin(), static_cast<int>(stops.size()) - 1);
+}
+
+// Alt+letter must name one thing on the panel in view: its own controls, the window's
+// own controls and the menu bar's items together.
+TEST_P(form_rules, accelerators_are_unique_within_each_panel) {
+    const form& f = *GetParam();
+    std::map<std::string_view, std::map<char, std::string>> by_panel;
+    std::map<char, std::string> window_level;
+    for (const menu_item& m : f.menus) {
+        if (m.parent.empty() && accelerator(m.caption) != 0) {
+            EXPECT_TRUE(window_level.emplace(accelerator(m.caption), m.name).second) << m.name;
+        }
+    }
+    for (const control& c : f.controls) {
+        if (accelerator(c.caption) == 0) {
+            continue;
+        }
+        const std::string_view panel = panel_of(f, c);
+        auto& keys = panel.empty() ? window_level : by_panel[panel];
+        EXPECT_TRUE(keys.emplace(accelerator(c.caption), label(c)).second) << label(c);
+    }
+    for (const auto& [panel, keys] : by_panel) {
+        for (const auto& [key, name] : keys) {
+            EXPECT_FALSE(window_level.contains(key)) << name << " on " << panel;
+        }
+    }
+}
+
+TEST_P(form_rules, names_are_unique_except_within_an_array) {
+    const form& f = *GetParam();
+    std::set<std::pair<std::string_view, int>> names;
+    for (const control& c : f.controls) {
+        EXPECT_TRUE(names.insert({c.name, c.index}).second) << label(c);
+        if (c.index >= 0) {
+            EXPECT_EQ(find_control(f, c.name, c.index), &c);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(windows, form_rules, testing::Values(&main_form(), &about_form()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+TEST(form, accelerator_is_the_letter_after_the_ampersand) {
+    EXPECT_EQ(accelerator("&Oblicz"), 'O');
+    EXPECT_EQ(accelerator("&kasuj"), 'K');
+    EXPECT_EQ(accelerator("OK"), 0);
+    EXPECT_EQ(accelerator("end&"), 0);
+}
+
+TEST(form, twips_become_pixels_at_fifteen_to_one_rounded) {
+    EXPECT_EQ(twips_to_pixels(0), 0);
+    EXPECT_EQ(twips_to_pixels(7), 0);
+    EXPECT_EQ(twips_to_pixels(8), 1);
+    EXPECT_EQ(twips_to_pixels(5340), 356);
+    EXPECT_EQ(twips_to_pixels(1575), 105);
+}
+
+TEST(form, the_panel_of_a_control_is_its_topmost_container) {
+    const form& f = main_form();
+    EXPECT_EQ(panel_of(f, *find_control(f, "txt_uin")), "pic_dz");
+    EXPECT_EQ(panel_of(f, *find_control(f, "cmb_pol")), "pic_po");
+    EXPECT_EQ(panel_of(f, *find_control(f, "opt_dz")), "");
+}
+
+} // namespace
+} // namespace kwarvex::ui

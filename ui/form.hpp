@@ -1,0 +1,184 @@
+#pragma once
+// The windows as data: every control with its place in twips, its texts, font, colours,
+// alignment, start state and tab position; the windows' captions, sizes, borders and
+// menus. A front-end walks these tables to make its own controls and holds no layout,
+// wording or decision of its own.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kwarvex::ui {
+
+enum class control_kind : std::uint8_t {
+    option,      // option (radio) button
+    label,       // static text
+    text_box,    // single-line entry
+    result_box,  // read-only single-line result: selectable, not a Tab stop
+    push_button, // push button
+    drop_down,   // drop-down list without typing
+    panel,       // borderless container that fills its background
+    frame,       // captionless sunken frame
+    picture,     // a bitmap at its own size, from the top-left corner, never scaled
+    separator,   // etched horizontal line: `rect.width` long at `rect.top`
+};
+
+// A system colour by its Windows index, followed wherever the theme changes it.
+enum class system_colour : std::uint8_t { scroll_bar = 0, menu = 4, window = 5, window_text = 8 };
+
+struct colour {
+    enum class kind : std::uint8_t { none, system, fixed } is = kind::none;
+    system_colour system = system_colour::window_text;
+    std::uint32_t rgb = 0; // 0xRRGGBB when fixed
+
+    static constexpr colour of(system_colour c) { return {kind::system, c, 0}; }
+    static constexpr colour fixed_rgb(std::uint32_t rgb) {
+        return {kind::fixed, system_colour::window_text, rgb};
+    }
+    bool operator==(const colour&) const = default;
+};
+
+inline constexpr colour blue = colour::fixed_rgb(0x0000FF);
+inline constexpr colour black = colour::fixed_rgb(0x000000);
+inline constexpr colour white = colour::fixed_rgb(0xFFFFFF);
+inline constexpr colour grey = colour::fixed_rgb(0x808080);
+
+// "Symbol" showed Ω and μ; the tables hold those characters, so a front-end may draw
+// them in the dialog face.
+enum class font_face : std::uint8_t { dialog, courier, symbol };
+
+struct font {
+    font_face face = font_face::dialog;
+    double points = 8.25;
+    bool underline = false;
+    bool operator==(const font&) const = default;
+};
+
+enum class align : std::uint8_t { left, centre, right };
+
+struct twips_rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
+    bool operator==(const twips_rect&) const = default;
+};
+
+// 1440 twips an inch at 96 dpi: 15 twips a pixel, to the nearest.
+constexpr int twips_to_pixels(int twips) {
+    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+}
+
+struct control {
+    std::string_view name;
+    control_kind kind = control_kind::label;
+    std::string_view parent; // empty: the window's client area
+    twips_rect rect;
+    std::string_view caption;
+    std::string_view tooltip;
+    std::string_view accessible_name; // for boxes, which show no caption of their own
+    int index = -1;                   // place in a control array (lbl_wybierz), else -1
+    int tab = -1;                     // position in the tab order; -1: not a Tab stop
+    font text_font;
+    colour fore; // text; for a separator its one-pixel dark line
+    colour back; // background; for a separator its two-pixel light line
+    align alignment = align::left;
+    bool visible = true;
+    bool is_default = false;    // pressed by Enter
+    bool is_cancel = false;     // pressed by Esc
+    bool pointing_hand = false; // the mouse pointer over it
+    bool sunken = false;        // a sunken border (a frame always has one)
+    std::string_view widened;   // why it is wider than the classic layout, if it is
+
+    constexpr control with_font(font f) const {
+        return copy([&](control& c) { c.text_font = f; });
+    }
+    constexpr control with_fore(colour v) const {
+        return copy([&](control& c) { c.fore = v; });
+    }
+    constexpr control with_back(colour v) const {
+        return copy([&](control& c) { c.back = v; });
+    }
+    constexpr control aligned(align a) const {
+        return copy([&](control& c) { c.alignment = a; });
+    }
+    constexpr control tab_stop(int t) const {
+        return copy([&](control& c) { c.tab = t; });
+    }
+    constexpr control named(std::string_view n) const {
+        return copy([&](control& c) { c.accessible_name = n; });
+    }
+    constexpr control hidden() const {
+        return copy([](control& c) { c.visible = false; });
+    }
+    constexpr control at_index(int i) const {
+        return copy([&](control& c) { c.index = i; });
+    }
+    constexpr control widened_for(std::string_view why, int width) const {
+        return copy([&](control& c) {
+            c.widened = why;
+            c.rect.width = width;
+        });
+    }
+    constexpr control default_and_cancel() const {
+        return copy([](control& c) { c.is_default = c.is_cancel = true; });
+    }
+    constexpr control hand_pointer() const {
+        return copy([](control& c) { c.pointing_hand = true; });
+    }
+    constexpr control sunken_border() const {
+        return copy([](control& c) { c.sunken = true; });
+    }
+
+private:
+    template <class F>
+    constexpr control copy(F change) const {
+        control c = *this;
+        change(c);
+        return c;
+    }
+};
+
+enum class command : std::uint8_t { none, end, about };
+
+struct menu_item {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view parent; // empty: the menu bar
+    command does = command::none;
+};
+
+enum class border : std::uint8_t {
+    sizable_minimize_only, // sizable, minimise button, no maximise
+    fixed_dialog,          // fixed, no minimise or maximise, no task bar entry
+};
+
+// Two controls the layout lets overlap, and why.
+struct overlap {
+    std::string_view first, second, why;
+};
+
+struct form {
+    std::string_view name;
+    std::string_view caption;
+    int client_width = 0, client_height = 0; // twips
+    border frame = border::fixed_dialog;
+    int icon = 0;
+    std::span<const control> controls; // a parent always comes before its children
+    std::span<const menu_item> menus;
+    std::span<const overlap> overlaps;
+};
+
+const form& main_form();
+const form& about_form();
+
+// The control of `f` with this name (and index, for a control array); null if none.
+const control* find_control(const form& f, std::string_view name, int index = -1);
+
+// The panel a control lies on (its topmost parent below the client area); empty for a
+// control of the client area itself.
+std::string_view panel_of(const form& f, const control& c);
+
+// The character after '&' in a caption, upper-cased; 0 when there is none.
+char accelerator(std::string_view caption);
+
+} // namespace kwarvex::ui

@@ -1,0 +1,50 @@
+#pragma once
+// Everything the windows say that is not a control's fixed caption: messages with their
+// titles and icons, the clock and its date, the About window's texts and mail link.
+
+#include "core/outcome.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kwarvex::ui {
+
+enum class message_icon : std::uint8_t { none, warning };
+
+// A modal box with a single OK button.
+struct message {
+    std::string title;
+    message_icon icon = message_icon::none;
+    std::string text;
+    bool operator==(const message&) const = default;
+};
+
+inline constexpr std::string_view error_title = "Błąd";
+
+// Which box, what is wrong with it and what is allowed instead. `box_label` names the
+// box as the user sees it (for example "R1" beside the first element).
+std::string failure_text(const failure& f, std::string_view separator,
+                         std::string_view box_label = {});
+
+// The box an outcome shows, if any: the command's warning or its failure, worded.
+std::optional<message> message_for(const outcome& out, std::string_view separator,
+                                   std::string_view box_label = {});
+
+struct local_time {
+    int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+std::string clock_text(const local_time& t);   // 09:05:30
+std::string date_tooltip(const local_time& t); // Dzisiaj jest 29-01-2001
+
+// The About window's texts.
+inline constexpr std::string_view contact_address = "kwarvex@example.org";
+inline constexpr std::string_view invitation =
+    "Masz jakiś problem?\nMoże jakiś pomysł unowocześnienia?";
+// The link the mail program is asked to open.
+std::string mail_url();
+message mail_failed();
+message system_info_unavailable();
+
+} // namespace kwarvex::ui
