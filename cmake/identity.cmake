@@ -14,6 +14,7 @@ set(KWARVEX_PRODUCT "Kwarvex v${KWARVEX_MINOR_TEXT}PL")
 string(REPLACE " " "_" KWARVEX_MAIL_SUBJECT "${KWARVEX_PRODUCT}")
 set(KWARVEX_AUTHOR "Autorzy programu Kwarvex")
 set(KWARVEX_COPYRIGHT "Copyright © 2000 ${KWARVEX_AUTHOR}")
+set(KWARVEX_RIGHTS "Wszelkie prawa zastrzeżone. Program jest freeware.")
 set(KWARVEX_APP_ID org.example.kwarvex)
 set(KWARVEX_RELEASE_DATE 2000-01-01)
 

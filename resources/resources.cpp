@@ -117,7 +117,7 @@ QString load_string(int id) {
     case string_copyright:
         return QString::fromUtf8(identity::copyright);
     case string_rights:
-        return QStringLiteral("Wszelkie prawa zastrzeżone. Program jest freeware.");
+        return QString::fromUtf8(identity::rights);
     default:
         qWarning("kwarvex: no string %d", id);
         return {};

@@ -26,3 +26,46 @@ configure() {
     # Warnings are errors in our own builds; a distribution builds without this.
     cmake -S "$root" -B "$dir" -G Ninja -DKWARVEX_WERROR=ON "$@" >/dev/null
 }
+
+# build_windows: kwarv.exe and the test suites for 64- and 32-bit Windows, in
+# build-win-x86_64/ and build-win-i686/.
+build_windows() {
+    install_missing_packages "$root/scripts/packages-windows.txt"
+    for arch in x86_64 i686; do
+        configure "$root/build-win-$arch" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
+            -DKWARVEX_GTEST_SOURCE=/usr/src/googletest \
+            -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+        cmake --build "$root/build-win-$arch"
+    done
+}
+
+# wine_prefix DIR [DPI]: a fresh 64-bit Wine prefix in DIR, without Mono or Gecko, at DPI
+# (default 96), exported as WINEPREFIX. Courier New is drawn with Liberation Mono, which
+# has its metrics.
+wine_prefix() {
+    export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" \
+        /t REG_SZ /d "Liberation Mono" /f >/dev/null 2>&1
+    /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d "${2:-96}" /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+}
+
+# check_pe EXE FORMAT: a GUI program of that format (pei-i386, pei-x86-64) that imports
+# nothing but the DLLs every Windows has.
+check_pe() {
+    local headers
+    headers=$(x86_64-w64-mingw32-objdump -p "$1")
+    grep -q "file format $2\$" <<<"$headers" || { echo "$1: not $2"; return 1; }
+    grep -q "Subsystem.*(Windows GUI)" <<<"$headers" || { echo "$1: not a GUI program"; return 1; }
+    local dll
+    for dll in $(grep "DLL Name:" <<<"$headers" | awk '{print tolower($3)}'); do
+        case $dll in
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | shell32.dll | advapi32.dll | msvcrt.dll) ;;
+        *) echo "$1 imports $dll"; return 1 ;;
+        esac
+    done
+    echo "$1: $2, Windows GUI, system DLLs only"
+}

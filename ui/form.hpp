@@ -63,9 +63,10 @@ struct twips_rect {
     bool operator==(const twips_rect&) const = default;
 };
 
-// 1440 twips an inch at 96 dpi: 15 twips a pixel, to the nearest.
-constexpr int twips_to_pixels(int twips) {
-    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+// 1440 twips an inch: at 96 dpi 15 twips a pixel, to the nearest; the same rule at any dpi.
+constexpr int twips_to_pixels(int twips, int dpi = 96) {
+    const long long scaled = static_cast<long long>(twips) * dpi;
+    return static_cast<int>((scaled + (scaled >= 0 ? 720 : -720)) / 1440);
 }
 
 struct control {

@@ -141,6 +141,9 @@ TEST(form, twips_become_pixels_at_fifteen_to_one_rounded) {
     EXPECT_EQ(twips_to_pixels(8), 1);
     EXPECT_EQ(twips_to_pixels(5340), 356);
     EXPECT_EQ(twips_to_pixels(1575), 105);
+    EXPECT_EQ(twips_to_pixels(5340, 192), 712);
+    EXPECT_EQ(twips_to_pixels(255, 144), 26); // 25.5 goes up
+    EXPECT_EQ(twips_to_pixels(-8), -1);
 }
 
 TEST(form, the_panel_of_a_control_is_its_topmost_container) {

@@ -1,0 +1,527 @@
+// The Windows front-end under real messages: that it realises the tables at 96 and 192 dpi,
+// both commands end to end, the tick, the About window's life, and the resources by number.
+#include "core/combination.hpp"
+#include "kwarvex/identity.hpp"
+#include "resources/resource_ids.hpp"
+#include "win32/text.hpp"
+#include "win32/windows.hpp"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kwarvex::win32 {
+namespace {
+
+struct fakes {
+    ui::local_time now{2001, 1, 29, 9, 5, 30};
+    std::vector<ui::message> messages;
+    std::vector<std::string> opened;
+    bool url_opens = true;
+    int launches = 0;
+    bool tool_starts = true;
+    std::string separator = ",";
+
+    services make() {
+        return {
+            .now = [this] { return now; },
+            .show_message = [this](HWND, const ui::message& m) { messages.push_back(m); },
+            .open_url =
+                [this](HWND, const std::string& url) {
+                    opened.push_back(url);
+                    return url_opens;
+                },
+            .launch_system_info =
+                [this] {
+                    ++launches;
+                    return tool_starts;
+                },
+            .decimal_separator = separator,
+        };
+    }
+};
+
+// Sent messages pass through the window procedures at once; posted ones need a pump.
+void pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message != WM_QUIT) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
+class windows : public testing::Test {
+protected:
+    static void SetUpTestSuite() { form_window::register_classes(GetModuleHandleW(nullptr)); }
+
+    void SetUp() override { open(); }
+
+    void open() {
+        window = std::make_unique<main_window>(f.make(), false);
+        // Not shown: without a window manager Wine waits seconds for a window to map, and
+        // the messages work the same on a hidden window.
+        pump();
+    }
+    void type(const char* box, std::string_view text) {
+        SetWindowTextW(window->handle(box), widen(text).c_str());
+    }
+    std::string text(const char* name) { return window_text(window->handle(name)); }
+    void click(form_window& w, const char* name) {
+        SendMessageW(w.handle(name), BM_CLICK, 0, 0);
+        pump();
+    }
+    void click(const char* name) { click(*window, name); }
+    void choose(const char* list, int index) {
+        control_window& c = window->control(list);
+        SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(GetParent(c.hwnd), WM_COMMAND, MAKEWPARAM(c.id, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(c.hwnd));
+    }
+    void tick() { SendMessageW(window->hwnd(), WM_TIMER, 1, 0); }
+    void menu(const char* name) {
+        SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(window->menu_id(name), 0), 0);
+        pump();
+    }
+    void select_combination(int pol, int elem) {
+        click("opt_po");
+        choose("cmb_pol", pol);
+        choose("cmb_elem", elem);
+        tick();
+    }
+    // Shown within its window (which the tests do not put on screen).
+    bool visible(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+    bool visible(const char* name) { return visible(window->handle(name)); }
+
+    fakes f;
+    std::unique_ptr<main_window> window;
+};
+
+std::wstring class_of(ui::control_kind k) {
+    switch (k) {
+    case ui::control_kind::option:
+    case ui::control_kind::push_button:
+        return L"Button";
+    case ui::control_kind::label:
+    case ui::control_kind::picture:
+    case ui::control_kind::separator:
+        return L"Static";
+    case ui::control_kind::text_box:
+    case ui::control_kind::result_box:
+        return L"Edit";
+    case ui::control_kind::drop_down:
+        return L"ComboBox";
+    case ui::control_kind::panel:
+    case ui::control_kind::frame:
+        return L"kwarvex_container";
+    }
+    return {};
+}
+
+// Every control of the table, as the table says, at the window's dpi.
+void check_realises(form_window& w) {
+    const int dpi = static_cast<int>(w.dpi());
+    RECT client;
+    GetClientRect(w.hwnd(), &client);
+    EXPECT_EQ(client.right, ui::twips_to_pixels(w.form().client_width, dpi));
+    EXPECT_EQ(client.bottom, ui::twips_to_pixels(w.form().client_height, dpi));
+    EXPECT_EQ(window_text(w.hwnd()), w.form().caption);
+    for (const ui::control& spec : w.form().controls) {
+        const std::string name(spec.name);
+        control_window& c = w.control(spec.name, spec.index);
+        ASSERT_TRUE(IsWindow(c.hwnd)) << name;
+        EXPECT_EQ(GetParent(c.hwnd), spec.parent.empty() ? w.hwnd() : w.handle(spec.parent))
+            << name;
+        wchar_t cls[64] = {};
+        GetClassNameW(c.hwnd, cls, 64);
+        EXPECT_EQ(std::wstring(cls), class_of(spec.kind)) << name;
+        RECT r;
+        GetWindowRect(c.hwnd, &r);
+        MapWindowPoints(HWND_DESKTOP, GetParent(c.hwnd), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, ui::twips_to_pixels(spec.rect.left, dpi)) << name;
+        EXPECT_EQ(r.top, ui::twips_to_pixels(spec.rect.top, dpi)) << name;
+        EXPECT_EQ(r.right - r.left, ui::twips_to_pixels(spec.rect.width, dpi)) << name;
+        if (spec.kind == ui::control_kind::separator) {
+            EXPECT_EQ(r.bottom - r.top, MulDiv(2, dpi, 96)) << name;
+        } else if (spec.kind != ui::control_kind::drop_down) {
+            EXPECT_EQ(r.bottom - r.top, ui::twips_to_pixels(spec.rect.height, dpi)) << name;
+        }
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(c.hwnd, GWL_STYLE));
+        EXPECT_EQ((style & WS_VISIBLE) != 0, spec.visible) << name;
+        EXPECT_TRUE(IsWindowEnabled(c.hwnd)) << name;
+        if (spec.kind == ui::control_kind::label && !spec.caption.empty()) {
+            EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
+        }
+        if (spec.kind == ui::control_kind::option || spec.kind == ui::control_kind::push_button) {
+            EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
+        }
+        if (spec.kind == ui::control_kind::text_box || spec.kind == ui::control_kind::result_box) {
+            EXPECT_EQ((style & ES_READONLY) != 0, spec.kind == ui::control_kind::result_box)
+                << name;
+            EXPECT_EQ((style & ES_RIGHT) != 0, spec.alignment == ui::align::right) << name;
+        }
+        if (spec.kind == ui::control_kind::push_button) {
+            EXPECT_EQ((style & 0xF) == BS_DEFPUSHBUTTON, spec.is_default) << name;
+        }
+        if (spec.kind != ui::control_kind::result_box && spec.name != "godzina") {
+            EXPECT_EQ(narrow(c.tooltip), spec.tooltip) << name;
+        }
+        if (spec.kind != ui::control_kind::panel && spec.kind != ui::control_kind::frame) {
+            LOGFONTW lf{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)), sizeof lf,
+                       &lf);
+            EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(spec.text_font.points * dpi / 72.0 + 0.5))
+                << name;
+            EXPECT_EQ(lf.lfUnderline != 0, spec.text_font.underline) << name;
+            EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New",
+                      spec.text_font.face == ui::font_face::courier)
+                << name;
+        }
+        // A Tab stop is the first of its group; the second option is reached by arrows.
+        const bool second_option = spec.kind == ui::control_kind::option && spec.name == "opt_po";
+        EXPECT_EQ((style & WS_TABSTOP) != 0, spec.tab >= 0 && !second_option) << name;
+    }
+}
+
+TEST_F(windows, realise_the_tables_at_96_and_192_dpi) {
+    menu("mnu_about");
+    for (const UINT dpi : {96u, 192u}) {
+        SCOPED_TRACE(dpi);
+        for (form_window* w : {static_cast<form_window*>(window.get()),
+                               static_cast<form_window*>(window->about())}) {
+            RECT r;
+            GetWindowRect(w->hwnd(), &r);
+            SendMessageW(w->hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&r));
+            check_realises(*w);
+        }
+    }
+    // The menu bar, with its items and their mnemonics.
+    HMENU bar = GetMenu(window->hwnd());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    wchar_t caption[32] = {};
+    GetMenuStringW(bar, 0, caption, 32, MF_BYPOSITION);
+    EXPECT_EQ(narrow(caption), ui::main_form().menus[0].caption);
+    GetMenuStringW(GetSubMenu(bar, 0), 0, caption, 32, MF_BYPOSITION);
+    EXPECT_EQ(narrow(caption), ui::main_form().menus[1].caption);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window->hwnd(), GWL_STYLE));
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+}
+
+TEST_F(windows, start_with_the_divider_panel_and_empty_lists) {
+    EXPECT_EQ(SendMessageW(window->handle("opt_dz"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(visible("pic_dz"));
+    EXPECT_FALSE(visible("pic_po"));
+    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(window->handle("cmb_elem"), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_TRUE(text("godzina").empty());
+    ASSERT_TRUE(window->about());
+    EXPECT_FALSE(visible(window->about()->hwnd()));
+    EXPECT_EQ(window->control("img_dz").picture, res::bitmap_divider);
+    // The options switch the panels, and keep what the boxes hold.
+    type("txt_uin", "12");
+    click("opt_po");
+    EXPECT_TRUE(visible("pic_po"));
+    EXPECT_FALSE(visible("pic_dz"));
+    click("opt_dz");
+    EXPECT_TRUE(visible("pic_dz"));
+    EXPECT_EQ(text("txt_uin"), "12");
+}
+
+// The dialog manager's Tab order: the table's, with the checked option as the pair's stop.
+TEST_F(windows, tab_follows_the_table_and_stops_on_the_checked_option) {
+    const auto walk = [&](std::initializer_list<const char*> names) {
+        HWND at = window->handle(*names.begin());
+        for (const char* name : names) {
+            EXPECT_EQ(at, window->handle(name)) << name;
+            at = GetNextDlgTabItem(window->hwnd(), at, FALSE);
+        }
+    };
+    walk({"txt_uin", "txt_uout", "txt_R1", "cmd_obliczdz", "cmd_cleardz", "opt_dz", "txt_uin"});
+    EXPECT_EQ(GetNextDlgTabItem(window->hwnd(), window->handle("txt_uin"), TRUE),
+              window->handle("opt_dz"));
+    click("opt_po");
+    walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "opt_po",
+          "cmb_pol"});
+}
+
+// Not a check: with KWARVEX_SCREENSHOT_DIR set, saves the windows as shown on screen.
+TEST_F(windows, screenshots) {
+    const char* dir = std::getenv("KWARVEX_SCREENSHOT_DIR");
+    if (!dir) {
+        GTEST_SKIP() << "KWARVEX_SCREENSHOT_DIR not set";
+    }
+    const std::string scale = std::to_string(window->dpi() * 100 / 96);
+    SetWindowPos(window->hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(window->hwnd(), SW_SHOW);
+    const auto save = [&](HWND w, const std::string& name) {
+        UpdateWindow(w);
+        for (int i = 0; i < 20; ++i) {
+            pump();
+            Sleep(25);
+        }
+        // The client area with the menu bar above it: what Wine draws without a window manager.
+        RECT r;
+        GetClientRect(w, &r);
+        MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+        if (GetMenu(w)) {
+            r.top -= GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(w)) + 1;
+        }
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, shot);
+        BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
+        const DWORD size = row * static_cast<DWORD>(height);
+        BITMAPFILEHEADER file{
+            0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size),
+            0, 0, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
+        const std::string path = std::string(dir) + "/" + name + "@" + scale + ".bmp";
+        if (FILE* out = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(&file, sizeof file, 1, out);
+            std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+            std::fwrite(bits, 1, size, out);
+            std::fclose(out);
+        }
+        SelectObject(memory, old);
+        DeleteObject(shot);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+    };
+    type("txt_uin", "12");
+    type("txt_uout", "5");
+    type("txt_R1", "1000");
+    click("cmd_obliczdz");
+    tick();
+    save(window->hwnd(), "win-divider");
+    type("txt_R1", "20000000");
+    click("cmd_obliczdz");
+    save(window->hwnd(), "win-divider-long");
+    select_combination(1, 2);
+    type("txt_p1", "10");
+    type("txt_p2", "15");
+    click("cmd_obliczp");
+    save(window->hwnd(), "win-combination");
+    menu("mnu_about");
+    SetWindowPos(window->about()->hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    save(window->about()->hwnd(), "win-about");
+}
+
+struct divider_row {
+    std::string separator;
+    std::array<std::string, 3> typed;
+};
+
+class divider_commands : public windows, public testing::WithParamInterface<divider_row> {};
+
+TEST_P(divider_commands, show_exactly_the_shared_effect) {
+    f.separator = GetParam().separator;
+    open();
+    const auto& typed = GetParam().typed;
+    type("txt_uin", typed[0]);
+    type("txt_uout", typed[1]);
+    type("txt_R1", typed[2]);
+    click("cmd_obliczdz");
+    const ui::effect expected = ui::divider_effect(typed[0], typed[1], typed[2], f.separator);
+    std::string r2;
+    for (const ui::text_write& w : expected.writes) {
+        if (w.control == "txt_R2") {
+            r2 = w.text;
+        } else {
+            EXPECT_EQ(text(std::string(w.control).c_str()), w.text);
+        }
+    }
+    EXPECT_EQ(text("txt_R2"), r2);
+    ASSERT_EQ(f.messages.size(), expected.shown ? 1u : 0u);
+    if (expected.shown) {
+        EXPECT_EQ(f.messages[0], *expected.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, divider_commands,
+                         testing::Values(divider_row{",", {"12", "5", "1000"}},
+                                         divider_row{".", {"12", "5", "1000"}},
+                                         divider_row{",", {"", "", ""}},
+                                         divider_row{",", {"abc", "5", "1"}},
+                                         divider_row{",", {"20", "10", "300000000"}}));
+
+TEST_F(windows, a_long_result_is_shown_cut_with_the_whole_value_in_its_tooltip) {
+    type("txt_uin", "12");
+    type("txt_uout", "5");
+    type("txt_R1", "20000000");
+    click("cmd_obliczdz");
+    control_window& r2 = window->control("txt_R2");
+    EXPECT_EQ(window_text(r2.hwnd), "14285714,2857143");
+    const std::string shown = window->shown_text(r2);
+    EXPECT_NE(shown, "14285714,2857143");
+    EXPECT_NE(shown.find("…"), std::string::npos) << shown;
+    EXPECT_NE(narrow(r2.tooltip).find("14285714,2857143"), std::string::npos);
+    // Kasuj empties the result too.
+    click("cmd_cleardz");
+    EXPECT_TRUE(text("txt_R2").empty());
+    EXPECT_TRUE(text("txt_uin").empty());
+}
+
+TEST_F(windows, combination_uses_the_sampled_selection) {
+    click("opt_po");
+    type("txt_p1", "10");
+    type("txt_p2", "15");
+    choose("cmb_pol", 1);
+    choose("cmb_elem", 2);
+    click("cmd_obliczp"); // before the first tick: (0, 0), inductors in series
+    EXPECT_EQ(text("txt_p3"), "25");
+    tick();
+    click("cmd_obliczp");
+    EXPECT_EQ(text("txt_p3"), "6");
+    EXPECT_EQ(text("lbl_p1"), "R1");
+    EXPECT_EQ(window->control("pic_polaczenia").picture, res::bitmap_parallel_resistors);
+    type("txt_p1", "-5");
+    click("cmd_obliczp");
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0].text, combination_warning);
+    EXPECT_EQ(text("txt_p3"), "6");
+    click("cmd_clearp");
+    EXPECT_TRUE(text("txt_p1").empty());
+    EXPECT_TRUE(text("txt_p3").empty());
+    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCURSEL, 0, 0), 1);
+}
+
+TEST_F(windows, tick_runs_the_clock_and_samples_on_either_panel) {
+    tick();
+    EXPECT_EQ(text("godzina"), "09:05:30");
+    EXPECT_EQ(narrow(window->control("godzina").tooltip), "Dzisiaj jest 29-01-2001");
+    f.now = {2026, 12, 3, 23, 59, 9};
+    choose("cmb_elem", 1);
+    tick();
+    EXPECT_EQ(text("godzina"), "23:59:09");
+    EXPECT_EQ(window->state().sel_elem, 1);
+    EXPECT_EQ(window->state().sel_pol, -1);
+    EXPECT_TRUE(text("lbl_p1").empty()); // one list without a choice: nothing shown
+    select_combination(0, 1);
+    EXPECT_EQ(text("lbl_p3"), "Cx");
+    EXPECT_EQ(text("lbl_f1"), "μ");
+}
+
+TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
+    about_window* created = window->about();
+    SendMessageW(created->hwnd(), WM_TIMER, 2, 0); // a blink while hidden: bold
+    EXPECT_TRUE(created->control("lbl_program").bold);
+    menu("mnu_about");
+    EXPECT_EQ(window->about(), created); // shown as it was, not loaded again
+    EXPECT_TRUE(visible(created->hwnd()));
+    EXPECT_TRUE(created->control("lbl_program").bold);
+    EXPECT_EQ(window_text(created->handle("lbl_program")), identity::product);
+    EXPECT_EQ(GetWindow(created->hwnd(), GW_OWNER), window->hwnd());
+
+    SendMessageW(created->hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    pump();
+    EXPECT_EQ(window->about(), nullptr);
+    menu("mnu_about");
+    ASSERT_TRUE(window->about());
+    EXPECT_FALSE(window->about()->control("lbl_program").bold); // loaded anew
+    click(*window->about(), "cmd_OK");
+    EXPECT_EQ(window->about(), nullptr);
+}
+
+TEST_F(windows, about_window_mail_link_and_system_information) {
+    menu("mnu_about");
+    about_window& about = *window->about();
+    control_window& email = about.control("lbl_email");
+    const auto click_link = [&] {
+        SendMessageW(about.hwnd(), WM_COMMAND, MAKEWPARAM(email.id, STN_CLICKED),
+                     reinterpret_cast<LPARAM>(email.hwnd));
+    };
+    click_link();
+    ASSERT_EQ(f.opened.size(), 1u);
+    EXPECT_EQ(f.opened[0], ui::mail_url());
+    EXPECT_TRUE(f.messages.empty());
+    f.url_opens = false;
+    click_link();
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], ui::mail_failed());
+
+    click(about, "cmd_SysInfo");
+    EXPECT_EQ(f.launches, 1);
+    f.tool_starts = false;
+    click(about, "cmd_SysInfo");
+    ASSERT_EQ(f.messages.size(), 2u);
+    EXPECT_EQ(f.messages[1], ui::system_info_unavailable());
+    EXPECT_TRUE(visible(about.hwnd()));
+}
+
+TEST_F(windows, ending_closes_the_about_window_too) {
+    menu("mnu_about");
+    menu("mnu_end");
+    EXPECT_EQ(window->about(), nullptr);
+    EXPECT_FALSE(visible(window->hwnd()));
+}
+
+TEST(resources, load_by_their_numbers) {
+    HINSTANCE self = GetModuleHandleW(nullptr);
+    for (const int icon : {res::icon_program, res::icon_omega}) {
+        EXPECT_TRUE(LoadImageW(self, MAKEINTRESOURCEW(icon), IMAGE_ICON, 32, 32, 0)) << icon;
+    }
+    for (int id = res::bitmap_divider; id <= res::bitmap_parallel_inductors; ++id) {
+        for (const int scale : {1, 2}) {
+            const int resource = id + (scale - 1) * 1000;
+            HANDLE bitmap = LoadImageW(self, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, 0);
+            ASSERT_TRUE(bitmap) << resource;
+            BITMAP info{};
+            GetObjectW(bitmap, sizeof info, &info);
+            EXPECT_EQ(info.bmWidth, (id == res::bitmap_divider ? 191 : 151) * scale) << resource;
+            EXPECT_EQ(info.bmHeight, (id == res::bitmap_divider ? 185 : 131) * scale) << resource;
+            DeleteObject(bitmap);
+        }
+    }
+    const auto string = [&](int id) {
+        const wchar_t* text = nullptr;
+        const int n = LoadStringW(self, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0);
+        return narrow(std::wstring_view(text, static_cast<std::size_t>(n)));
+    };
+    EXPECT_EQ(string(res::string_program), identity::product);
+    EXPECT_EQ(string(res::string_copyright), identity::copyright);
+    EXPECT_EQ(string(res::string_rights), identity::rights);
+
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::vector<char> block(GetFileVersionInfoSizeW(path, nullptr));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path, 0, static_cast<DWORD>(block.size()), block.data()));
+    const auto field = [&](const wchar_t* name) {
+        wchar_t* value = nullptr;
+        UINT size = 0;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&value), &size);
+        return value ? narrow(value) : std::string();
+    };
+    EXPECT_EQ(field(L"FileVersion"), identity::version_text);
+    EXPECT_EQ(field(L"ProductVersion"), "1.00.0003");
+    EXPECT_EQ(field(L"ProductName"), identity::product);
+    EXPECT_EQ(field(L"OriginalFilename"), "kwarv.exe");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000003u);
+}
+
+} // namespace
+} // namespace kwarvex::win32

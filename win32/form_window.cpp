@@ -1,0 +1,648 @@
+#include "win32/form_window.hpp"
+
+#include "ui/behaviour.hpp"
+#include "win32/text.hpp"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace kwarvex::win32 {
+namespace {
+
+constexpr wchar_t form_class[] = L"kwarvex_form";
+constexpr wchar_t container_class[] = L"kwarvex_container";
+constexpr int first_control_id = 1000;
+constexpr int first_menu_id = 100;
+// The second set of bitmaps, drawn at twice the size for 200 %, sits this far above.
+constexpr int double_size_offset = 1000;
+
+HINSTANCE instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+int scaled(int pixels_at_96, UINT dpi) {
+    return MulDiv(pixels_at_96, static_cast<int>(dpi), 96);
+}
+
+COLORREF to_colorref(const ui::colour& c) {
+    if (c.is == ui::colour::kind::system) {
+        return GetSysColor(static_cast<int>(c.system));
+    }
+    return RGB((c.rgb >> 16) & 0xFF, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF);
+}
+
+bool is_container(ui::control_kind k) {
+    return k == ui::control_kind::panel || k == ui::control_kind::frame;
+}
+
+// The system's dialog face (Tahoma, Segoe UI), which has Ω and μ: it stands in for "MS Sans
+// Serif" and for "Symbol".
+std::wstring dialog_face() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
+        metrics.lfMessageFont.lfFaceName[0] != L'\0') {
+        return metrics.lfMessageFont.lfFaceName;
+    }
+    return L"MS Shell Dlg 2";
+}
+
+} // namespace
+
+form_window::form_window(const ui::form& f) : form_(f) {}
+
+form_window::~form_window() {
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    for (auto& [key, font] : fonts_) {
+        DeleteObject(font);
+    }
+    for (auto& [rgb, brush] : brushes_) {
+        DeleteObject(brush);
+    }
+    for (auto& [id, picture] : pictures_) {
+        id >= 301 ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
+    }
+}
+
+void form_window::register_classes(HINSTANCE inst) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = window_proc;
+    form.hInstance = inst;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    form.lpszClassName = form_class;
+    RegisterClassExW(&form);
+    WNDCLASSEXW container = form;
+    container.lpfnWndProc = container_proc;
+    container.hbrBackground = nullptr;
+    container.lpszClassName = container_class;
+    RegisterClassExW(&container);
+}
+
+int form_window::run_message_loop() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        wchar_t cls[32] = {};
+        if (root && GetClassNameW(root, cls, 32) && lstrcmpW(cls, form_class) == 0 &&
+            IsDialogMessageW(root, &msg)) {
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void form_window::create(HWND owner, DWORD style, DWORD ex_style) {
+    hwnd_ = CreateWindowExW(ex_style | WS_EX_CONTROLPARENT, form_class,
+                            widen(form_.caption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 100,
+                            100, owner, build_menu(), instance(), this);
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                nullptr, instance(), nullptr);
+    create_controls();
+    order_for_tab();
+    lay_out(GetDpiForWindow(hwnd_));
+    const auto icon = [&](int size) {
+        return static_cast<HICON>(
+            LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON, size, size, 0));
+    };
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(icon(GetSystemMetrics(SM_CXICON))));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(icon(GetSystemMetrics(SM_CXSMICON))));
+}
+
+HMENU form_window::build_menu() {
+    if (form_.menus.empty()) {
+        return nullptr;
+    }
+    HMENU bar = CreateMenu();
+    std::vector<std::pair<std::string_view, HMENU>> popups;
+    int id = first_menu_id;
+    for (const ui::menu_item& item : form_.menus) {
+        const bool has_items = std::any_of(form_.menus.begin(), form_.menus.end(),
+                                           [&](const auto& m) { return m.parent == item.name; });
+        HMENU parent = bar;
+        for (const auto& [name, popup] : popups) {
+            if (name == item.parent) {
+                parent = popup;
+            }
+        }
+        if (has_items) {
+            HMENU popup = CreatePopupMenu();
+            popups.emplace_back(item.name, popup);
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                        widen(item.caption).c_str());
+        } else {
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(id), widen(item.caption).c_str());
+        }
+        menu_ids_.emplace_back(&item, id++);
+    }
+    return bar;
+}
+
+int form_window::menu_id(std::string_view name) const {
+    for (const auto& [item, id] : menu_ids_) {
+        if (item->name == name) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+void form_window::create_controls() {
+    controls_.reserve(form_.controls.size());
+    int id = first_control_id;
+    for (const ui::control& spec : form_.controls) {
+        HWND parent = spec.parent.empty() ? hwnd_ : control(spec.parent).hwnd;
+        const wchar_t* cls = WC_STATICW;
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (spec.visible ? WS_VISIBLE : 0);
+        DWORD ex_style = 0;
+        std::wstring text = widen(spec.caption);
+        const DWORD align = spec.alignment == ui::align::right    ? SS_RIGHT
+                            : spec.alignment == ui::align::centre ? SS_CENTER
+                                                                  : SS_LEFT;
+        switch (spec.kind) {
+        case ui::control_kind::option:
+            cls = WC_BUTTONW;
+            style |= BS_AUTORADIOBUTTON;
+            break;
+        case ui::control_kind::label:
+            style |= align | SS_NOTIFY | SS_NOPREFIX;
+            text = with_crlf(text);
+            break;
+        case ui::control_kind::text_box:
+        case ui::control_kind::result_box:
+            cls = WC_EDITW;
+            ex_style |= WS_EX_CLIENTEDGE;
+            style |= ES_AUTOHSCROLL | (spec.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
+                     (spec.kind == ui::control_kind::result_box ? ES_READONLY : 0);
+            break;
+        case ui::control_kind::push_button:
+            cls = WC_BUTTONW;
+            style |= spec.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            break;
+        case ui::control_kind::drop_down:
+            cls = WC_COMBOBOXW;
+            style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+            break;
+        case ui::control_kind::panel:
+        case ui::control_kind::frame:
+            cls = container_class;
+            ex_style |= WS_EX_CONTROLPARENT;
+            style |= WS_CLIPCHILDREN;
+            break;
+        case ui::control_kind::picture:
+        case ui::control_kind::separator:
+            style |= SS_OWNERDRAW | SS_NOTIFY;
+            ex_style |= spec.sunken ? WS_EX_CLIENTEDGE : 0;
+            break;
+        }
+        if (spec.tab >= 0) {
+            style |= WS_TABSTOP;
+        }
+        // Every control starts a group but the second of a pair of options, so the arrow
+        // keys move within the pair and Tab lands on its checked option.
+        const bool joins_group = spec.kind == ui::control_kind::option && !controls_.empty() &&
+                                 controls_.back().spec->kind == ui::control_kind::option;
+        if (!joins_group) {
+            style |= WS_GROUP;
+        } else {
+            style &= ~static_cast<DWORD>(WS_TABSTOP);
+        }
+        control_window c;
+        c.spec = &spec;
+        c.id = id++;
+        c.tooltip = widen(spec.tooltip);
+        c.hwnd = CreateWindowExW(ex_style, cls, text.c_str(), style, 0, 0, 0, 0, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
+                                 nullptr);
+        controls_.push_back(std::move(c));
+    }
+    for (control_window& c : controls_) {
+        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
+        if (c.spec->kind == ui::control_kind::result_box) {
+            SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+        if (!is_container(c.spec->kind) && c.spec->kind != ui::control_kind::separator) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.hwnd = hwnd_;
+            tool.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
+            tool.lpszText = LPSTR_TEXTCALLBACKW;
+            SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+}
+
+// Tab follows the windows' order among siblings: each container's children, and the
+// window's own, are put in the order of the first Tab stop they hold.
+void form_window::order_for_tab() {
+    const auto first_stop = [&](const control_window& c) {
+        int best = 1 << 20;
+        for (const control_window& d : controls_) {
+            for (HWND w = d.hwnd; w && w != hwnd_; w = GetParent(w)) {
+                if (w == c.hwnd && d.spec->tab >= 0) {
+                    best = std::min(best, d.spec->tab);
+                }
+            }
+        }
+        return best;
+    };
+    std::vector<control_window*> order;
+    for (control_window& c : controls_) {
+        order.push_back(&c);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const control_window* a, const control_window* b) {
+                         return first_stop(*a) < first_stop(*b);
+                     });
+    std::map<HWND, HWND> last; // per parent, the sibling placed last
+    for (control_window* c : order) {
+        HWND parent = GetParent(c->hwnd);
+        const auto previous = last.find(parent);
+        SetWindowPos(c->hwnd, previous == last.end() ? HWND_TOP : previous->second, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        last[parent] = c->hwnd;
+    }
+    // A separator is drawn over the boxes of the labels it crosses, as it always was.
+    for (control_window& c : controls_) {
+        if (c.spec->kind == ui::control_kind::separator) {
+            SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+control_window& form_window::control(std::string_view name, int index) {
+    for (control_window& c : controls_) {
+        if (c.spec->name == name && (index < 0 || c.spec->index == index)) {
+            return c;
+        }
+    }
+    FatalAppExitW(0, widen("no control " + std::string(name)).c_str());
+    return controls_.front();
+}
+
+control_window* form_window::find(HWND hwnd) {
+    for (control_window& c : controls_) {
+        if (c.hwnd == hwnd) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+HFONT form_window::font_for(const ui::font& f, bool bold) {
+    const auto key = std::tuple{static_cast<int>(f.face), f.points, f.underline, bold};
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second;
+    }
+    LOGFONTW lf{};
+    lf.lfHeight = -static_cast<LONG>(f.points * dpi_ / 72.0 + 0.5);
+    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    lf.lfUnderline = f.underline;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = CLEARTYPE_QUALITY;
+    const std::wstring face = f.face == ui::font_face::courier ? L"Courier New" : dialog_face();
+    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    return fonts_[key] = CreateFontIndirectW(&lf);
+}
+
+HBRUSH form_window::brush_for(const ui::colour& c) {
+    if (c.is == ui::colour::kind::system) {
+        return GetSysColorBrush(static_cast<int>(c.system));
+    }
+    const std::uint32_t rgb = c.is == ui::colour::kind::fixed ? c.rgb : 0xFFFFFFFF;
+    if (const auto found = brushes_.find(rgb); found != brushes_.end()) {
+        return found->second;
+    }
+    return brushes_[rgb] = CreateSolidBrush(
+               c.is == ui::colour::kind::fixed ? to_colorref(c) : GetSysColor(COLOR_BTNFACE));
+}
+
+// A control shows the background of the nearest container that has one, else the
+// window's own face.
+ui::colour form_window::background_of(const control_window& c) const {
+    for (const ui::control* at = c.spec; at;) {
+        if (at->back.is != ui::colour::kind::none && at->kind != ui::control_kind::separator) {
+            return at->back;
+        }
+        at = at->parent.empty() ? nullptr : ui::find_control(form_, at->parent);
+    }
+    return ui::colour{};
+}
+
+void form_window::lay_out(UINT dpi) {
+    dpi_ = dpi == 0 ? 96 : dpi;
+    for (auto& [key, font] : fonts_) {
+        DeleteObject(font);
+    }
+    fonts_.clear();
+    for (auto& [id, picture] : pictures_) {
+        id >= 301 ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
+    }
+    pictures_.clear();
+    const int d = static_cast<int>(dpi_);
+    for (control_window& c : controls_) {
+        const ui::twips_rect& r = c.spec->rect;
+        int height = ui::twips_to_pixels(r.height, d);
+        if (c.spec->kind == ui::control_kind::separator) {
+            height = scaled(2, dpi_);
+        }
+        SetWindowPos(c.hwnd, nullptr, ui::twips_to_pixels(r.left, d), ui::twips_to_pixels(r.top, d),
+                     ui::twips_to_pixels(r.width, d), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(c.hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(font_for(c.spec->text_font, c.bold)), TRUE);
+        if (c.spec->kind == ui::control_kind::drop_down) {
+            // The closed list is as tall as the table says: its field is that less its frame.
+            SendMessageW(c.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                         height - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
+        }
+    }
+    RECT frame{0, 0, ui::twips_to_pixels(form_.client_width, d),
+               ui::twips_to_pixels(form_.client_height, d)};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&frame, style, GetMenu(hwnd_) != nullptr, ex_style, dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame may differ from what AdjustWindowRectEx allowed for (a wrapped menu bar, a
+    // frame still drawn at the system dpi): make the client area exact.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int wide = ui::twips_to_pixels(form_.client_width, d) - client.right;
+    const int high = ui::twips_to_pixels(form_.client_height, d) - client.bottom;
+    if (wide != 0 || high != 0) {
+        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + wide,
+                     frame.bottom - frame.top + high, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (control_window& c : controls_) {
+        if (c.spec->kind == ui::control_kind::result_box) {
+            update_result_tooltip(c);
+        }
+    }
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void form_window::set_text(control_window& c, std::string_view text) {
+    SetWindowTextW(c.hwnd, with_crlf(widen(text)).c_str());
+    if (c.spec->kind == ui::control_kind::result_box) {
+        update_result_tooltip(c);
+    }
+}
+
+void form_window::set_tooltip(control_window& c, std::string_view text) {
+    c.tooltip = widen(text);
+}
+
+void form_window::show_picture(control_window& c, int id) {
+    c.picture = id;
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
+void form_window::set_bold(control_window& c, bool bold) {
+    c.bold = bold;
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.spec->text_font, bold)),
+                 TRUE);
+}
+
+std::string form_window::shown_text(control_window& c) {
+    RECT r;
+    SendMessageW(c.hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    HDC dc = GetDC(c.hwnd);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)));
+    const std::string shown =
+        ui::cut_to_fit(window_text(c.hwnd), r.right - r.left, [&](std::string_view s) {
+            const std::wstring w = widen(s);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+            return static_cast<int>(size.cx);
+        });
+    SelectObject(dc, old);
+    ReleaseDC(c.hwnd, dc);
+    return shown;
+}
+
+void form_window::update_result_tooltip(control_window& c) {
+    const std::string value = window_text(c.hwnd);
+    c.tooltip = widen(ui::result_tooltip(c.spec->tooltip, value, shown_text(c) != value));
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
+// Out of focus, a result too wide for its box is drawn cut, so it is never misread.
+bool form_window::paint_result(control_window& c) {
+    if (GetFocus() == c.hwnd) {
+        return false;
+    }
+    const std::string value = window_text(c.hwnd);
+    const std::string shown = shown_text(c);
+    if (shown == value) {
+        return false;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(c.hwnd, &ps);
+    RECT client;
+    GetClientRect(c.hwnd, &client);
+    FillRect(dc, &client, brush_for(background_of(c)));
+    RECT r;
+    SendMessageW(c.hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    std::wstring text = widen(shown);
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &r,
+              DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_RIGHT);
+    SelectObject(dc, old);
+    EndPaint(c.hwnd, &ps);
+    return true;
+}
+
+void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window& c) {
+    HDC dc = item.hDC;
+    const RECT r = item.rcItem;
+    FillRect(dc, &r, brush_for(background_of(c)));
+    if (c.spec->kind == ui::control_kind::separator) {
+        const int pixel = scaled(1, dpi_);
+        RECT light{r.left, r.top, r.right, r.top + 2 * pixel};
+        RECT dark{r.left, r.top, r.right, r.top + pixel};
+        FillRect(dc, &light, brush_for(c.spec->back));
+        FillRect(dc, &dark, brush_for(c.spec->fore));
+        return;
+    }
+    if (c.picture == 0) {
+        return;
+    }
+    // Icons below 301, bitmaps from it on; at more than 96 dpi the double-size set.
+    if (c.picture < 301) {
+        const int size = scaled(32, dpi_);
+        auto& icon = pictures_[c.picture];
+        if (!icon) {
+            icon = LoadImageW(instance(), MAKEINTRESOURCEW(c.picture), IMAGE_ICON, size, size, 0);
+        }
+        DrawIconEx(dc, r.left, r.top, static_cast<HICON>(icon), size, size, 0, nullptr, DI_NORMAL);
+        return;
+    }
+    const bool doubled = dpi_ > 96;
+    const int id = c.picture + (doubled ? double_size_offset : 0);
+    auto& bitmap = pictures_[id];
+    if (!bitmap) {
+        bitmap =
+            LoadImageW(instance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    }
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    const int width = MulDiv(info.bmWidth, static_cast<int>(dpi_), doubled ? 192 : 96);
+    const int height = MulDiv(info.bmHeight, static_cast<int>(dpi_), doubled ? 192 : 96);
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, r.left, r.top, width, height, source, 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+LRESULT form_window::on_message(UINT message, WPARAM w, LPARAM l) {
+    return DefWindowProcW(hwnd_, message, w, l);
+}
+
+LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        if (l == 0 && HIWORD(w) == 0) {
+            for (const auto& [item, id] : menu_ids_) {
+                if (id == LOWORD(w)) {
+                    on_menu(item->does);
+                    return 0;
+                }
+            }
+        } else if (control_window* c = find(reinterpret_cast<HWND>(l))) {
+            on_control(*c, HIWORD(w));
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (control_window* c = find(reinterpret_cast<HWND>(l))) {
+            HDC dc = reinterpret_cast<HDC>(w);
+            const ui::colour back = background_of(*c);
+            SetBkColor(dc, back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE)
+                                                             : to_colorref(back));
+            SetTextColor(dc, c->spec->fore.is == ui::colour::kind::fixed
+                                 ? to_colorref(c->spec->fore)
+                                 : GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(brush_for(back));
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        if (control_window* c = find(item->hwndItem)) {
+            paint_picture(*item, *c);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(l);
+        if (header->code == TTN_GETDISPINFOW) {
+            auto* info = reinterpret_cast<NMTTDISPINFOW*>(l);
+            if (control_window* c = find(reinterpret_cast<HWND>(header->idFrom))) {
+                SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, scaled(400, dpi_));
+                info->lpszText = c->tooltip.empty() ? nullptr : c->tooltip.data();
+            }
+            return 0;
+        }
+        break;
+    }
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        lay_out(HIWORD(w));
+        return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        InvalidateRect(hwnd_, nullptr, TRUE);
+        break;
+    default:
+        break;
+    }
+    return on_message(message, w, l);
+}
+
+LRESULT CALLBACK form_window::window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<form_window*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<form_window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(message, w, l) : DefWindowProcW(hwnd, message, w, l);
+}
+
+// Panels and frames: they paint their background (and a frame its etched edge) and hand
+// their children's notifications to the window.
+LRESULT CALLBACK form_window::container_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_DRAWITEM:
+    case WM_NOTIFY:
+        return SendMessageW(GetAncestor(hwnd, GA_ROOT), message, w, l);
+    case WM_ERASEBKGND: {
+        auto* c = reinterpret_cast<control_window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        RECT r;
+        GetClientRect(hwnd, &r);
+        HDC dc = reinterpret_cast<HDC>(w);
+        const ui::colour back = c ? c->spec->back : ui::colour{};
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        auto* owner = reinterpret_cast<form_window*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+        FillRect(dc, &r,
+                 owner && c ? owner->brush_for(owner->background_of(*c))
+                            : GetSysColorBrush(back.is == ui::colour::kind::none
+                                                   ? COLOR_BTNFACE
+                                                   : static_cast<int>(back.system)));
+        if (c && c->spec->kind == ui::control_kind::frame) {
+            DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
+        }
+        return 1;
+    }
+    default:
+        return DefWindowProcW(hwnd, message, w, l);
+    }
+}
+
+LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                          DWORD_PTR data) {
+    auto* self = reinterpret_cast<form_window*>(data);
+    switch (message) {
+    case WM_PAINT:
+        if (control_window* c = self->find(hwnd); c && self->paint_result(*c)) {
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, w, l);
+}
+
+} // namespace kwarvex::win32

@@ -1,0 +1,270 @@
+#include "win32/windows.hpp"
+
+#include "resources/resource_ids.hpp"
+#include "win32/text.hpp"
+
+#include <commctrl.h>
+
+namespace kwarvex::win32 {
+namespace {
+
+constexpr UINT_PTR tick_timer = 1;
+constexpr UINT_PTR blink_timer = 2;
+// Posted by the About window once it has closed, so that it is destroyed outside its own
+// message handling.
+constexpr UINT about_closed = WM_APP + 1;
+
+std::string load_string(int id) {
+    const wchar_t* text = nullptr;
+    const int n = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id),
+                              reinterpret_cast<LPWSTR>(&text), 0);
+    return n > 0 ? narrow(std::wstring_view(text, static_cast<std::size_t>(n))) : std::string();
+}
+
+} // namespace
+
+main_window::main_window(services s, bool ends_program)
+    : form_window(ui::main_form()), services_(std::move(s)), ends_program_(ends_program) {
+    // Sizable and minimisable, never maximised: the layout is drawn for one size.
+    create(nullptr, WS_OVERLAPPEDWINDOW & ~static_cast<DWORD>(WS_MAXIMIZEBOX), 0);
+    show_picture(control("img_dz"), res::bitmap_divider);
+    about_ = std::make_unique<about_window>(hwnd(), services_,
+                                            [this] { PostMessageW(hwnd(), about_closed, 0, 0); });
+    SendMessageW(handle("opt_dz"), BM_CLICK, 0, 0);
+    for (const auto& [list, items] :
+         {std::pair{"cmb_pol", std::span<const std::string_view>(ui::connection_items)},
+          std::pair{"cmb_elem", std::span<const std::string_view>(ui::element_items)}}) {
+        for (std::string_view item : items) {
+            SendMessageW(handle(list), CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(widen(item).c_str()));
+        }
+        SendMessageW(handle(list), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    }
+    SetFocus(handle("txt_uin"));
+    SetTimer(hwnd(), tick_timer, ui::tick_ms, nullptr);
+}
+
+main_window::~main_window() {
+    about_.reset();
+    KillTimer(hwnd(), tick_timer);
+}
+
+void main_window::on_control(control_window& c, WORD code) {
+    const std::string_view name = c.spec->name;
+    if (c.spec->kind == ui::control_kind::option && code == BN_CLICKED) {
+        // The panels follow the checked option, however it was checked.
+        const bool divider = SendMessageW(handle("opt_dz"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const ui::panels shown = ui::panels_for(divider);
+        ShowWindow(handle("pic_dz"), shown.divider ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(handle("pic_po"), shown.combination ? SW_SHOWNA : SW_HIDE);
+        return;
+    }
+    if (code != BN_CLICKED) {
+        return;
+    }
+    const auto text = [this](const char* box) { return window_text(handle(box)); };
+    if (name == "cmd_obliczdz") {
+        apply(ui::divider_effect(text("txt_uin"), text("txt_uout"), text("txt_R1"),
+                                 services_.decimal_separator));
+    } else if (name == "cmd_obliczp") {
+        apply(ui::combination_effect(state_, text("txt_p1"), text("txt_p2"),
+                                     services_.decimal_separator));
+    } else if (name == "cmd_cleardz") {
+        apply(ui::clear_divider());
+    } else if (name == "cmd_clearp") {
+        apply(ui::clear_combination());
+    }
+}
+
+void main_window::on_menu(ui::command c) {
+    switch (c) {
+    case ui::command::end:
+        SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+        break;
+    case ui::command::about:
+        show_about();
+        break;
+    case ui::command::none:
+        break;
+    }
+}
+
+// Texts in the order given (normalised inputs first), then the message, if any.
+void main_window::apply(const ui::effect& e) {
+    for (const ui::text_write& w : e.writes) {
+        set_text(control(w.control), w.text);
+    }
+    if (e.shown) {
+        services_.show_message(hwnd(), *e.shown);
+    }
+}
+
+void main_window::tick() {
+    const auto chosen = [this](const char* list) {
+        return static_cast<list_index>(SendMessageW(handle(list), CB_GETCURSEL, 0, 0));
+    };
+    const ui::tick_view v =
+        ui::tick(state_, services_.now(), chosen("cmb_pol"), chosen("cmb_elem"));
+    control_window& clock = control("godzina");
+    if (window_text(clock.hwnd) != v.clock) {
+        set_text(clock, v.clock);
+    }
+    set_tooltip(clock, v.clock_tooltip);
+    if (v.panel) {
+        for (const ui::text_write& w : v.panel->captions) {
+            set_text(control(w.control), w.text);
+        }
+        show_picture(control("pic_polaczenia"), v.panel->bitmap);
+    }
+}
+
+void main_window::show_about() {
+    HWND window = about_ ? about_->hwnd() : nullptr;
+    const ui::about_state now = !about_                   ? ui::about_state::closed
+                                : IsWindowVisible(window) ? ui::about_state::shown
+                                                          : ui::about_state::hidden;
+    const ui::about_step step = ui::on_about_command(now);
+    if (step.create) {
+        about_ = std::make_unique<about_window>(
+            hwnd(), services_, [this] { PostMessageW(hwnd(), about_closed, 0, 0); });
+    }
+    if (step.place_beside) {
+        place_beside(about_->hwnd());
+    }
+    ShowWindow(about_->hwnd(), SW_SHOW);
+    SetForegroundWindow(about_->hwnd());
+    SetFocus(about_->handle("cmd_OK"));
+}
+
+// Right of the main window, or else left of it, where the screen has room.
+void main_window::place_beside(HWND window) const {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT main, about;
+    GetWindowRect(hwnd(), &main);
+    GetWindowRect(window, &about);
+    const int width = about.right - about.left;
+    const int height = about.bottom - about.top;
+    const int gap = MulDiv(8, static_cast<int>(dpi()), 96);
+    for (const int left : {main.right + gap, main.left - gap - width}) {
+        const RECT place{left, main.top, left + width, main.top + height};
+        const RECT& work = monitor.rcWork;
+        if (place.left >= work.left && place.right <= work.right && place.top >= work.top &&
+            place.bottom <= work.bottom) {
+            SetWindowPos(window, nullptr, place.left, place.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+    }
+}
+
+LRESULT main_window::on_message(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_TIMER:
+        if (w == tick_timer) {
+            tick();
+            return 0;
+        }
+        break;
+    case about_closed:
+        if (about_ && !IsWindow(about_->hwnd())) {
+            about_.reset();
+        }
+        return 0;
+    case WM_CLOSE:
+        // The About window goes with the main window, shown or hidden.
+        about_.reset();
+        ShowWindow(hwnd(), SW_HIDE);
+        if (ends_program_) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return form_window::on_message(message, w, l);
+}
+
+about_window::about_window(HWND owner, const services& s, std::function<void()> closed)
+    : form_window(ui::about_form()), services_(s), closed_(std::move(closed)) {
+    // A fixed dialog owned by the main window: no minimise or maximise, no task bar entry.
+    create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
+    load();
+    SetTimer(hwnd(), blink_timer, ui::blink_ms, nullptr);
+}
+
+about_window::~about_window() {
+    KillTimer(hwnd(), blink_timer);
+}
+
+void about_window::load() {
+    show_picture(control("pic_icon"), form().icon);
+    set_text(control("lbl_program"), load_string(res::string_program));
+    set_text(control("lbl_copyright"), load_string(res::string_copyright));
+    set_text(control("lbl_rights"), load_string(res::string_rights));
+    set_text(control("lbl_opis"), ui::invitation);
+}
+
+void about_window::blink() {
+    control_window& program = control("lbl_program");
+    set_bold(program, ui::blink(program.bold));
+}
+
+void about_window::close() {
+    ShowWindow(hwnd(), SW_HIDE);
+    DestroyWindow(hwnd());
+    if (closed_) {
+        closed_();
+    }
+}
+
+void about_window::on_control(control_window& c, WORD code) {
+    const std::string_view name = c.spec->name;
+    if (name == "lbl_email" && code == STN_CLICKED) {
+        if (!services_.open_url(hwnd(), ui::mail_url())) {
+            services_.show_message(hwnd(), ui::mail_failed());
+        }
+    } else if (name == "cmd_SysInfo" && code == BN_CLICKED) {
+        if (!services_.launch_system_info()) {
+            services_.show_message(hwnd(), ui::system_info_unavailable());
+        }
+    } else if (name == "cmd_OK" && code == BN_CLICKED) {
+        close();
+    }
+}
+
+LRESULT about_window::on_message(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_TIMER:
+        if (w == blink_timer) {
+            blink();
+            return 0;
+        }
+        break;
+    // The dialog manager's Enter and Esc: OK is the default and the cancel button.
+    case DM_GETDEFID:
+        return MAKELRESULT(control("cmd_OK").id, DC_HASDEFID);
+    case WM_COMMAND:
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL ||
+            (l == 0 && LOWORD(w) == control("cmd_OK").id)) {
+            close();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        close();
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(w) == handle("lbl_email")) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return form_window::on_message(message, w, l);
+}
+
+} // namespace kwarvex::win32
