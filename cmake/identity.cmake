@@ -15,10 +15,14 @@ string(REPLACE " " "_" KWARVEX_MAIL_SUBJECT "${KWARVEX_PRODUCT}")
 set(KWARVEX_AUTHOR "Autorzy programu Kwarvex")
 set(KWARVEX_COPYRIGHT "Copyright © 2000 ${KWARVEX_AUTHOR}")
 set(KWARVEX_RIGHTS "Wszelkie prawa zastrzeżone. Program jest freeware.")
+set(KWARVEX_CONTACT kwarvex@example.org)
 set(KWARVEX_APP_ID org.example.kwarvex)
 set(KWARVEX_RELEASE_DATE 2000-01-01)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/identity.hpp.in
     ${PROJECT_BINARY_DIR}/generated/kwarvex/identity.hpp @ONLY)
+# The same, for the packaging scripts.
+file(WRITE ${PROJECT_BINARY_DIR}/identity.env
+    "version=${PROJECT_VERSION}\npublisher=\"${KWARVEX_AUTHOR}\"\ncontact=${KWARVEX_CONTACT}\n")
 add_library(kwarvex_identity INTERFACE)
 target_include_directories(kwarvex_identity INTERFACE ${PROJECT_BINARY_DIR}/generated)

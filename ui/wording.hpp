@@ -3,6 +3,7 @@
 // titles and icons, the clock and its date, the About window's texts and mail link.
 
 #include "core/outcome.hpp"
+#include "kwarvex/identity.hpp"
 
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ std::string clock_text(const local_time& t);   // 09:05:30
 std::string date_tooltip(const local_time& t); // Dzisiaj jest 29-01-2001
 
 // The About window's texts.
-inline constexpr std::string_view contact_address = "kwarvex@example.org";
+inline constexpr std::string_view contact_address = identity::contact;
 inline constexpr std::string_view invitation =
     "Masz jakiś problem?\nMoże jakiś pomysł unowocześnienia?";
 // The link the mail program is asked to open.
