@@ -1,6 +1,7 @@
 #include "combination.hpp"
 
 #include <limits>
+#include <numeric>
 
 namespace kwarvex {
 namespace {
@@ -31,6 +32,16 @@ std::optional<combination> combination_at(list_index connection, list_index elem
     }
     return combination{static_cast<connection_kind>(connection),
                        static_cast<element_kind>(element)};
+}
+
+rational exact_combination(combination c, std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    if (formula_for(c) == sum_values) {
+        return {sum, 1};
+    }
+    const std::int64_t product = std::int64_t{a} * b;
+    const std::int64_t common = std::gcd(product, sum);
+    return {product / common, sum / common};
 }
 
 checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b) {

@@ -52,6 +52,10 @@ struct combination_outcome {
     outcome out;                       // result, the warning, nothing, or a failure
 };
 
+// The combination's exact value, before the result is rounded to whole units; a and b
+// positive. Series capacitors 1 and 1 µF make 1/2 µF, shown as 0.
+rational exact_combination(combination c, std::int32_t a, std::int32_t b);
+
 // `chosen` is empty while the lists name no combination: valid values then give nothing.
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
                                         std::optional<combination> chosen,

@@ -50,6 +50,7 @@ constexpr std::size_t max_int_digits = 10;
 
 struct rounded_number {
     bool negative = false;
+    bool had_fraction = false;              // a non-zero digit after the separator was rounded away
     std::optional<std::uint64_t> magnitude; // empty: too large for any width
 };
 
@@ -85,6 +86,7 @@ std::optional<rounded_number> read_rounded(std::string_view text, std::string_vi
         m = m * 10 + static_cast<std::uint64_t>(c - '0');
     }
     // Ties to even, decided on the exact digits rather than on a binary approximation.
+    n.had_fraction = frac_digits.find_first_not_of('0') != std::string_view::npos;
     if (!frac_digits.empty()) {
         const char first = frac_digits.front();
         const bool more = frac_digits.find_first_not_of('0', 1) != std::string_view::npos;
@@ -195,7 +197,12 @@ std::string format_real(double x, std::string_view separator) {
     return lay_out(x < 0, digits, exponent, separator);
 }
 
-std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
+bool has_fraction(std::string_view text, std::string_view separator) {
+    const auto n = read_rounded(text, separator);
+    return n && n->had_fraction;
+}
+
+std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits_kept,
                             std::string_view separator) {
     if (denominator == 0) {
         return format_real(static_cast<double>(numerator) / 0.0, separator);
@@ -204,14 +211,20 @@ std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
         return std::string(zero_text);
     }
     const bool negative = (numerator < 0) != (denominator < 0);
-    // Magnitudes up to 2^31, so a remainder times ten stays far inside 64 bits.
-    const auto v = static_cast<std::uint64_t>(std::abs(std::int64_t{denominator}));
-    auto r = static_cast<std::uint64_t>(std::abs(std::int64_t{numerator}));
+    // Magnitudes below 2^63, so a remainder times ten stays inside 128 bits.
+    __extension__ using uint128 = unsigned __int128;
+    const auto magnitude = [](std::int64_t x) {
+        return x < 0 ? uint128(0) - static_cast<uint128>(x) : static_cast<uint128>(x);
+    };
+    const uint128 v = magnitude(denominator);
+    uint128 r = magnitude(numerator);
 
     std::string digits;
     int exponent = -1;
-    if (const std::uint64_t whole = r / v; whole > 0) {
-        digits = std::to_string(whole);
+    if (uint128 whole = r / v; whole > 0) {
+        for (; whole > 0; whole /= 10) {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+        }
         exponent = static_cast<int>(digits.size()) - 1;
         r = r % v * 10;
     } else {
@@ -219,10 +232,10 @@ std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
             --exponent;
         }
     }
-    // Long division to one digit beyond the fifteen kept; r then tells whether more follows.
-    constexpr auto kept = static_cast<std::size_t>(significant_digits);
+    // Long division to one digit beyond those kept; r then tells whether more follows.
+    const auto kept = static_cast<std::size_t>(digits_kept);
     while (digits.size() <= kept && r != 0) {
-        digits += static_cast<char>('0' + r / v);
+        digits += static_cast<char>('0' + static_cast<int>(r / v));
         r = r % v * 10;
     }
     if (digits.size() > kept) {
@@ -244,6 +257,11 @@ std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
     }
     strip_trailing_zeros(digits);
     return lay_out(negative, digits, exponent, separator);
+}
+
+std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
+                            std::string_view separator) {
+    return format_fraction(numerator, denominator, significant_digits, separator);
 }
 
 } // namespace kwarvex

@@ -41,6 +41,20 @@ std::string format_real(double x, std::string_view separator);
 std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
                             std::string_view separator);
 
+// An exact quantity num / den, den positive.
+struct rational {
+    std::int64_t num;
+    std::int64_t den;
+};
+
+// numerator / denominator to `digits` significant digits, rounded once on the exact value,
+// ties to even, laid out as format_real does.
+std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits,
+                            std::string_view separator);
+
+// Whether the text is a number with a non-zero fraction, which reading it rounds away.
+bool has_fraction(std::string_view text, std::string_view separator);
+
 inline constexpr std::string_view zero_text = "0";
 
 // An empty box counts as 0: the commands put this text into it before reading it.

@@ -95,6 +95,21 @@ TEST(combination_at, names_each_pair_of_choices_once) {
     EXPECT_EQ(found, all_combinations.size());
 }
 
+TEST(exact_combination, is_the_value_before_whole_units) {
+    using enum connection_kind;
+    using enum element_kind;
+    const auto exact = [](connection_kind k, element_kind e, std::int32_t a, std::int32_t b) {
+        const rational r = exact_combination({k, e}, a, b);
+        return std::to_string(r.num) + "/" + std::to_string(r.den);
+    };
+    EXPECT_EQ(exact(series, capacitors, 1, 1), "1/2");
+    EXPECT_EQ(exact(parallel, resistors, 10, 15), "6/1");
+    EXPECT_EQ(exact(parallel, inductors, 1, 2), "2/3");
+    EXPECT_EQ(exact(series, resistors, 2147483647, 2147483647), "4294967294/1");
+    EXPECT_EQ(exact(parallel, capacitors, 2, 3), "5/1");
+    EXPECT_EQ(exact(parallel, resistors, 2147483647, 2147483646), "4611686011984936962/4294967293");
+}
+
 struct pair_case {
     std::int32_t a, b;
     std::string product_over_sum;

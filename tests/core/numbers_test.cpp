@@ -150,3 +150,28 @@ TEST(format_int, plain_digits) {
 
 } // namespace
 } // namespace kwarvex::test
+
+namespace kwarvex::test {
+namespace {
+
+TEST(has_fraction, only_for_a_non_zero_fraction_that_reading_rounds_away) {
+    EXPECT_TRUE(has_fraction("12,4", pl));
+    EXPECT_TRUE(has_fraction(" -0,5 ", pl));
+    EXPECT_FALSE(has_fraction("12", pl));
+    EXPECT_FALSE(has_fraction("12,000", pl));
+    EXPECT_FALSE(has_fraction("12.4", pl)); // not a number here
+    EXPECT_FALSE(has_fraction("abc", pl));
+}
+
+TEST(format_fraction, rounds_once_to_the_digits_asked_for) {
+    EXPECT_EQ(format_fraction(1, 3, 4, pl), "0,3333");
+    EXPECT_EQ(format_fraction(2, 3, 4, pl), "0,6667");
+    EXPECT_EQ(format_fraction(5, 2, 15, en), "2.5");
+    EXPECT_EQ(format_fraction(125, 100, 2, pl), "1,2"); // a tie goes to the even digit
+    EXPECT_EQ(format_fraction(135, 100, 2, pl), "1,4");
+    EXPECT_EQ(format_fraction(9999, 1000, 3, pl), "10");
+    EXPECT_EQ(format_fraction(4611686011984936962, 4294967293, 15, pl), "1073741823,25");
+}
+
+} // namespace
+} // namespace kwarvex::test

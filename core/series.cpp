@@ -1,0 +1,184 @@
+#include "series.hpp"
+
+#include "numbers.hpp"
+
+#include <array>
+#include <numeric>
+
+namespace kwarvex {
+namespace {
+
+__extension__ using int128 = __int128;
+
+// E192 as published; E96 is every second value of it and E48 every fourth.
+constexpr std::array<std::int16_t, 192> e192{
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+template <std::size_t step>
+constexpr std::array<std::int16_t, 192 / step> every() {
+    std::array<std::int16_t, 192 / step> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = e192[i * step];
+    }
+    return out;
+}
+
+constexpr auto e96 = every<2>();
+constexpr auto e48 = every<4>();
+constexpr std::array<std::int16_t, 24> e24{100, 110, 120, 130, 150, 160, 180, 200,
+                                           220, 240, 270, 300, 330, 360, 390, 430,
+                                           470, 510, 560, 620, 680, 750, 820, 910};
+constexpr std::array<std::int16_t, 12> e12{100, 120, 150, 180, 220, 270,
+                                           330, 390, 470, 560, 680, 820};
+constexpr std::array<std::int16_t, 6> e6{100, 150, 220, 330, 470, 680};
+
+int128 pow10(int n) {
+    int128 p = 1;
+    while (n-- > 0) {
+        p *= 10;
+    }
+    return p;
+}
+
+// The sign of v - x, on exact integers: v = m·10^(e-2), x = num/den.
+int compare(standard_value v, rational x) {
+    int128 left = int128{v.mantissa} * x.den;
+    int128 right = int128{x.num};
+    const int shift = v.exponent - 2;
+    if (shift >= 0) {
+        left *= pow10(shift);
+    } else {
+        right *= pow10(-shift);
+    }
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+// 10^exponent ≤ x < 10^(exponent + 1).
+int decade_of(rational x) {
+    int e = 0;
+    while (compare({100, e + 1}, x) <= 0) {
+        ++e;
+    }
+    while (compare({100, e}, x) > 0) {
+        --e;
+    }
+    return e;
+}
+
+} // namespace
+
+std::string_view series_name(e_series s) {
+    constexpr std::array<std::string_view, 6> names{"E6", "E12", "E24", "E48", "E96", "E192"};
+    return names[static_cast<std::size_t>(s)];
+}
+
+std::span<const std::int16_t> series_values(e_series s) {
+    switch (s) {
+    case e_series::e6:
+        return e6;
+    case e_series::e12:
+        return e12;
+    case e_series::e24:
+        return e24;
+    case e_series::e48:
+        return e48;
+    case e_series::e96:
+        return e96;
+    case e_series::e192:
+        return e192;
+    }
+    return {};
+}
+
+neighbours nearest(e_series s, rational x) {
+    const std::span<const std::int16_t> values = series_values(s);
+    const int e = decade_of(x);
+    // The decade's values, then the next decade's first: x lies between two of them.
+    standard_value below{values.front(), e};
+    for (const std::int16_t m : values) {
+        const standard_value v{m, e};
+        const int c = compare(v, x);
+        if (c == 0) {
+            return {v, v};
+        }
+        if (c > 0) {
+            return {below, v};
+        }
+        below = v;
+    }
+    return {below, {values.front(), e + 1}};
+}
+
+// x is nearer the upper value exactly when 2x is above their sum; all in whole numbers:
+// 2·num·100 against (m_below·10^low + m_above·10^high)·den.
+standard_value closest(const neighbours& n, rational x) {
+    const int low = n.below.exponent;
+    const int128 sum_mantissas =
+        int128{n.below.mantissa} + int128{n.above.mantissa} * pow10(n.above.exponent - low);
+    int128 twice_x = int128{x.num} * 200;
+    int128 sum = sum_mantissas * x.den;
+    if (low >= 0) {
+        sum *= pow10(low);
+    } else {
+        twice_x *= pow10(-low);
+    }
+    return twice_x > sum ? n.above : n.below;
+}
+
+double deviation(rational v, rational x) {
+    const long double value = static_cast<long double>(v.num) / static_cast<long double>(v.den);
+    const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
+    return static_cast<double>((value - target) / target);
+}
+
+double deviation(standard_value v, rational x) {
+    const int shift = v.exponent - 2;
+    const long double value =
+        shift >= 0 ? static_cast<long double>(v.mantissa) * static_cast<long double>(pow10(shift))
+                   : static_cast<long double>(v.mantissa) / static_cast<long double>(pow10(-shift));
+    const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
+    return static_cast<double>((value - target) / target);
+}
+
+std::string format_standard(standard_value v, std::string_view separator) {
+    const int shift = v.exponent - 2;
+    if (shift >= 0) {
+        return format_fraction(static_cast<std::int64_t>(v.mantissa * pow10(shift)), 1, 15,
+                               separator);
+    }
+    return format_fraction(v.mantissa, static_cast<std::int64_t>(pow10(-shift)), 15, separator);
+}
+
+rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2) {
+    // r2 = m·10^shift; multiply through so that every term is whole.
+    const int shift = r2.exponent - 2;
+    int128 num = 0;
+    int128 den = 0;
+    if (shift >= 0) {
+        const int128 r2_whole = int128{r2.mantissa} * pow10(shift);
+        num = int128{uin} * r2_whole;
+        den = int128{r1} + r2_whole;
+    } else {
+        num = int128{uin} * r2.mantissa;
+        den = int128{r1} * pow10(-shift) + r2.mantissa;
+    }
+    int128 a = num, b = den;
+    while (b != 0) {
+        const int128 t = a % b;
+        a = b;
+        b = t;
+    }
+    return {static_cast<std::int64_t>(num / a), static_cast<std::int64_t>(den / a)};
+}
+
+} // namespace kwarvex

@@ -1,0 +1,57 @@
+#pragma once
+// The IEC 60063 preferred-number series, and the values of a series next to an exact
+// quantity: what a technician buys after a calculation.
+//
+// Exact quantities are fractions of whole numbers, never doubles, so that a value that is
+// itself in a series is found as such, and a tie between two neighbours is a real tie.
+
+#include "numbers.hpp"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kwarvex {
+
+enum class e_series : std::uint8_t { e6, e12, e24, e48, e96, e192 };
+
+std::string_view series_name(e_series s); // "E24"
+
+// One decade of the series as published, in hundredths: 100 (1,00) to 910 (9,10) for E24.
+// E24 keeps its traditional values that do not follow the formula (2,7 3,0 … 9,1), and
+// E192 its 9,20.
+std::span<const std::int16_t> series_values(e_series s);
+
+// A value of a series: mantissa / 100 × 10^exponent (4,7 kΩ is {470, 3}).
+struct standard_value {
+    std::int16_t mantissa;
+    int exponent;
+    bool operator==(const standard_value&) const = default;
+};
+
+// The series values on either side of x: the largest at or below it and the smallest at or
+// above it, across decade boundaries (9,5 lies between 9,1 and 10 in E24). When x is itself
+// a series value, both are x.
+struct neighbours {
+    standard_value below;
+    standard_value above;
+};
+neighbours nearest(e_series s, rational x);
+
+// The nearer of the two by absolute difference; on an exact tie the lower, which in a
+// divider gives the lower output and in a combination the smaller part.
+standard_value closest(const neighbours& n, rational x);
+
+// (v - x) / x, for display.
+double deviation(standard_value v, rational x);
+double deviation(rational v, rational x);
+
+// The value as its box would write it: 680, 4,7, 0,47, 1000000.
+std::string format_standard(standard_value v, std::string_view separator);
+
+// The output of a divider fed with uin over r1 and the standard r2: uin·r2 / (r1 + r2),
+// exact. uin and r1 positive.
+rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2);
+
+} // namespace kwarvex
