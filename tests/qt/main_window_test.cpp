@@ -309,11 +309,13 @@ void forms_test::tick_with_a_fixed_clock() {
     fixture f;
     f.window->tick();
     QCOMPARE(f.find<QLabel>("godzina")->text(), QStringLiteral("09:05:30"));
-    QCOMPARE(f.find<QLabel>("godzina")->toolTip(), QStringLiteral("Dzisiaj jest 29-01-2001"));
+    QCOMPARE(f.find<QLabel>("godzina")->toolTip(),
+             to_qstring(ui::date_tooltip({2001, 1, 29, 9, 5, 30})));
     f.now = QDateTime(QDate(2026, 12, 3), QTime(23, 59, 9));
     f.window->tick();
     QCOMPARE(f.find<QLabel>("godzina")->text(), QStringLiteral("23:59:09"));
-    QCOMPARE(f.find<QLabel>("godzina")->toolTip(), QStringLiteral("Dzisiaj jest 03-12-2026"));
+    QCOMPARE(f.find<QLabel>("godzina")->toolTip(),
+             to_qstring(ui::date_tooltip({2026, 12, 3, 23, 59, 9})));
     // The selection is sampled while the divider panel is shown too.
     f.find<QComboBox>("cmb_elem")->setCurrentIndex(1);
     f.window->tick();

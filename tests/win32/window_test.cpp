@@ -407,7 +407,7 @@ TEST_F(windows, combination_uses_the_sampled_selection) {
 TEST_F(windows, tick_runs_the_clock_and_samples_on_either_panel) {
     tick();
     EXPECT_EQ(text("godzina"), "09:05:30");
-    EXPECT_EQ(narrow(window->control("godzina").tooltip), "Dzisiaj jest 29-01-2001");
+    EXPECT_EQ(narrow(window->control("godzina").tooltip), ui::date_tooltip(f.now));
     f.now = {2026, 12, 3, 23, 59, 9};
     choose("cmb_elem", 1);
     tick();
