@@ -211,32 +211,47 @@ std::string format_fraction(std::int64_t numerator, std::int64_t denominator, in
         return std::string(zero_text);
     }
     const bool negative = (numerator < 0) != (denominator < 0);
-    // Magnitudes below 2^63, so a remainder times ten stays inside 128 bits.
-    __extension__ using uint128 = unsigned __int128;
     const auto magnitude = [](std::int64_t x) {
-        return x < 0 ? uint128(0) - static_cast<uint128>(x) : static_cast<uint128>(x);
+        return x < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(x)
+                     : static_cast<std::uint64_t>(x);
     };
-    const uint128 v = magnitude(denominator);
-    uint128 r = magnitude(numerator);
+    const std::uint64_t v = magnitude(denominator);
+    std::uint64_t r = magnitude(numerator);
+    // 10·r = digit·v + rest, for r < v, without ever forming 10·r (it may pass 2^64):
+    // ten additions of r, each reduced below v as it goes.
+    const auto next_digit = [v](std::uint64_t& rest) {
+        std::uint64_t sum = 0;
+        int digit = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (sum >= v - rest) {
+                sum -= v - rest;
+                ++digit;
+            } else {
+                sum += rest;
+            }
+        }
+        rest = sum;
+        return digit;
+    };
 
     std::string digits;
     int exponent = -1;
-    if (uint128 whole = r / v; whole > 0) {
-        for (; whole > 0; whole /= 10) {
-            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
-        }
+    if (const std::uint64_t whole = r / v; whole > 0) {
+        digits = std::to_string(whole);
         exponent = static_cast<int>(digits.size()) - 1;
-        r = r % v * 10;
+        r %= v;
     } else {
-        for (r *= 10; r < v; r *= 10) {
+        // The first non-zero digit of the fraction sets the exponent.
+        std::uint64_t probe = r;
+        while (next_digit(probe) == 0) {
+            r = probe;
             --exponent;
         }
     }
     // Long division to one digit beyond those kept; r then tells whether more follows.
     const auto kept = static_cast<std::size_t>(digits_kept);
     while (digits.size() <= kept && r != 0) {
-        digits += static_cast<char>('0' + static_cast<int>(r / v));
-        r = r % v * 10;
+        digits += static_cast<char>('0' + next_digit(r));
     }
     if (digits.size() > kept) {
         const char dropped = digits.back();

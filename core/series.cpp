@@ -8,7 +8,42 @@
 namespace kwarvex {
 namespace {
 
-__extension__ using int128 = __int128;
+// A non-negative whole number of up to 128 bits, just enough to compare the products of
+// an exact fraction's terms with series values exactly on every target (32-bit Windows
+// has no __int128).
+struct wide {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    // this × k, for k below 2^32.
+    wide times(std::uint64_t k) const {
+        const std::uint64_t low_low = (low & 0xFFFFFFFFu) * k;
+        const std::uint64_t low_high = (low >> 32) * k;
+        const std::uint64_t sum = low_low + (low_high << 32);
+        const std::uint64_t carry = (low_high >> 32) + (sum < low_low ? 1 : 0);
+        return {high * k + carry, sum};
+    }
+    wide times_pow10(int n) const {
+        wide w = *this;
+        while (n-- > 0) {
+            w = w.times(10);
+        }
+        return w;
+    }
+    auto operator<=>(const wide&) const = default;
+};
+
+wide of(std::int64_t positive) {
+    return {0, static_cast<std::uint64_t>(positive)};
+}
+
+std::int64_t pow10(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) {
+        p *= 10;
+    }
+    return p;
+}
 
 // E192 as published; E96 is every second value of it and E48 every fourth.
 constexpr std::array<std::int16_t, 192> e192{
@@ -42,23 +77,15 @@ constexpr std::array<std::int16_t, 12> e12{100, 120, 150, 180, 220, 270,
                                            330, 390, 470, 560, 680, 820};
 constexpr std::array<std::int16_t, 6> e6{100, 150, 220, 330, 470, 680};
 
-int128 pow10(int n) {
-    int128 p = 1;
-    while (n-- > 0) {
-        p *= 10;
-    }
-    return p;
-}
-
-// The sign of v - x, on exact integers: v = m·10^(e-2), x = num/den.
+// The sign of v - x, on exact whole numbers: v = m·10^(e-2), x = num/den.
 int compare(standard_value v, rational x) {
-    int128 left = int128{v.mantissa} * x.den;
-    int128 right = int128{x.num};
+    wide left = of(x.den).times(static_cast<std::uint64_t>(v.mantissa));
+    wide right = of(x.num);
     const int shift = v.exponent - 2;
     if (shift >= 0) {
-        left *= pow10(shift);
+        left = left.times_pow10(shift);
     } else {
-        right *= pow10(-shift);
+        right = right.times_pow10(-shift);
     }
     return left < right ? -1 : (left > right ? 1 : 0);
 }
@@ -123,14 +150,14 @@ neighbours nearest(e_series s, rational x) {
 // 2·num·100 against (m_below·10^low + m_above·10^high)·den.
 standard_value closest(const neighbours& n, rational x) {
     const int low = n.below.exponent;
-    const int128 sum_mantissas =
-        int128{n.below.mantissa} + int128{n.above.mantissa} * pow10(n.above.exponent - low);
-    int128 twice_x = int128{x.num} * 200;
-    int128 sum = sum_mantissas * x.den;
+    const auto sum_mantissas = static_cast<std::uint64_t>(
+        n.below.mantissa + n.above.mantissa * pow10(n.above.exponent - low));
+    wide twice_x = of(x.num).times(200);
+    wide sum = of(x.den).times(sum_mantissas);
     if (low >= 0) {
-        sum *= pow10(low);
+        sum = sum.times_pow10(low);
     } else {
-        twice_x *= pow10(-low);
+        twice_x = twice_x.times_pow10(-low);
     }
     return twice_x > sum ? n.above : n.below;
 }
@@ -153,32 +180,27 @@ double deviation(standard_value v, rational x) {
 std::string format_standard(standard_value v, std::string_view separator) {
     const int shift = v.exponent - 2;
     if (shift >= 0) {
-        return format_fraction(static_cast<std::int64_t>(v.mantissa * pow10(shift)), 1, 15,
-                               separator);
+        return format_fraction(v.mantissa * pow10(shift), 1, 15, separator);
     }
-    return format_fraction(v.mantissa, static_cast<std::int64_t>(pow10(-shift)), 15, separator);
+    return format_fraction(v.mantissa, pow10(-shift), 15, separator);
 }
 
 rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2) {
-    // r2 = m·10^shift; multiply through so that every term is whole.
+    // r2 = m·10^shift; multiply through so that every term is whole. Within the values a
+    // divider can give (R2 from 3·10^-5 to 2^31 ohms) every term fits 64 bits.
     const int shift = r2.exponent - 2;
-    int128 num = 0;
-    int128 den = 0;
+    std::int64_t num = 0;
+    std::int64_t den = 0;
     if (shift >= 0) {
-        const int128 r2_whole = int128{r2.mantissa} * pow10(shift);
-        num = int128{uin} * r2_whole;
-        den = int128{r1} + r2_whole;
+        const std::int64_t r2_whole = r2.mantissa * pow10(shift);
+        num = std::int64_t{uin} * r2_whole;
+        den = std::int64_t{r1} + r2_whole;
     } else {
-        num = int128{uin} * r2.mantissa;
-        den = int128{r1} * pow10(-shift) + r2.mantissa;
+        num = std::int64_t{uin} * r2.mantissa;
+        den = std::int64_t{r1} * pow10(-shift) + r2.mantissa;
     }
-    int128 a = num, b = den;
-    while (b != 0) {
-        const int128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return {static_cast<std::int64_t>(num / a), static_cast<std::int64_t>(den / a)};
+    const std::int64_t common = std::gcd(num, den);
+    return {num / common, den / common};
 }
 
 } // namespace kwarvex
