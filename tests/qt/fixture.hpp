@@ -101,6 +101,21 @@ struct fixture {
         choose("cmb_elem", elem);
         window->tick();
     }
+    // The window shows exactly the effect: each written text, the result box empty unless
+    // it is written (it started so), and the message.
+    void check_shows(const ui::effect& e, const char* result_box) const {
+        QString result;
+        for (const ui::text_write& w : e.writes) {
+            const QString name = to_qstring(w.control);
+            if (name == QLatin1String(result_box)) {
+                result = to_qstring(w.text);
+            } else {
+                QCOMPARE(box(name.toUtf8().constData())->text(), to_qstring(w.text));
+            }
+        }
+        QCOMPARE(text(result_box), result);
+        check_message(e.shown);
+    }
     // Exactly the message the shared behaviour asked for, or none.
     void check_message(const std::optional<ui::message>& expected) const {
         if (!expected) {

@@ -210,16 +210,7 @@ void forms_test::divider_command() {
     f.click("cmd_obliczdz");
     const ui::effect expected = ui::divider_effect(typed[0].toStdString(), typed[1].toStdString(),
                                                    typed[2].toStdString(), separator.toStdString());
-    QString r2;
-    for (const ui::text_write& w : expected.writes) {
-        if (w.control == "txt_R2") {
-            r2 = to_qstring(w.text);
-        } else {
-            QCOMPARE(f.text(w.control.data()), to_qstring(w.text));
-        }
-    }
-    QCOMPARE(f.text("txt_R2"), r2);
-    f.check_message(expected.shown);
+    f.check_shows(expected, "txt_R2");
 }
 
 void forms_test::divider_keeps_r2_on_warning() {
@@ -269,16 +260,7 @@ void forms_test::combination_command() {
     ui::tick(state, {}, static_cast<list_index>(pol), static_cast<list_index>(elem));
     const ui::effect expected =
         ui::combination_effect(state, typed[0].toStdString(), typed[1].toStdString(), ",");
-    QString p3;
-    for (const ui::text_write& w : expected.writes) {
-        if (w.control == "txt_p3") {
-            p3 = to_qstring(w.text);
-        } else {
-            QCOMPARE(f.text(w.control.data()), to_qstring(w.text));
-        }
-    }
-    QCOMPARE(f.text("txt_p3"), p3);
-    f.check_message(expected.shown);
+    f.check_shows(expected, "txt_p3");
 }
 
 void forms_test::combination_uses_the_sampled_selection() {
