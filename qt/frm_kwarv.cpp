@@ -4,10 +4,14 @@
 #include "qt/layout.hpp"
 #include "resources/resources.hpp"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,15 +85,27 @@ void frm_kwarv::wire() {
         connect(controls_->get<QPushButton>(button), &QPushButton::clicked, this, action);
     };
     on_click("cmd_obliczdz", [this, text] {
-        apply(ui::divider_effect(text("txt_uin"), text("txt_uout"), text("txt_R1"),
+        apply(ui::divider_effect(state_, text("txt_uin"), text("txt_uout"), text("txt_R1"),
                                  services_.decimal_separator.toStdString()));
     });
     on_click("cmd_obliczp", [this, text] {
         apply(ui::combination_effect(state_, text("txt_p1"), text("txt_p2"),
                                      services_.decimal_separator.toStdString()));
     });
-    on_click("cmd_cleardz", [this] { apply(ui::clear_divider()); });
-    on_click("cmd_clearp", [this] { apply(ui::clear_combination()); });
+    on_click("cmd_cleardz", [this] { apply(ui::clear_divider(state_)); });
+    on_click("cmd_clearp", [this] { apply(ui::clear_combination(state_)); });
+    on_click("cmd_tabdz", [this] { show_table("cmd_tabdz"); });
+    on_click("cmd_tabp", [this] { show_table("cmd_tabp"); });
+    // A result's copies and its table, from its context menu and from Ctrl+C in it.
+    for (const char* name : {"txt_R2", "txt_p3"}) {
+        QWidget* box = controls_->widget(name);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](QPoint at) {
+            const std::unique_ptr<QMenu> menu(result_menu(box));
+            menu->exec(box->mapToGlobal(at));
+        });
+        box->installEventFilter(this);
+    }
 
     auto* timer = new QTimer(controls_->widget("pic_polaczenia"));
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -138,6 +154,8 @@ void frm_kwarv::apply(const ui::effect& e) {
         } else if (auto* box = qobject_cast<QLineEdit*>(target)) {
             box->setText(text);
             box->setCursorPosition(0); // a long entry reads from its first digit, not its last
+        } else if (auto* label = qobject_cast<QLabel*>(target)) {
+            label->setText(text);
         }
     }
     if (e.shown) {
@@ -196,9 +214,76 @@ void frm_kwarv::show_about_window() {
     about_->activateWindow();
 }
 
+QMenu* frm_kwarv::result_menu(QWidget* box) {
+    auto* menu = new QMenu(box);
+    const std::string name = box->objectName().toStdString();
+    const ui::result_notes* notes = ui::notes_for(state_, name);
+    auto* result = static_cast<QLineEdit*>(box);
+    QAction* copy = menu->addAction(to_qstring(ui::copy_item), this, [result] {
+        QGuiApplication::clipboard()->setText(result->text());
+    });
+    copy->setShortcut(QKeySequence::Copy);
+    QAction* with_unit = menu->addAction(to_qstring(ui::copy_with_unit_item), this, [this, name] {
+        if (const ui::result_notes* n = ui::notes_for(state_, name)) {
+            QGuiApplication::clipboard()->setText(to_qstring(n->with_unit));
+        }
+    });
+    with_unit->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    menu->addSeparator();
+    QAction* table =
+        menu->addAction(to_qstring(ui::table_item), this, [this, name] { show_table(name); });
+    for (QAction* a : {copy, with_unit, table}) {
+        a->setEnabled(notes != nullptr && !result->text().isEmpty());
+    }
+    return menu;
+}
+
+bool frm_kwarv::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const std::string name = watched->objectName().toStdString();
+        if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+            const auto* box = static_cast<QLineEdit*>(watched);
+            const ui::result_notes* notes = ui::notes_for(state_, name);
+            if (key->modifiers() & Qt::ShiftModifier) {
+                if (notes) {
+                    QGuiApplication::clipboard()->setText(to_qstring(notes->with_unit));
+                }
+            } else if (!box->hasSelectedText()) {
+                QGuiApplication::clipboard()->setText(box->text());
+            } else {
+                return QMainWindow::eventFilter(watched, event);
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The standard values next to the panel's result, in their own window; each is copied
+// with a click.
+void frm_kwarv::show_table(const std::string& control) {
+    const ui::result_notes* notes = ui::notes_for(state_, control);
+    if (!notes) {
+        const ui::message m = ui::nothing_to_compare();
+        services_.show_message(this, to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text));
+        return;
+    }
+    if (!table_) {
+        table_ = new frm_tabela(this);
+    }
+    table_->show_notes(*notes);
+    table_->show();
+    table_->raise();
+    table_->activateWindow();
+}
+
 void frm_kwarv::closeEvent(QCloseEvent* event) {
     if (about_) {
         about_->close();
+    }
+    if (table_) {
+        table_->close();
     }
     event->accept();
 }

@@ -5,11 +5,13 @@
 // the time to ui::tick and shows what it returns.
 
 #include "qt/frm_about.hpp"
+#include "qt/frm_tabela.hpp"
 #include "qt/services.hpp"
 #include "ui/behaviour.hpp"
 #include "ui/form.hpp"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <memory>
 
@@ -35,9 +37,14 @@ public:
     // Both schematics as they must look at this pixel ratio; drawn only when that or the
     // chosen row changed.
     void show_pictures(qreal ratio);
+    // A result box's context menu: copy, copy with the unit, the table of standard values.
+    QMenu* result_menu(QWidget* box);
+    // The table window while it exists.
+    frm_tabela* table_window() const { return table_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wire();
@@ -45,6 +52,7 @@ private:
     void run(ui::command c);
     void apply(const ui::effect& e);
     void show_about_window();
+    void show_table(const std::string& control);
 
     window_services services_;
     std::unique_ptr<built_form> controls_;
@@ -53,6 +61,7 @@ private:
     qreal drawn_ratio_ = 0;
     qreal img_dz_ratio_ = 0;
     QPointer<frm_about> about_;
+    QPointer<frm_tabela> table_;
 };
 
 } // namespace kwarvex

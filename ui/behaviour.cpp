@@ -52,13 +52,19 @@ const presentation_row* presentation_for(std::optional<combination> c) {
     return nullptr;
 }
 
-effect divider_effect(std::string_view uin, std::string_view uout, std::string_view r1,
-                      std::string_view separator) {
+effect divider_effect(main_state& state, std::string_view uin, std::string_view uout,
+                      std::string_view r1, std::string_view separator) {
     const divider_outcome o = divider_command(uin, uout, r1, separator);
-    return apply<3>(o.inputs, {"txt_uin", "txt_uout", "txt_R1"}, "txt_R2", o.out, separator, {});
+    effect e =
+        apply<3>(o.inputs, {"txt_uin", "txt_uout", "txt_R1"}, "txt_R2", o.out, separator, {});
+    if (std::holds_alternative<result>(o.out)) {
+        state.divider_notes = divider_notes(uin, uout, r1, separator);
+        e.writes.push_back({"lbl_stddz", state.divider_notes ? state.divider_notes->line : ""});
+    }
+    return e;
 }
 
-effect combination_effect(const main_state& state, std::string_view p1, std::string_view p2,
+effect combination_effect(main_state& state, std::string_view p1, std::string_view p2,
                           std::string_view separator) {
     const combination_outcome o =
         combination_command(p1, p2, combination_at(state.sel_pol, state.sel_elem), separator);
@@ -68,15 +74,51 @@ effect combination_effect(const main_state& state, std::string_view p1, std::str
         label = state.shown
                     ->names[static_cast<std::size_t>(f->where) - static_cast<std::size_t>(box::p1)];
     }
-    return apply<2>(o.inputs, {"txt_p1", "txt_p2"}, "txt_p3", o.out, separator, label);
+    effect e = apply<2>(o.inputs, {"txt_p1", "txt_p2"}, "txt_p3", o.out, separator, label);
+    if (std::holds_alternative<result>(o.out)) {
+        state.combination_notes =
+            combination_notes(combination_at(state.sel_pol, state.sel_elem), p1, p2, separator);
+        e.writes.push_back(
+            {"lbl_stdp", state.combination_notes ? state.combination_notes->line : ""});
+    }
+    return e;
 }
 
-effect clear_divider() {
-    return clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2"});
+effect clear_divider(main_state& state) {
+    state.divider_notes.reset();
+    return clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2", "lbl_stddz"});
 }
 
-effect clear_combination() {
-    return clear({"txt_p1", "txt_p2", "txt_p3"});
+effect clear_combination(main_state& state) {
+    state.combination_notes.reset();
+    return clear({"txt_p1", "txt_p2", "txt_p3", "lbl_stdp"});
+}
+
+const result_notes* notes_for(const main_state& state, std::string_view control) {
+    const auto& notes = control == "txt_R2" || control == "cmd_tabdz" ? state.divider_notes
+                                                                      : state.combination_notes;
+    return notes ? &*notes : nullptr;
+}
+
+std::vector<indexed_write> table_texts(const result_notes& notes) {
+    std::vector<indexed_write> out{{"lbl_wynik", -1, notes.subject + " = " + notes.with_unit}};
+    for (int i = 0; i < 4; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const standard_row* row = at < notes.table.size() ? &notes.table[at] : nullptr;
+        out.push_back({"lbl_seria", i, row ? row->series + " " + row->side : ""});
+        out.push_back({"cmd_wartosc", i, row ? row->value : ""});
+        out.push_back({"lbl_opis", i, row ? row->detail : ""});
+    }
+    out.push_back({"lbl_skopiowano", -1, ""});
+    return out;
+}
+
+std::string copied(std::string_view value) {
+    return "Skopiowano: " + std::string(value);
+}
+
+message nothing_to_compare() {
+    return {"Kwarvex", message_icon::none, "Najpierw oblicz wynik."};
 }
 
 tick_view tick(main_state& state, const local_time& now, list_index pol_index,

@@ -4,6 +4,7 @@
 // here touches a control.
 
 #include "core/combination.hpp"
+#include "ui/standard.hpp"
 #include "ui/wording.hpp"
 
 #include <array>
@@ -44,16 +45,45 @@ struct main_state {
     list_index sel_pol = 0;
     list_index sel_elem = 0;
     const presentation_row* shown = nullptr;
+    // What each panel's result says beyond its box; empty while the panel shows none.
+    std::optional<result_notes> divider_notes;
+    std::optional<result_notes> combination_notes;
 };
 
-// "&Oblicz": normalised inputs back into their boxes first, then the result or a message.
-effect divider_effect(std::string_view uin, std::string_view uout, std::string_view r1,
-                      std::string_view separator);
-effect combination_effect(const main_state& state, std::string_view p1, std::string_view p2,
+// "&Oblicz": normalised inputs back into their boxes first, then the result and what it
+// says beyond its box (lbl_stddz, lbl_stdp), or a message. A new result replaces the
+// panel's notes; a warning or failure leaves result and notes as they were.
+effect divider_effect(main_state& state, std::string_view uin, std::string_view uout,
+                      std::string_view r1, std::string_view separator);
+effect combination_effect(main_state& state, std::string_view p1, std::string_view p2,
                           std::string_view separator);
-// "&Kasuj": the panel's boxes emptied, result included.
-effect clear_divider();
-effect clear_combination();
+// "&Kasuj": the panel's boxes emptied, result and notes included.
+effect clear_divider(main_state& state);
+effect clear_combination(main_state& state);
+
+// The result boxes' context menu (and Ctrl+C, Ctrl+Shift+C in them), in this order.
+inline constexpr std::string_view copy_item = "Kopiuj";
+inline constexpr std::string_view copy_with_unit_item = "Kopiuj z jednostką";
+inline constexpr std::string_view table_item = "Wartości znormalizowane…";
+
+// The notes of the panel whose result box or "&E" button this is; empty without a result.
+const result_notes* notes_for(const main_state& state, std::string_view control);
+
+// A text for one control of a control array (index -1: a single control).
+struct indexed_write {
+    std::string_view control;
+    int index;
+    std::string text;
+    bool operator==(const indexed_write&) const = default;
+};
+
+// The table window's texts for these notes: lbl_wynik, each row's lbl_seria, cmd_wartosc
+// and lbl_opis, and lbl_skopiowano emptied; rows past the notes' are emptied too.
+std::vector<indexed_write> table_texts(const result_notes& notes);
+// What the table window says once a value was copied.
+std::string copied(std::string_view value);
+// Pressed without a result to compare.
+message nothing_to_compare();
 
 // Which panel is shown, from the checked option.
 struct panels {

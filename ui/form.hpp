@@ -171,6 +171,8 @@ struct form {
 
 const form& main_form();
 const form& about_form();
+// The standard values next to a result, each copied with one click.
+const form& table_form();
 
 // The control of `f` with this name (and index, for a control array); null if none.
 const control* find_control(const form& f, std::string_view name, int index = -1);

@@ -57,16 +57,18 @@ constexpr font courier_12{font_face::courier, 12};
 constexpr font symbol_9{font_face::symbol, 9};
 constexpr font symbol_825{font_face::symbol, 8.25};
 
+constexpr std::string_view standard_tooltip = "Wartości znormalizowane";
+
 constexpr std::string_view unit_width_reason =
     "\"mH\" needs a pixel more than the 255 twips the classic layout gave its unit labels";
 
 constexpr std::array main_controls{
     make(option, "opt_dz", {}, {120, 0, 1575, 375}, "Dzielnik napięcia")
-        .tab_stop(11)
+        .tab_stop(13)
         .widened_for("this style's option mark and caption need a few pixels more; it may "
                      "reach to the next option",
                      1680),
-    make(option, "opt_po", {}, {1800, 0, 1935, 375}, "Łączenie elementów").tab_stop(12),
+    make(option, "opt_po", {}, {1800, 0, 1935, 375}, "Łączenie elementów").tab_stop(14),
     make(label, "godzina", {}, {3840, 0, 1455, 495})
         .with_font(courier_12)
         .with_fore(blue)
@@ -91,26 +93,30 @@ constexpr std::array main_controls{
     make(push_button, "cmd_obliczdz", "fme_valued", {120, 2400, 855, 375}, "&Oblicz").tab_stop(3),
     make(push_button, "cmd_cleardz", "fme_valued", {1200, 2400, 855, 375}, "&Kasuj", "Kasuj")
         .tab_stop(4),
+    // What the result says beyond its box, in the free space between it and the buttons.
+    make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}),
+    make(push_button, "cmd_tabdz", "fme_valued", {1800, 1680, 315, 285}, "&E", standard_tooltip)
+        .tab_stop(5),
 
     calculator_panel("pic_po").hidden(),
     make(label, "lbl_wybierz", "pic_po", {360, 0, 1935, 255}, "Rodzaj połączenia:").at_index(0),
     make(drop_down, "cmb_pol", "pic_po", {360, 240, 1935, 315}, {}, "Wybierz rodzaj połączenia")
-        .tab_stop(5),
+        .tab_stop(6),
     make(label, "lbl_wybierz", "pic_po", {2760, 0, 2535, 255}, "Rodzaj łączonych elementów:")
         .at_index(1),
     make(drop_down, "cmb_elem", "pic_po", {2760, 240, 1935, 315}, {},
          "Wybierz rodza łączonych elementów")
-        .tab_stop(6),
+        .tab_stop(7),
     make(picture, "pic_polaczenia", "pic_po", {120, 960, 2415, 1815}, {},
          "Schemat połączenie elementów")
         .with_back(colour::of(system_colour::scroll_bar)),
     make(frame, "fme_valuep", "pic_po", {2880, 720, 2175, 1935}),
     make(label, "lbl_p1", "fme_valuep", {240, 260, 375, 255}),
-    entry("txt_p1", "fme_valuep", {720, 240, 735, 285}, {}, "Pierwszy element", 7),
+    entry("txt_p1", "fme_valuep", {720, 240, 735, 285}, {}, "Pierwszy element", 8),
     make(label, "lbl_f1", "fme_valuep", {1560, 240, 135, 255}).with_font(symbol_825),
     make(label, "lbl_j1", "fme_valuep", {1680, 260, 255, 255}).widened_for(unit_width_reason, 300),
     make(label, "lbl_p2", "fme_valuep", {240, 620, 375, 255}),
-    entry("txt_p2", "fme_valuep", {720, 600, 735, 285}, {}, "Drugi element", 8),
+    entry("txt_p2", "fme_valuep", {720, 600, 735, 285}, {}, "Drugi element", 9),
     make(label, "lbl_f2", "fme_valuep", {1560, 600, 135, 255}).with_font(symbol_825),
     make(label, "lbl_j2", "fme_valuep", {1680, 620, 255, 255}).widened_for(unit_width_reason, 300),
     line("Line2", "fme_valuep", 120, 2040, 960, colour::of(system_colour::window),
@@ -119,8 +125,11 @@ constexpr std::array main_controls{
     result("txt_p3", "fme_valuep", {720, 1080, 735, 285}, {}, "Wynik"),
     make(label, "lbl_f3", "fme_valuep", {1560, 1090, 135, 255}).with_font(symbol_825),
     make(label, "lbl_j3", "fme_valuep", {1680, 1100, 255, 255}).widened_for(unit_width_reason, 300),
-    make(push_button, "cmd_obliczp", "fme_valuep", {120, 1440, 855, 375}, "&Oblicz").tab_stop(9),
-    make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj").tab_stop(10),
+    make(push_button, "cmd_obliczp", "fme_valuep", {120, 1440, 855, 375}, "&Oblicz").tab_stop(10),
+    make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj").tab_stop(11),
+    make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}),
+    make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
+        .tab_stop(12),
 };
 
 constexpr std::array<menu_item, 3> main_menus{{
@@ -164,9 +173,36 @@ constexpr std::array<overlap, 2> about_overlaps{{
     {"Line1", "lbl_email", "the link's box is taller than its one line of text"},
 }};
 
+constexpr control table_row_label(std::string_view name, int row, int left, int width) {
+    return make(label, name, {}, {left, 480 + row * 360, width, 255}).at_index(row);
+}
+
+constexpr std::array table_controls{
+    make(label, "lbl_wynik", {}, {120, 120, 4920, 255}),
+    table_row_label("lbl_seria", 0, 120, 1215),
+    make(push_button, "cmd_wartosc", {}, {1440, 435, 1215, 330}).at_index(0).tab_stop(0),
+    table_row_label("lbl_opis", 0, 2760, 2280),
+    table_row_label("lbl_seria", 1, 120, 1215),
+    make(push_button, "cmd_wartosc", {}, {1440, 795, 1215, 330}).at_index(1).tab_stop(1),
+    table_row_label("lbl_opis", 1, 2760, 2280),
+    table_row_label("lbl_seria", 2, 120, 1215),
+    make(push_button, "cmd_wartosc", {}, {1440, 1155, 1215, 330}).at_index(2).tab_stop(2),
+    table_row_label("lbl_opis", 2, 2760, 2280),
+    table_row_label("lbl_seria", 3, 120, 1215),
+    make(push_button, "cmd_wartosc", {}, {1440, 1515, 1215, 330}).at_index(3).tab_stop(3),
+    table_row_label("lbl_opis", 3, 2760, 2280),
+    make(label, "lbl_skopiowano", {}, {120, 2010, 3600, 255}),
+    make(push_button, "cmd_zamknij", {}, {3840, 1935, 1200, 345}, "OK")
+        .tab_stop(4)
+        .default_and_cancel(),
+};
+
 const form main{
     "frm_kwarv",     "Kwarvex ",    5340,       3480,         border::sizable_minimize_only,
     res::icon_omega, main_controls, main_menus, main_overlaps};
+
+const form table{"frm_tabela",    standard_tooltip, 5160, 2400, border::fixed_dialog,
+                 res::icon_omega, table_controls,   {},   {}};
 
 const form about{"frm_about",     "About",        5385, 2670,          border::fixed_dialog,
                  res::icon_omega, about_controls, {},   about_overlaps};
@@ -179,6 +215,10 @@ const form& main_form() {
 
 const form& about_form() {
     return about;
+}
+
+const form& table_form() {
+    return table;
 }
 
 const control* find_control(const form& f, std::string_view name, int index) {

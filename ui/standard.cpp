@@ -64,6 +64,7 @@ std::optional<result_notes> divider_notes(std::string_view uin_text, std::string
                percent(deviation(u, wanted), separator) + ")";
     };
     result_notes notes;
+    notes.subject = "R2";
     const standard_value best = closest(nearest(e_series::e24, r2), r2);
     const rational best_out = divider_output(uin, r1, best);
     notes.line = "E24: " + with(format_standard(best, separator), ohm) + " → " +
@@ -94,6 +95,7 @@ std::optional<result_notes> combination_notes(std::optional<combination> chosen,
     const bool resistors = chosen->element == element_kind::resistors;
     const e_series near = resistors ? e_series::e24 : e_series::e12;
     result_notes notes;
+    notes.subject = std::string(row->names[2]);
     notes.with_unit = with(r->text, unit);
     if (exact.den != 1) {
         // Six digits are what fits beside the result; "dokładnie" only when they are exact.

@@ -23,6 +23,7 @@ struct standard_row {
 };
 
 struct result_notes {
+    std::string subject;             // what the result is: "R2", "Cx"
     std::string line;                // shown with the result at once; may hold two lines
     std::vector<standard_row> table; // one click away
     std::string with_unit;           // "Kopiuj z jednostką": "714,285714285714 Ω"

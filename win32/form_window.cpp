@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <cstring>
 
 namespace kwarvex::win32 {
 namespace {
@@ -290,6 +291,11 @@ control_window& form_window::control(std::string_view name, int index) {
     }
     FatalAppExitW(0, widen("no control " + std::string(name)).c_str());
     return controls_.front();
+}
+
+std::string_view form_window::name_of(HWND hwnd) {
+    const control_window* c = find(hwnd);
+    return c ? c->spec->name : std::string_view{};
 }
 
 control_window* form_window::find(HWND hwnd) {
@@ -639,10 +645,60 @@ LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPA
     case WM_KILLFOCUS:
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
+    // The result's own menu and copies belong to the window that knows its notes.
+    case WM_CONTEXTMENU:
+        return SendMessageW(GetAncestor(hwnd, GA_ROOT), result_menu_message,
+                            reinterpret_cast<WPARAM>(hwnd), l);
+    case WM_CHAR:
+        if (w == 3) { // Ctrl+C, with or without Shift
+            DWORD from = 0, to = 0;
+            SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                         reinterpret_cast<LPARAM>(&to));
+            const bool with_unit = GetKeyState(VK_SHIFT) < 0;
+            if (with_unit || from == to) {
+                return SendMessageW(GetAncestor(hwnd, GA_ROOT), result_copy_message,
+                                    reinterpret_cast<WPARAM>(hwnd), with_unit);
+            }
+        }
+        break;
     default:
         break;
     }
     return DefSubclassProc(hwnd, message, w, l);
+}
+
+bool put_on_clipboard(HWND owner, std::string_view text) {
+    const std::wstring wide_text = widen(text);
+    const std::size_t bytes = (wide_text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) {
+        return false;
+    }
+    std::memcpy(GlobalLock(memory), wide_text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!put) {
+        GlobalFree(memory);
+    }
+    return put;
+}
+
+std::string clipboard_text(HWND owner) {
+    std::string text;
+    if (OpenClipboard(owner)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    return text;
 }
 
 } // namespace kwarvex::win32

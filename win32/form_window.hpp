@@ -15,6 +15,15 @@
 
 namespace kwarvex::win32 {
 
+// Sent by a result box to its window: its context menu (wParam the box, lParam the
+// point), and Ctrl+C (wParam the box, lParam 1 with Shift: with the unit).
+constexpr UINT result_menu_message = WM_APP + 10;
+constexpr UINT result_copy_message = WM_APP + 11;
+
+// The clipboard, as UTF-8; false or empty when it cannot be had.
+bool put_on_clipboard(HWND owner, std::string_view text);
+std::string clipboard_text(HWND owner);
+
 struct control_window {
     const ui::control* spec = nullptr;
     HWND hwnd = nullptr;
@@ -35,6 +44,8 @@ public:
     UINT dpi() const { return dpi_; }
     control_window& control(std::string_view name, int index = -1);
     HWND handle(std::string_view name, int index = -1) { return control(name, index).hwnd; }
+    // The name of the control with this window; empty for none of ours.
+    std::string_view name_of(HWND hwnd);
     std::vector<control_window>& controls() { return controls_; }
     // The menu item of that name's command id; 0 if none.
     int menu_id(std::string_view name) const;

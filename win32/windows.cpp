@@ -4,6 +4,7 @@
 #include "win32/text.hpp"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 namespace kwarvex::win32 {
 namespace {
@@ -13,6 +14,8 @@ constexpr UINT_PTR blink_timer = 2;
 // Posted by the About window once it has closed, so that it is destroyed outside its own
 // message handling.
 constexpr UINT about_closed = WM_APP + 1;
+constexpr UINT table_closed = WM_APP + 2;
+enum menu_item : UINT { copy_id = 1, copy_with_unit_id, table_id };
 
 std::string load_string(int id) {
     const wchar_t* text = nullptr;
@@ -64,15 +67,17 @@ void main_window::on_control(control_window& c, WORD code) {
     }
     const auto text = [this](const char* box) { return window_text(handle(box)); };
     if (name == "cmd_obliczdz") {
-        apply(ui::divider_effect(text("txt_uin"), text("txt_uout"), text("txt_R1"),
+        apply(ui::divider_effect(state_, text("txt_uin"), text("txt_uout"), text("txt_R1"),
                                  services_.decimal_separator));
     } else if (name == "cmd_obliczp") {
         apply(ui::combination_effect(state_, text("txt_p1"), text("txt_p2"),
                                      services_.decimal_separator));
+    } else if (name == "cmd_tabdz" || name == "cmd_tabp") {
+        show_table(name);
     } else if (name == "cmd_cleardz") {
-        apply(ui::clear_divider());
+        apply(ui::clear_divider(state_));
     } else if (name == "cmd_clearp") {
-        apply(ui::clear_combination());
+        apply(ui::clear_combination(state_));
     }
 }
 
@@ -116,6 +121,29 @@ void main_window::tick() {
         }
         show_picture(control("pic_polaczenia"), v.panel->bitmap);
     }
+}
+
+void main_window::copy_result(HWND box, bool with_unit) {
+    if (!with_unit) {
+        put_on_clipboard(hwnd(), window_text(box));
+    } else if (const ui::result_notes* notes = ui::notes_for(state_, name_of(box))) {
+        put_on_clipboard(hwnd(), notes->with_unit);
+    }
+}
+
+void main_window::show_table(std::string_view control) {
+    const ui::result_notes* notes = ui::notes_for(state_, control);
+    if (!notes) {
+        services_.show_message(hwnd(), ui::nothing_to_compare());
+        return;
+    }
+    if (!table_) {
+        table_ = std::make_unique<table_window>(
+            hwnd(), [this] { PostMessageW(hwnd(), table_closed, 0, 0); });
+    }
+    table_->show_notes(*notes);
+    ShowWindow(table_->hwnd(), SW_SHOW);
+    SetForegroundWindow(table_->hwnd());
 }
 
 void main_window::show_about() {
@@ -172,13 +200,104 @@ LRESULT main_window::on_message(UINT message, WPARAM w, LPARAM l) {
             about_.reset();
         }
         return 0;
+    case table_closed:
+        if (table_ && !IsWindow(table_->hwnd())) {
+            table_.reset();
+        }
+        return 0;
+    case result_copy_message:
+        copy_result(reinterpret_cast<HWND>(w), l != 0);
+        return 0;
+    case result_menu_message: {
+        auto box = reinterpret_cast<HWND>(w);
+        const std::string name(name_of(box));
+        const bool has = ui::notes_for(state_, name) && !window_text(box).empty();
+        HMENU menu = CreatePopupMenu();
+        const UINT state = has ? MF_ENABLED : MF_GRAYED;
+        AppendMenuW(menu, MF_STRING | state, copy_id, (widen(ui::copy_item) + L"\tCtrl+C").c_str());
+        AppendMenuW(menu, MF_STRING | state, copy_with_unit_id,
+                    (widen(ui::copy_with_unit_item) + L"\tCtrl+Shift+C").c_str());
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING | state, table_id, widen(ui::table_item).c_str());
+        POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        if (at.x == -1 && at.y == -1) { // from the keyboard: at the box
+            RECT r;
+            GetWindowRect(box, &r);
+            at = {r.left, r.bottom};
+        }
+        const auto chosen = static_cast<UINT>(
+            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr));
+        DestroyMenu(menu);
+        if (chosen == copy_id || chosen == copy_with_unit_id) {
+            copy_result(box, chosen == copy_with_unit_id);
+        } else if (chosen == table_id) {
+            show_table(name);
+        }
+        return 0;
+    }
     case WM_CLOSE:
         // The About window goes with the main window, shown or hidden.
         about_.reset();
+        table_.reset();
         ShowWindow(hwnd(), SW_HIDE);
         if (ends_program_) {
             PostQuitMessage(0);
         }
+        return 0;
+    default:
+        break;
+    }
+    return form_window::on_message(message, w, l);
+}
+
+table_window::table_window(HWND owner, std::function<void()> closed)
+    : form_window(ui::table_form()), closed_(std::move(closed)) {
+    create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
+}
+
+void table_window::show_notes(const ui::result_notes& notes) {
+    for (const ui::indexed_write& w : ui::table_texts(notes)) {
+        control_window& c = control(w.control, w.index);
+        set_text(c, w.text);
+        if (c.spec->kind == ui::control_kind::push_button) {
+            ShowWindow(c.hwnd, w.text.empty() ? SW_HIDE : SW_SHOWNA);
+        }
+    }
+}
+
+void table_window::close() {
+    ShowWindow(hwnd(), SW_HIDE);
+    DestroyWindow(hwnd());
+    if (closed_) {
+        closed_();
+    }
+}
+
+void table_window::on_control(control_window& c, WORD code) {
+    if (code != BN_CLICKED) {
+        return;
+    }
+    if (c.spec->name == "cmd_wartosc") {
+        const std::string value = window_text(c.hwnd);
+        put_on_clipboard(hwnd(), value);
+        set_text(control("lbl_skopiowano"), ui::copied(value));
+    } else if (c.spec->name == "cmd_zamknij") {
+        close();
+    }
+}
+
+LRESULT table_window::on_message(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case DM_GETDEFID:
+        return MAKELRESULT(control("cmd_zamknij").id, DC_HASDEFID);
+    case WM_COMMAND:
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
+            close();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        close();
         return 0;
     default:
         break;

@@ -12,6 +12,7 @@
 namespace kwarvex::win32 {
 
 class about_window;
+class table_window;
 
 class main_window final : public form_window {
 public:
@@ -24,6 +25,11 @@ public:
     // The About window while it exists, shown or hidden.
     about_window* about() const { return about_.get(); }
     const ui::main_state& state() const { return state_; }
+    // The table of standard values while it exists.
+    table_window* table() const { return table_.get(); }
+    // What the result box's context menu offers; its commands as ui names them.
+    void copy_result(HWND box, bool with_unit);
+    void show_table(std::string_view control);
 
 private:
     LRESULT on_message(UINT message, WPARAM w, LPARAM l) override;
@@ -37,6 +43,21 @@ private:
     bool ends_program_;
     ui::main_state state_;
     std::unique_ptr<about_window> about_;
+    std::unique_ptr<table_window> table_;
+};
+
+// The standard values next to a result; each value is a button that copies it.
+class table_window final : public form_window {
+public:
+    table_window(HWND owner, std::function<void()> closed);
+    void show_notes(const ui::result_notes& notes);
+    void close();
+
+private:
+    LRESULT on_message(UINT message, WPARAM w, LPARAM l) override;
+    void on_control(control_window& c, WORD code) override;
+
+    std::function<void()> closed_;
 };
 
 class about_window final : public form_window {

@@ -109,6 +109,8 @@ struct fixture {
             const QString name = to_qstring(w.control);
             if (name == QLatin1String(result_box)) {
                 result = to_qstring(w.text);
+            } else if (auto* label = qobject_cast<QLabel*>(find(name.toUtf8().constData()))) {
+                QCOMPARE(label->text(), to_qstring(w.text));
             } else {
                 QCOMPARE(box(name.toUtf8().constData())->text(), to_qstring(w.text));
             }
@@ -209,7 +211,7 @@ inline void check_realises(const ui::form& f, QWidget* client) {
             if (c.kind == ui::control_kind::label && !c.caption.empty()) {
                 QCOMPARE(label->text(), to_qstring(c.caption));
             }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !c.caption.empty()) {
             QCOMPARE(button->text(), to_qstring(c.caption));
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);

@@ -1,6 +1,7 @@
 #include "fixture.hpp"
 #include "qt/layout.hpp"
 #include "resources/resources.hpp"
+#include "ui/standard.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -82,6 +83,8 @@ private slots:
     void boxes_are_named_for_screen_readers();
     void colours_follow_a_theme_change();
     void schematics_follow_the_pixel_ratio();
+    void standard_values_follow_the_result();
+    void results_copy_and_open_their_table();
     void long_run_of_ticks_leaks_nothing();
     void screenshots();
 };
@@ -101,11 +104,12 @@ void forms_test::tab_order() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     };
-    walk({"txt_uin", "txt_uout", "txt_R1", "cmd_obliczdz", "cmd_cleardz", "opt_dz", "txt_uin"});
+    walk({"txt_uin", "txt_uout", "txt_R1", "cmd_obliczdz", "cmd_cleardz", "cmd_tabdz", "opt_dz",
+          "txt_uin"});
     f.click("opt_po");
     f.find<QWidget>("cmb_pol")->setFocus();
-    walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "opt_po",
-          "cmb_pol"});
+    walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "cmd_tabp",
+          "opt_po", "cmb_pol"});
 }
 
 void forms_test::layout_rules() {
@@ -208,8 +212,10 @@ void forms_test::divider_command() {
         f.type(boxes[i], typed[i]);
     }
     f.click("cmd_obliczdz");
-    const ui::effect expected = ui::divider_effect(typed[0].toStdString(), typed[1].toStdString(),
-                                                   typed[2].toStdString(), separator.toStdString());
+    ui::main_state state;
+    const ui::effect expected =
+        ui::divider_effect(state, typed[0].toStdString(), typed[1].toStdString(),
+                           typed[2].toStdString(), separator.toStdString());
     f.check_shows(expected, "txt_R2");
 }
 
@@ -499,7 +505,7 @@ void forms_test::option_pair_is_one_tab_stop() {
     f.box("txt_uin")->setFocus();
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focus(), QStringLiteral("opt_dz"));
-    f.find<QWidget>("cmd_cleardz")->setFocus();
+    f.find<QWidget>("cmd_tabdz")->setFocus();
     press(Qt::Key_Tab);
     QCOMPARE(focus(), QStringLiteral("opt_dz"));
     // The arrow keys move within the pair, and the panel follows.
@@ -511,7 +517,7 @@ void forms_test::option_pair_is_one_tab_stop() {
     QCOMPARE(focus(), QStringLiteral("cmb_pol"));
     press(Qt::Key_Backtab);
     QCOMPARE(focus(), QStringLiteral("opt_po"));
-    f.find<QWidget>("cmd_clearp")->setFocus();
+    f.find<QWidget>("cmd_tabp")->setFocus();
     press(Qt::Key_Tab);
     QCOMPARE(focus(), QStringLiteral("opt_po"));
 }
@@ -647,6 +653,81 @@ void forms_test::schematics_follow_the_pixel_ratio() {
              res::load_bitmap(res::bitmap_series_resistors, ratio).toImage());
 }
 
+// The line beside a result: with it, replaced by the next one, kept across a switch of
+// panels, gone with Kasuj; its texts come from the shared notes.
+void forms_test::standard_values_follow_the_result() {
+    fixture f;
+    f.show();
+    const auto line = [&] { return f.find<QLabel>("lbl_stddz")->text(); };
+    QVERIFY(line().isEmpty());
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    QCOMPARE(line(), to_qstring(ui::divider_notes("12", "5", "1000", ",")->line));
+    f.type("txt_uin", "12,4");
+    f.type("txt_uout", "4,5");
+    f.type("txt_R1", "100");
+    f.click("cmd_obliczdz");
+    QCOMPARE(line(), to_qstring(ui::divider_notes("12,4", "4,5", "100", ",")->line));
+    QVERIFY(line().contains(QLatin1Char('\n'))); // the rounding notice, on its own line
+    f.select_combination(0, 1);
+    f.type("txt_p1", "1");
+    f.type("txt_p2", "1");
+    f.click("cmd_obliczp");
+    QCOMPARE(f.find<QLabel>("lbl_stdp")->text(),
+             to_qstring(ui::combination_notes(combination_at(0, 1), "1", "1", ",")->line));
+    f.click("opt_dz");
+    QVERIFY(!line().isEmpty());
+    f.click("cmd_cleardz");
+    QVERIFY(line().isEmpty());
+    f.click("opt_po");
+    QVERIFY(!f.find<QLabel>("lbl_stdp")->text().isEmpty());
+    check_text_fits(f.window->centralWidget());
+}
+
+void forms_test::results_copy_and_open_their_table() {
+    fixture f;
+    f.show();
+    f.click("cmd_tabdz"); // nothing to compare yet
+    f.check_message(ui::nothing_to_compare());
+    f.messages.clear();
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    const ui::result_notes notes = *ui::divider_notes("12", "5", "1000", ",");
+    auto* r2 = f.find<QLineEdit>("txt_R2");
+    const std::unique_ptr<QMenu> menu(f.window->result_menu(r2));
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items[0]->text(), to_qstring(ui::copy_item));
+    items[0]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), r2->text());
+    QCOMPARE(items[1]->text(), to_qstring(ui::copy_with_unit_item));
+    items[1]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.with_unit));
+    // Ctrl+C and Ctrl+Shift+C in the focused box.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(r2, Qt::LeftButton);
+    QTest::keyClick(r2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), r2->text());
+    QTest::keyClick(r2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.with_unit));
+    // The table, from the menu: every value a button that copies it.
+    items[3]->trigger();
+    frm_tabela* table = f.window->table_window();
+    QVERIFY(table && table->isVisible());
+    QVERIFY(!QTest::currentTestFailed());
+    check_realises(ui::table_form(), table);
+    auto* value = table->findChildren<QPushButton*>("cmd_wartosc").at(1);
+    QCOMPARE(value->text(), to_qstring(notes.table[1].value));
+    QTest::mouseClick(value, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
+    QCOMPARE(table->findChild<QLabel*>("lbl_skopiowano")->text(),
+             to_qstring(ui::copied(notes.table[1].value)));
+    check_text_fits(table);
+}
+
 void forms_test::long_run_of_ticks_leaks_nothing() {
     fixture f;
     f.show();
@@ -713,6 +794,21 @@ void forms_test::screenshots() {
     f.type("txt_p2", "5000000");
     f.click("cmd_obliczp");
     save("combination-long");
+    f.choose("cmb_elem", 1);
+    f.window->tick();
+    f.type("txt_p1", "1");
+    f.type("txt_p2", "1");
+    f.click("cmd_obliczp");
+    save("combination-capacitors");
+    f.click("opt_dz");
+    f.type("txt_uin", "12,4");
+    f.type("txt_uout", "4,5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    save("divider-rounded");
+    f.click("cmd_tabdz");
+    QTest::qWait(100);
+    QVERIFY(f.window->table_window()->grab().save(dir + "/table@" + scale + "x.png"));
 }
 
 QTEST_MAIN(forms_test)

@@ -40,8 +40,10 @@ class divider_effects : public testing::TestWithParam<divider_case> {};
 
 TEST_P(divider_effects, inputs_first_then_result_or_message) {
     const divider_case& c = GetParam();
-    const effect e = divider_effect(c.typed[0], c.typed[1], c.typed[2], c.separator);
+    main_state state;
+    const effect e = divider_effect(state, c.typed[0], c.typed[1], c.typed[2], c.separator);
     EXPECT_EQ(e.writes, c.expected);
+    EXPECT_EQ(state.divider_notes.has_value(), c.message.empty());
     EXPECT_EQ(shown(e), c.message);
 }
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"txt_uin", "12"},
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
-                      {"txt_R2", "714,285714285714"}},
+                      {"txt_R2", "714,285714285714"},
+                      {"lbl_stddz", "E24: 680 Ω → 4,857 V"}},
                      ""},
         divider_case{"english",
                      {"12", "5", "1000"},
@@ -64,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"txt_uin", "12"},
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
-                      {"txt_R2", "714.285714285714"}},
+                      {"txt_R2", "714.285714285714"},
+                      {"lbl_stddz", "E24: 680 Ω → 4.857 V"}},
                      ""},
         divider_case{"empties_become_zero",
                      {"", "", ""},
@@ -110,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          2,
                          {"10", "15"},
-                         {{"txt_p1", "10"}, {"txt_p2", "15"}, {"txt_p3", "6"}},
+                         {{"txt_p1", "10"},
+                          {"txt_p2", "15"},
+                          {"txt_p3", "6"},
+                          {"lbl_stdp", "E24: 6,2 Ω (+3,3 %)"}},
                          ""},
         combination_case{
             "no_choice_does_nothing", -1, 2, {"2", "3"}, {{"txt_p1", "2"}, {"txt_p2", "3"}}, ""},
@@ -142,11 +149,48 @@ INSTANTIATE_TEST_SUITE_P(
                          "Wynik (Rx) przekracza 2147483647. Wpisz mniejsze wartości elementów."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(clearing, empties_each_panels_boxes_result_included) {
-    EXPECT_EQ(clear_divider().writes,
-              (writes{{"txt_uin", ""}, {"txt_uout", ""}, {"txt_R1", ""}, {"txt_R2", ""}}));
-    EXPECT_EQ(clear_combination().writes, (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}}));
-    EXPECT_FALSE(clear_divider().shown);
+TEST(clearing, empties_each_panels_boxes_result_and_notes_included) {
+    main_state state;
+    divider_effect(state, "12", "5", "1000", ",");
+    tick(state, {}, 1, 2);
+    combination_effect(state, "10", "15", ",");
+    ASSERT_TRUE(notes_for(state, "txt_R2"));
+    ASSERT_TRUE(notes_for(state, "cmd_tabp"));
+    EXPECT_EQ(
+        clear_divider(state).writes,
+        (writes{
+            {"txt_uin", ""}, {"txt_uout", ""}, {"txt_R1", ""}, {"txt_R2", ""}, {"lbl_stddz", ""}}));
+    EXPECT_FALSE(notes_for(state, "cmd_tabdz"));
+    EXPECT_TRUE(notes_for(state, "txt_p3")); // the other panel keeps its own
+    EXPECT_EQ(clear_combination(state).writes,
+              (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
+    EXPECT_FALSE(notes_for(state, "txt_p3"));
+    EXPECT_FALSE(clear_divider(state).shown);
+}
+
+TEST(notes, a_warning_keeps_the_last_result_notes_and_a_new_result_replaces_them) {
+    main_state state;
+    divider_effect(state, "12", "5", "1000", ",");
+    const effect warned = divider_effect(state, "5", "5", "1", ",");
+    EXPECT_EQ(warned.writes.size(), 3u); // the inputs only: result and notes untouched
+    ASSERT_TRUE(state.divider_notes);
+    EXPECT_EQ(state.divider_notes->with_unit, "714,285714285714 Ω");
+    divider_effect(state, "10", "5", "100", ",");
+    EXPECT_EQ(state.divider_notes->with_unit, "100 Ω");
+}
+
+TEST(notes, fill_the_table_window_row_by_row) {
+    main_state state;
+    divider_effect(state, "10", "5", "100", ",");
+    const auto texts = table_texts(*state.divider_notes);
+    ASSERT_EQ(texts.size(), 14u);
+    EXPECT_EQ(texts[0], (indexed_write{"lbl_wynik", -1, "R2 = 100 Ω"}));
+    EXPECT_EQ(texts[1], (indexed_write{"lbl_seria", 0, "E24 dokładnie"}));
+    EXPECT_EQ(texts[2], (indexed_write{"cmd_wartosc", 0, "100 Ω"}));
+    EXPECT_EQ(texts[3], (indexed_write{"lbl_opis", 0, "Uout 5 V (0 %)"}));
+    EXPECT_EQ(texts[7], (indexed_write{"lbl_seria", 2, ""})); // two rows only
+    EXPECT_EQ(texts[13], (indexed_write{"lbl_skopiowano", -1, ""}));
+    EXPECT_EQ(copied("100 Ω"), "Skopiowano: 100 Ω");
 }
 
 TEST(panels, follow_the_checked_option) {

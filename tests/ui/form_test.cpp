@@ -125,7 +125,8 @@ TEST_P(form_rules, names_are_unique_except_within_an_array) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(windows, form_rules, testing::Values(&main_form(), &about_form()),
+INSTANTIATE_TEST_SUITE_P(windows, form_rules,
+                         testing::Values(&main_form(), &about_form(), &table_form()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(form, accelerator_is_the_letter_after_the_ampersand) {

@@ -155,7 +155,8 @@ void check_realises(form_window& w) {
         if (spec.kind == ui::control_kind::label && !spec.caption.empty()) {
             EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
         }
-        if (spec.kind == ui::control_kind::option || spec.kind == ui::control_kind::push_button) {
+        if ((spec.kind == ui::control_kind::option || spec.kind == ui::control_kind::push_button) &&
+            !spec.caption.empty()) {
             EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
         }
         if (spec.kind == ui::control_kind::text_box || spec.kind == ui::control_kind::result_box) {
@@ -243,12 +244,13 @@ TEST_F(windows, tab_follows_the_table_and_stops_on_the_checked_option) {
             at = GetNextDlgTabItem(window->hwnd(), at, FALSE);
         }
     };
-    walk({"txt_uin", "txt_uout", "txt_R1", "cmd_obliczdz", "cmd_cleardz", "opt_dz", "txt_uin"});
+    walk({"txt_uin", "txt_uout", "txt_R1", "cmd_obliczdz", "cmd_cleardz", "cmd_tabdz", "opt_dz",
+          "txt_uin"});
     EXPECT_EQ(GetNextDlgTabItem(window->hwnd(), window->handle("txt_uin"), TRUE),
               window->handle("opt_dz"));
     click("opt_po");
-    walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "opt_po",
-          "cmb_pol"});
+    walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "cmd_tabp",
+          "opt_po", "cmb_pol"});
 }
 
 // Not a check: with KWARVEX_SCREENSHOT_DIR set, saves the windows as shown on screen.
@@ -320,8 +322,24 @@ TEST_F(windows, screenshots) {
     type("txt_p2", "15");
     click("cmd_obliczp");
     save(window->hwnd(), "win-combination");
+    choose("cmb_pol", 0);
+    choose("cmb_elem", 1);
+    tick();
+    type("txt_p1", "1");
+    type("txt_p2", "1");
+    click("cmd_obliczp");
+    save(window->hwnd(), "win-combination-capacitors");
+    click("opt_dz");
+    type("txt_uin", "12,4");
+    type("txt_uout", "4,5");
+    type("txt_R1", "1000");
+    click("cmd_obliczdz");
+    save(window->hwnd(), "win-divider-rounded");
+    click("cmd_tabdz");
+    SetWindowPos(window->table()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    save(window->table()->hwnd(), "win-table");
     menu("mnu_about");
-    SetWindowPos(window->about()->hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(window->about()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
     save(window->about()->hwnd(), "win-about");
 }
 
@@ -340,7 +358,9 @@ TEST_P(divider_commands, show_exactly_the_shared_effect) {
     type("txt_uout", typed[1]);
     type("txt_R1", typed[2]);
     click("cmd_obliczdz");
-    const ui::effect expected = ui::divider_effect(typed[0], typed[1], typed[2], f.separator);
+    ui::main_state state;
+    const ui::effect expected =
+        ui::divider_effect(state, typed[0], typed[1], typed[2], f.separator);
     std::string r2;
     for (const ui::text_write& w : expected.writes) {
         if (w.control == "txt_R2") {
@@ -378,6 +398,35 @@ TEST_F(windows, a_long_result_is_shown_cut_with_the_whole_value_in_its_tooltip) 
     click("cmd_cleardz");
     EXPECT_TRUE(text("txt_R2").empty());
     EXPECT_TRUE(text("txt_uin").empty());
+}
+
+TEST_F(windows, standard_values_follow_the_result_and_copy) {
+    type("txt_uin", "12,4");
+    type("txt_uout", "4,5");
+    type("txt_R1", "100");
+    click("cmd_obliczdz");
+    const ui::result_notes notes = *ui::divider_notes("12,4", "4,5", "100", ",");
+    EXPECT_EQ(text("lbl_stddz"), notes.line.substr(0, notes.line.find('\n')) + "\r" +
+                                     notes.line.substr(notes.line.find('\n')));
+    window->copy_result(window->handle("txt_R2"), true);
+    EXPECT_EQ(clipboard_text(window->hwnd()), notes.with_unit);
+    SendMessageW(window->handle("txt_R2"), WM_CHAR, 3, 0); // Ctrl+C, nothing selected
+    EXPECT_EQ(clipboard_text(window->hwnd()), text("txt_R2"));
+    click("cmd_tabdz");
+    ASSERT_TRUE(window->table());
+    table_window& table = *window->table();
+    check_realises(table);
+    EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
+    click(table, "cmd_wartosc");
+    EXPECT_EQ(clipboard_text(window->hwnd()), notes.table[0].value);
+    EXPECT_EQ(window_text(table.handle("lbl_skopiowano")), ui::copied(notes.table[0].value));
+    click(table, "cmd_zamknij");
+    EXPECT_EQ(window->table(), nullptr);
+    click("cmd_cleardz");
+    EXPECT_TRUE(text("lbl_stddz").empty());
+    click("cmd_tabdz");
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], ui::nothing_to_compare());
 }
 
 TEST_F(windows, combination_uses_the_sampled_selection) {
