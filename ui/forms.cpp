@@ -173,23 +173,29 @@ constexpr std::array<overlap, 2> about_overlaps{{
     {"Line1", "lbl_email", "the link's box is taller than its one line of text"},
 }};
 
+// Row `row` of the table window: which series and side, the value, what it gives.
 constexpr control table_row_label(std::string_view name, int row, int left, int width) {
     return make(label, name, {}, {left, 480 + row * 360, width, 255}).at_index(row);
+}
+constexpr control table_row_value(int row) {
+    return make(push_button, "cmd_wartosc", {}, {1440, 435 + row * 360, 1215, 330})
+        .at_index(row)
+        .tab_stop(row);
 }
 
 constexpr std::array table_controls{
     make(label, "lbl_wynik", {}, {120, 120, 4920, 255}),
     table_row_label("lbl_seria", 0, 120, 1215),
-    make(push_button, "cmd_wartosc", {}, {1440, 435, 1215, 330}).at_index(0).tab_stop(0),
+    table_row_value(0),
     table_row_label("lbl_opis", 0, 2760, 2280),
     table_row_label("lbl_seria", 1, 120, 1215),
-    make(push_button, "cmd_wartosc", {}, {1440, 795, 1215, 330}).at_index(1).tab_stop(1),
+    table_row_value(1),
     table_row_label("lbl_opis", 1, 2760, 2280),
     table_row_label("lbl_seria", 2, 120, 1215),
-    make(push_button, "cmd_wartosc", {}, {1440, 1155, 1215, 330}).at_index(2).tab_stop(2),
+    table_row_value(2),
     table_row_label("lbl_opis", 2, 2760, 2280),
     table_row_label("lbl_seria", 3, 120, 1215),
-    make(push_button, "cmd_wartosc", {}, {1440, 1515, 1215, 330}).at_index(3).tab_stop(3),
+    table_row_value(3),
     table_row_label("lbl_opis", 3, 2760, 2280),
     make(label, "lbl_skopiowano", {}, {120, 2010, 3600, 255}),
     make(push_button, "cmd_zamknij", {}, {3840, 1935, 1200, 345}, "OK")

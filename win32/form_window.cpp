@@ -162,16 +162,16 @@ int form_window::menu_id(std::string_view name) const {
 void form_window::create_controls() {
     controls_.reserve(form_.controls.size());
     int id = first_control_id;
-    for (const ui::control& spec : form_.controls) {
-        HWND parent = spec.parent.empty() ? hwnd_ : control(spec.parent).hwnd;
+    for (const ui::control& entry : form_.controls) {
+        HWND parent = entry.parent.empty() ? hwnd_ : control(entry.parent).hwnd;
         const wchar_t* cls = WC_STATICW;
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (spec.visible ? WS_VISIBLE : 0);
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (entry.visible ? WS_VISIBLE : 0);
         DWORD ex_style = 0;
-        std::wstring text = widen(spec.caption);
-        const DWORD align = spec.alignment == ui::align::right    ? SS_RIGHT
-                            : spec.alignment == ui::align::centre ? SS_CENTER
-                                                                  : SS_LEFT;
-        switch (spec.kind) {
+        std::wstring text = widen(entry.caption);
+        const DWORD align = entry.alignment == ui::align::right    ? SS_RIGHT
+                            : entry.alignment == ui::align::centre ? SS_CENTER
+                                                                   : SS_LEFT;
+        switch (entry.kind) {
         case ui::control_kind::option:
             cls = WC_BUTTONW;
             style |= BS_AUTORADIOBUTTON;
@@ -184,12 +184,12 @@ void form_window::create_controls() {
         case ui::control_kind::result_box:
             cls = WC_EDITW;
             ex_style |= WS_EX_CLIENTEDGE;
-            style |= ES_AUTOHSCROLL | (spec.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
-                     (spec.kind == ui::control_kind::result_box ? ES_READONLY : 0);
+            style |= ES_AUTOHSCROLL | (entry.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
+                     (entry.kind == ui::control_kind::result_box ? ES_READONLY : 0);
             break;
         case ui::control_kind::push_button:
             cls = WC_BUTTONW;
-            style |= spec.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            style |= entry.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
             break;
         case ui::control_kind::drop_down:
             cls = WC_COMBOBOXW;
@@ -204,25 +204,25 @@ void form_window::create_controls() {
         case ui::control_kind::picture:
         case ui::control_kind::separator:
             style |= SS_OWNERDRAW | SS_NOTIFY;
-            ex_style |= spec.sunken ? WS_EX_CLIENTEDGE : 0;
+            ex_style |= entry.sunken ? WS_EX_CLIENTEDGE : 0;
             break;
         }
-        if (spec.tab >= 0) {
+        if (entry.tab >= 0) {
             style |= WS_TABSTOP;
         }
         // Every control starts a group but the second of a pair of options, so the arrow
         // keys move within the pair and Tab lands on its checked option.
-        const bool joins_group = spec.kind == ui::control_kind::option && !controls_.empty() &&
-                                 controls_.back().spec->kind == ui::control_kind::option;
+        const bool joins_group = entry.kind == ui::control_kind::option && !controls_.empty() &&
+                                 controls_.back().entry->kind == ui::control_kind::option;
         if (!joins_group) {
             style |= WS_GROUP;
         } else {
             style &= ~static_cast<DWORD>(WS_TABSTOP);
         }
         control_window c;
-        c.spec = &spec;
+        c.entry = &entry;
         c.id = id++;
-        c.tooltip = widen(spec.tooltip);
+        c.tooltip = widen(entry.tooltip);
         c.hwnd = CreateWindowExW(ex_style, cls, text.c_str(), style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
                                  nullptr);
@@ -230,10 +230,10 @@ void form_window::create_controls() {
     }
     for (control_window& c : controls_) {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
-        if (c.spec->kind == ui::control_kind::result_box) {
+        if (c.entry->kind == ui::control_kind::result_box) {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        if (!is_container(c.spec->kind) && c.spec->kind != ui::control_kind::separator) {
+        if (!is_container(c.entry->kind) && c.entry->kind != ui::control_kind::separator) {
             TTTOOLINFOW tool{};
             tool.cbSize = sizeof tool;
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -252,8 +252,8 @@ void form_window::order_for_tab() {
         int best = 1 << 20;
         for (const control_window& d : controls_) {
             for (HWND w = d.hwnd; w && w != hwnd_; w = GetParent(w)) {
-                if (w == c.hwnd && d.spec->tab >= 0) {
-                    best = std::min(best, d.spec->tab);
+                if (w == c.hwnd && d.entry->tab >= 0) {
+                    best = std::min(best, d.entry->tab);
                 }
             }
         }
@@ -277,7 +277,7 @@ void form_window::order_for_tab() {
     }
     // A separator is drawn over the boxes of the labels it crosses, as it always was.
     for (control_window& c : controls_) {
-        if (c.spec->kind == ui::control_kind::separator) {
+        if (c.entry->kind == ui::control_kind::separator) {
             SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
@@ -285,7 +285,7 @@ void form_window::order_for_tab() {
 
 control_window& form_window::control(std::string_view name, int index) {
     for (control_window& c : controls_) {
-        if (c.spec->name == name && (index < 0 || c.spec->index == index)) {
+        if (c.entry->name == name && (index < 0 || c.entry->index == index)) {
             return c;
         }
     }
@@ -295,7 +295,7 @@ control_window& form_window::control(std::string_view name, int index) {
 
 std::string_view form_window::name_of(HWND hwnd) {
     const control_window* c = find(hwnd);
-    return c ? c->spec->name : std::string_view{};
+    return c ? c->entry->name : std::string_view{};
 }
 
 control_window* form_window::find(HWND hwnd) {
@@ -338,7 +338,7 @@ HBRUSH form_window::brush_for(const ui::colour& c) {
 // A control shows the background of the nearest container that has one, else the
 // window's own face.
 ui::colour form_window::background_of(const control_window& c) const {
-    for (const ui::control* at = c.spec; at;) {
+    for (const ui::control* at = c.entry; at;) {
         if (at->back.is != ui::colour::kind::none && at->kind != ui::control_kind::separator) {
             return at->back;
         }
@@ -359,16 +359,16 @@ void form_window::lay_out(UINT dpi) {
     pictures_.clear();
     const int d = static_cast<int>(dpi_);
     for (control_window& c : controls_) {
-        const ui::twips_rect& r = c.spec->rect;
+        const ui::twips_rect& r = c.entry->rect;
         int height = ui::twips_to_pixels(r.height, d);
-        if (c.spec->kind == ui::control_kind::separator) {
+        if (c.entry->kind == ui::control_kind::separator) {
             height = scaled(2, dpi_);
         }
         SetWindowPos(c.hwnd, nullptr, ui::twips_to_pixels(r.left, d), ui::twips_to_pixels(r.top, d),
                      ui::twips_to_pixels(r.width, d), height, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(c.hwnd, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(font_for(c.spec->text_font, c.bold)), TRUE);
-        if (c.spec->kind == ui::control_kind::drop_down) {
+                     reinterpret_cast<WPARAM>(font_for(c.entry->text_font, c.bold)), TRUE);
+        if (c.entry->kind == ui::control_kind::drop_down) {
             // The closed list is as tall as the table says: its field is that less its frame.
             SendMessageW(c.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                          height - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
@@ -392,7 +392,7 @@ void form_window::lay_out(UINT dpi) {
                      frame.bottom - frame.top + high, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (control_window& c : controls_) {
-        if (c.spec->kind == ui::control_kind::result_box) {
+        if (c.entry->kind == ui::control_kind::result_box) {
             update_result_tooltip(c);
         }
     }
@@ -401,7 +401,7 @@ void form_window::lay_out(UINT dpi) {
 
 void form_window::set_text(control_window& c, std::string_view text) {
     SetWindowTextW(c.hwnd, with_crlf(widen(text)).c_str());
-    if (c.spec->kind == ui::control_kind::result_box) {
+    if (c.entry->kind == ui::control_kind::result_box) {
         update_result_tooltip(c);
     }
 }
@@ -417,7 +417,7 @@ void form_window::show_picture(control_window& c, int id) {
 
 void form_window::set_bold(control_window& c, bool bold) {
     c.bold = bold;
-    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.spec->text_font, bold)),
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.entry->text_font, bold)),
                  TRUE);
 }
 
@@ -441,7 +441,7 @@ std::string form_window::shown_text(control_window& c) {
 
 void form_window::update_result_tooltip(control_window& c) {
     const std::string value = window_text(c.hwnd);
-    c.tooltip = widen(ui::result_tooltip(c.spec->tooltip, value, shown_text(c) != value));
+    c.tooltip = widen(ui::result_tooltip(c.entry->tooltip, value, shown_text(c) != value));
     InvalidateRect(c.hwnd, nullptr, TRUE);
 }
 
@@ -478,12 +478,12 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
     HDC dc = item.hDC;
     const RECT r = item.rcItem;
     FillRect(dc, &r, brush_for(background_of(c)));
-    if (c.spec->kind == ui::control_kind::separator) {
+    if (c.entry->kind == ui::control_kind::separator) {
         const int pixel = scaled(1, dpi_);
         RECT light{r.left, r.top, r.right, r.top + 2 * pixel};
         RECT dark{r.left, r.top, r.right, r.top + pixel};
-        FillRect(dc, &light, brush_for(c.spec->back));
-        FillRect(dc, &dark, brush_for(c.spec->fore));
+        FillRect(dc, &light, brush_for(c.entry->back));
+        FillRect(dc, &dark, brush_for(c.entry->fore));
         return;
     }
     if (c.picture == 0) {
@@ -545,8 +545,8 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
             const ui::colour back = background_of(*c);
             SetBkColor(dc, back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE)
                                                              : to_colorref(back));
-            SetTextColor(dc, c->spec->fore.is == ui::colour::kind::fixed
-                                 ? to_colorref(c->spec->fore)
+            SetTextColor(dc, c->entry->fore.is == ui::colour::kind::fixed
+                                 ? to_colorref(c->entry->fore)
                                  : GetSysColor(COLOR_WINDOWTEXT));
             return reinterpret_cast<LRESULT>(brush_for(back));
         }
@@ -614,7 +614,7 @@ LRESULT CALLBACK form_window::container_proc(HWND hwnd, UINT message, WPARAM w, 
         RECT r;
         GetClientRect(hwnd, &r);
         HDC dc = reinterpret_cast<HDC>(w);
-        const ui::colour back = c ? c->spec->back : ui::colour{};
+        const ui::colour back = c ? c->entry->back : ui::colour{};
         HWND root = GetAncestor(hwnd, GA_ROOT);
         auto* owner = reinterpret_cast<form_window*>(GetWindowLongPtrW(root, GWLP_USERDATA));
         FillRect(dc, &r,
@@ -622,7 +622,7 @@ LRESULT CALLBACK form_window::container_proc(HWND hwnd, UINT message, WPARAM w, 
                             : GetSysColorBrush(back.is == ui::colour::kind::none
                                                    ? COLOR_BTNFACE
                                                    : static_cast<int>(back.system)));
-        if (c && c->spec->kind == ui::control_kind::frame) {
+        if (c && c->entry->kind == ui::control_kind::frame) {
             DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
         }
         return 1;

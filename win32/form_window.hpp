@@ -25,7 +25,7 @@ bool put_on_clipboard(HWND owner, std::string_view text);
 std::string clipboard_text(HWND owner);
 
 struct control_window {
-    const ui::control* spec = nullptr;
+    const ui::control* entry = nullptr;
     HWND hwnd = nullptr;
     int id = 0;
     std::wstring tooltip; // what its tooltip shows now; empty: none

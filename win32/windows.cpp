@@ -53,8 +53,8 @@ main_window::~main_window() {
 }
 
 void main_window::on_control(control_window& c, WORD code) {
-    const std::string_view name = c.spec->name;
-    if (c.spec->kind == ui::control_kind::option && code == BN_CLICKED) {
+    const std::string_view name = c.entry->name;
+    if (c.entry->kind == ui::control_kind::option && code == BN_CLICKED) {
         // The panels follow the checked option, however it was checked.
         const bool divider = SendMessageW(handle("opt_dz"), BM_GETCHECK, 0, 0) == BST_CHECKED;
         const ui::panels shown = ui::panels_for(divider);
@@ -250,22 +250,12 @@ LRESULT main_window::on_message(UINT message, WPARAM w, LPARAM l) {
     return form_window::on_message(message, w, l);
 }
 
-table_window::table_window(HWND owner, std::function<void()> closed)
-    : form_window(ui::table_form()), closed_(std::move(closed)) {
+owned_dialog::owned_dialog(const ui::form& f, HWND owner, std::function<void()> closed)
+    : form_window(f), closed_(std::move(closed)) {
     create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
 }
 
-void table_window::show_notes(const ui::result_notes& notes) {
-    for (const ui::indexed_write& w : ui::table_texts(notes)) {
-        control_window& c = control(w.control, w.index);
-        set_text(c, w.text);
-        if (c.spec->kind == ui::control_kind::push_button) {
-            ShowWindow(c.hwnd, w.text.empty() ? SW_HIDE : SW_SHOWNA);
-        }
-    }
-}
-
-void table_window::close() {
+void owned_dialog::close() {
     ShowWindow(hwnd(), SW_HIDE);
     DestroyWindow(hwnd());
     if (closed_) {
@@ -273,25 +263,22 @@ void table_window::close() {
     }
 }
 
-void table_window::on_control(control_window& c, WORD code) {
-    if (code != BN_CLICKED) {
-        return;
+int owned_dialog::default_id() {
+    for (const control_window& c : controls()) {
+        if (c.entry->is_default) {
+            return c.id;
+        }
     }
-    if (c.spec->name == "cmd_wartosc") {
-        const std::string value = window_text(c.hwnd);
-        put_on_clipboard(hwnd(), value);
-        set_text(control("lbl_skopiowano"), ui::copied(value));
-    } else if (c.spec->name == "cmd_zamknij") {
-        close();
-    }
+    return IDOK;
 }
 
-LRESULT table_window::on_message(UINT message, WPARAM w, LPARAM l) {
+LRESULT owned_dialog::on_message(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+    // The dialog manager's Enter and Esc.
     case DM_GETDEFID:
-        return MAKELRESULT(control("cmd_zamknij").id, DC_HASDEFID);
+        return MAKELRESULT(default_id(), DC_HASDEFID);
     case WM_COMMAND:
-        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL || (l == 0 && LOWORD(w) == default_id())) {
             close();
             return 0;
         }
@@ -305,10 +292,34 @@ LRESULT table_window::on_message(UINT message, WPARAM w, LPARAM l) {
     return form_window::on_message(message, w, l);
 }
 
+table_window::table_window(HWND owner, std::function<void()> closed)
+    : owned_dialog(ui::table_form(), owner, std::move(closed)) {}
+
+void table_window::show_notes(const ui::result_notes& notes) {
+    for (const ui::indexed_write& w : ui::table_texts(notes)) {
+        control_window& c = control(w.control, w.index);
+        set_text(c, w.text);
+        if (c.entry->kind == ui::control_kind::push_button) {
+            ShowWindow(c.hwnd, w.text.empty() ? SW_HIDE : SW_SHOWNA);
+        }
+    }
+}
+
+void table_window::on_control(control_window& c, WORD code) {
+    if (code != BN_CLICKED) {
+        return;
+    }
+    if (c.entry->name == "cmd_wartosc") {
+        const std::string value = window_text(c.hwnd);
+        put_on_clipboard(hwnd(), value);
+        set_text(control("lbl_skopiowano"), ui::copied(value));
+    } else if (c.entry->name == "cmd_zamknij") {
+        close();
+    }
+}
+
 about_window::about_window(HWND owner, const services& s, std::function<void()> closed)
-    : form_window(ui::about_form()), services_(s), closed_(std::move(closed)) {
-    // A fixed dialog owned by the main window: no minimise or maximise, no task bar entry.
-    create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME);
+    : owned_dialog(ui::about_form(), owner, std::move(closed)), services_(s) {
     load();
     SetTimer(hwnd(), blink_timer, ui::blink_ms, nullptr);
 }
@@ -330,16 +341,8 @@ void about_window::blink() {
     set_bold(program, ui::blink(program.bold));
 }
 
-void about_window::close() {
-    ShowWindow(hwnd(), SW_HIDE);
-    DestroyWindow(hwnd());
-    if (closed_) {
-        closed_();
-    }
-}
-
 void about_window::on_control(control_window& c, WORD code) {
-    const std::string_view name = c.spec->name;
+    const std::string_view name = c.entry->name;
     if (name == "lbl_email" && code == STN_CLICKED) {
         if (!services_.open_url(hwnd(), ui::mail_url())) {
             services_.show_message(hwnd(), ui::mail_failed());
@@ -361,19 +364,6 @@ LRESULT about_window::on_message(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         break;
-    // The dialog manager's Enter and Esc: OK is the default and the cancel button.
-    case DM_GETDEFID:
-        return MAKELRESULT(control("cmd_OK").id, DC_HASDEFID);
-    case WM_COMMAND:
-        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL ||
-            (l == 0 && LOWORD(w) == control("cmd_OK").id)) {
-            close();
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        close();
-        return 0;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(w) == handle("lbl_email")) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -383,7 +373,7 @@ LRESULT about_window::on_message(UINT message, WPARAM w, LPARAM l) {
     default:
         break;
     }
-    return form_window::on_message(message, w, l);
+    return owned_dialog::on_message(message, w, l);
 }
 
 } // namespace kwarvex::win32

@@ -46,28 +46,40 @@ private:
     std::unique_ptr<table_window> table_;
 };
 
-// The standard values next to a result; each value is a button that copies it.
-class table_window final : public form_window {
+// A fixed dialog owned by the main window (no minimise or maximise, no task bar entry),
+// created hidden. Its default button is the table's: Enter presses it, and it, Esc and
+// the close box close the window; `closed` runs once it has closed.
+class owned_dialog : public form_window {
 public:
-    table_window(HWND owner, std::function<void()> closed);
-    void show_notes(const ui::result_notes& notes);
     void close();
 
-private:
+protected:
+    owned_dialog(const ui::form& f, HWND owner, std::function<void()> closed);
     LRESULT on_message(UINT message, WPARAM w, LPARAM l) override;
-    void on_control(control_window& c, WORD code) override;
+
+private:
+    int default_id();
 
     std::function<void()> closed_;
 };
 
-class about_window final : public form_window {
+// The standard values next to a result; each value is a button that copies it.
+class table_window final : public owned_dialog {
+public:
+    table_window(HWND owner, std::function<void()> closed);
+    void show_notes(const ui::result_notes& notes);
+
+private:
+    void on_control(control_window& c, WORD code) override;
+};
+
+class about_window final : public owned_dialog {
 public:
     // Created hidden, loaded, its blink timer running. `closed` runs once it has closed.
     about_window(HWND owner, const services& s, std::function<void()> closed);
     ~about_window() override;
 
     void blink();
-    void close();
 
 private:
     LRESULT on_message(UINT message, WPARAM w, LPARAM l) override;
@@ -75,7 +87,6 @@ private:
     void load();
 
     const services& services_;
-    std::function<void()> closed_;
 };
 
 } // namespace kwarvex::win32

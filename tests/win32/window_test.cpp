@@ -129,61 +129,63 @@ void check_realises(form_window& w) {
     EXPECT_EQ(client.right, ui::twips_to_pixels(w.form().client_width, dpi));
     EXPECT_EQ(client.bottom, ui::twips_to_pixels(w.form().client_height, dpi));
     EXPECT_EQ(window_text(w.hwnd()), w.form().caption);
-    for (const ui::control& spec : w.form().controls) {
-        const std::string name(spec.name);
-        control_window& c = w.control(spec.name, spec.index);
+    for (const ui::control& entry : w.form().controls) {
+        const std::string name(entry.name);
+        control_window& c = w.control(entry.name, entry.index);
         ASSERT_TRUE(IsWindow(c.hwnd)) << name;
-        EXPECT_EQ(GetParent(c.hwnd), spec.parent.empty() ? w.hwnd() : w.handle(spec.parent))
+        EXPECT_EQ(GetParent(c.hwnd), entry.parent.empty() ? w.hwnd() : w.handle(entry.parent))
             << name;
         wchar_t cls[64] = {};
         GetClassNameW(c.hwnd, cls, 64);
-        EXPECT_EQ(std::wstring(cls), class_of(spec.kind)) << name;
+        EXPECT_EQ(std::wstring(cls), class_of(entry.kind)) << name;
         RECT r;
         GetWindowRect(c.hwnd, &r);
         MapWindowPoints(HWND_DESKTOP, GetParent(c.hwnd), reinterpret_cast<POINT*>(&r), 2);
-        EXPECT_EQ(r.left, ui::twips_to_pixels(spec.rect.left, dpi)) << name;
-        EXPECT_EQ(r.top, ui::twips_to_pixels(spec.rect.top, dpi)) << name;
-        EXPECT_EQ(r.right - r.left, ui::twips_to_pixels(spec.rect.width, dpi)) << name;
-        if (spec.kind == ui::control_kind::separator) {
+        EXPECT_EQ(r.left, ui::twips_to_pixels(entry.rect.left, dpi)) << name;
+        EXPECT_EQ(r.top, ui::twips_to_pixels(entry.rect.top, dpi)) << name;
+        EXPECT_EQ(r.right - r.left, ui::twips_to_pixels(entry.rect.width, dpi)) << name;
+        if (entry.kind == ui::control_kind::separator) {
             EXPECT_EQ(r.bottom - r.top, MulDiv(2, dpi, 96)) << name;
-        } else if (spec.kind != ui::control_kind::drop_down) {
-            EXPECT_EQ(r.bottom - r.top, ui::twips_to_pixels(spec.rect.height, dpi)) << name;
+        } else if (entry.kind != ui::control_kind::drop_down) {
+            EXPECT_EQ(r.bottom - r.top, ui::twips_to_pixels(entry.rect.height, dpi)) << name;
         }
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(c.hwnd, GWL_STYLE));
-        EXPECT_EQ((style & WS_VISIBLE) != 0, spec.visible) << name;
+        EXPECT_EQ((style & WS_VISIBLE) != 0, entry.visible) << name;
         EXPECT_TRUE(IsWindowEnabled(c.hwnd)) << name;
-        if (spec.kind == ui::control_kind::label && !spec.caption.empty()) {
-            EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
+        if (entry.kind == ui::control_kind::label && !entry.caption.empty()) {
+            EXPECT_EQ(window_text(c.hwnd), entry.caption) << name;
         }
-        if ((spec.kind == ui::control_kind::option || spec.kind == ui::control_kind::push_button) &&
-            !spec.caption.empty()) {
-            EXPECT_EQ(window_text(c.hwnd), spec.caption) << name;
+        if ((entry.kind == ui::control_kind::option ||
+             entry.kind == ui::control_kind::push_button) &&
+            !entry.caption.empty()) {
+            EXPECT_EQ(window_text(c.hwnd), entry.caption) << name;
         }
-        if (spec.kind == ui::control_kind::text_box || spec.kind == ui::control_kind::result_box) {
-            EXPECT_EQ((style & ES_READONLY) != 0, spec.kind == ui::control_kind::result_box)
+        if (entry.kind == ui::control_kind::text_box ||
+            entry.kind == ui::control_kind::result_box) {
+            EXPECT_EQ((style & ES_READONLY) != 0, entry.kind == ui::control_kind::result_box)
                 << name;
-            EXPECT_EQ((style & ES_RIGHT) != 0, spec.alignment == ui::align::right) << name;
+            EXPECT_EQ((style & ES_RIGHT) != 0, entry.alignment == ui::align::right) << name;
         }
-        if (spec.kind == ui::control_kind::push_button) {
-            EXPECT_EQ((style & 0xF) == BS_DEFPUSHBUTTON, spec.is_default) << name;
+        if (entry.kind == ui::control_kind::push_button) {
+            EXPECT_EQ((style & 0xF) == BS_DEFPUSHBUTTON, entry.is_default) << name;
         }
-        if (spec.kind != ui::control_kind::result_box && spec.name != "godzina") {
-            EXPECT_EQ(narrow(c.tooltip), spec.tooltip) << name;
+        if (entry.kind != ui::control_kind::result_box && entry.name != "godzina") {
+            EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
-        if (spec.kind != ui::control_kind::panel && spec.kind != ui::control_kind::frame) {
+        if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
             LOGFONTW lf{};
             GetObjectW(reinterpret_cast<HFONT>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)), sizeof lf,
                        &lf);
-            EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(spec.text_font.points * dpi / 72.0 + 0.5))
+            EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(entry.text_font.points * dpi / 72.0 + 0.5))
                 << name;
-            EXPECT_EQ(lf.lfUnderline != 0, spec.text_font.underline) << name;
+            EXPECT_EQ(lf.lfUnderline != 0, entry.text_font.underline) << name;
             EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New",
-                      spec.text_font.face == ui::font_face::courier)
+                      entry.text_font.face == ui::font_face::courier)
                 << name;
         }
         // A Tab stop is the first of its group; the second option is reached by arrows.
-        const bool second_option = spec.kind == ui::control_kind::option && spec.name == "opt_po";
-        EXPECT_EQ((style & WS_TABSTOP) != 0, spec.tab >= 0 && !second_option) << name;
+        const bool second_option = entry.kind == ui::control_kind::option && entry.name == "opt_po";
+        EXPECT_EQ((style & WS_TABSTOP) != 0, entry.tab >= 0 && !second_option) << name;
     }
 }
 
