@@ -60,7 +60,7 @@ BENCHMARK(divider_worst);
 
 void combination_typical(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(combination_command("10", "15", combination_at(1, 2), ","));
+        benchmark::DoNotOptimize(combination_command("10", "15", combination{connection_kind::parallel, element_kind::resistors}, ","));
     }
 }
 BENCHMARK(combination_typical);
@@ -68,7 +68,7 @@ BENCHMARK(combination_typical);
 void combination_worst(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            combination_command("2147483647", "2147483647", combination_at(1, 2), ","));
+            combination_command("2147483647", "2147483647", combination{connection_kind::parallel, element_kind::resistors}, ","));
     }
 }
 BENCHMARK(combination_worst);

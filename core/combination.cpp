@@ -26,14 +26,6 @@ formula formula_for(combination c) {
 
 } // namespace
 
-std::optional<combination> combination_at(list_index connection, list_index element) {
-    if (connection < 0 || connection > 1 || element < 0 || element > 2) {
-        return std::nullopt;
-    }
-    return combination{static_cast<connection_kind>(connection),
-                       static_cast<element_kind>(element)};
-}
-
 rational exact_combination(combination c, std::int32_t a, std::int32_t b) {
     const std::int64_t sum = std::int64_t{a} + b;
     if (formula_for(c) == sum_values) {
@@ -68,7 +60,7 @@ checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b) {
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
                                         std::optional<combination> chosen,
                                         std::string_view separator) {
-    combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}};
+    combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}, std::nullopt};
     const auto p1 = parse_int32(o.inputs[0], separator);
     if (!p1) {
         o.out = failure{box::p1, *p1.failure};
@@ -81,7 +73,7 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
     }
     // Checked before the selection, so it holds even while a list has no choice.
     if (p1.value <= 0 || p2.value <= 0) {
-        o.out = warning{combination_warning};
+        o.out = warning::combination_values;
         return o;
     }
     if (!chosen) {
@@ -90,6 +82,7 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
     const auto value = formula_for(*chosen)(p1.value, p2.value);
     if (value) {
         o.out = result{format_int(value.value)};
+        o.exact = exact_combination(*chosen, p1.value, p2.value);
     } else {
         o.out = failure{box::p3, *value.failure};
     }

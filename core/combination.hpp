@@ -23,13 +23,6 @@ struct combination {
     bool operator==(const combination&) const = default;
 };
 
-// Index of a choice in a list, as the window samples it; -1 while the list has none.
-using list_index = std::int16_t;
-
-// The combination two list indexes name; none while either list has no choice, or for an
-// index past its list's end.
-std::optional<combination> combination_at(list_index connection, list_index element);
-
 inline constexpr std::array<combination, 6> all_combinations{{
     {connection_kind::series, element_kind::inductors},
     {connection_kind::series, element_kind::capacitors},
@@ -38,8 +31,6 @@ inline constexpr std::array<combination, 6> all_combinations{{
     {connection_kind::parallel, element_kind::capacitors},
     {connection_kind::parallel, element_kind::resistors},
 }};
-
-inline constexpr std::string_view combination_warning = "Wartości elementów muszą być dodatnie!!!";
 
 // a + b, exact, then checked against the 32-bit range.
 checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b);
@@ -50,6 +41,7 @@ checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b);
 struct combination_outcome {
     std::array<std::string, 2> inputs; // the two element values as their boxes must now show them
     outcome out;                       // result, the warning, nothing, or a failure
+    std::optional<rational> exact;     // with a result: its value before rounding to whole units
 };
 
 // The combination's exact value, before the result is rounded to whole units; a and b

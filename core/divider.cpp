@@ -13,7 +13,7 @@ bool divider_input_ok(std::int16_t uin, std::int16_t uout, std::int32_t r1) {
 divider_outcome divider_command(std::string_view uin_text, std::string_view uout_text,
                                 std::string_view r1_text, std::string_view separator) {
     divider_outcome o{{zero_if_empty(uin_text), zero_if_empty(uout_text), zero_if_empty(r1_text)},
-                      nothing{}};
+                      nothing{}, std::nullopt};
     const auto uin = parse_int16(o.inputs[0], separator);
     if (!uin) {
         o.out = failure{box::uin, *uin.failure};
@@ -30,7 +30,7 @@ divider_outcome divider_command(std::string_view uin_text, std::string_view uout
         return o;
     }
     if (!divider_input_ok(uin.value, uout.value, r1.value)) {
-        o.out = warning{divider_warning};
+        o.out = warning::divider_inputs;
         return o;
     }
     // The product must fit 32 bits; both factors are positive here, so it is too.
@@ -43,6 +43,9 @@ divider_outcome divider_command(std::string_view uin_text, std::string_view uout
     const std::int32_t d = uout.value - uin.value;
     // Written from the exact quotient, so the 15 digits shown are never rounded twice.
     o.out = result{format_quotient(p, d, separator)};
+    o.used = divider_values{
+        uin.value, uout.value, r1.value, {product, uin.value - uout.value},
+        has_fraction(o.inputs[0], separator) || has_fraction(o.inputs[1], separator)};
     return o;
 }
 

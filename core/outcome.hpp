@@ -29,9 +29,10 @@ struct result {
     bool operator==(const result&) const = default;
 };
 
-struct warning {
-    std::string_view message;
-    bool operator==(const warning&) const = default;
+// The inputs are numbers but the command refuses them; the window words which rule.
+enum class warning : std::uint8_t {
+    divider_inputs,     // Uin > Uout > 0 and R1 > 0 do not hold
+    combination_values, // an element value is not positive
 };
 
 struct nothing {

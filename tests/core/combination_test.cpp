@@ -7,9 +7,17 @@
 namespace kwarvex::test {
 namespace {
 
-// The lists' indexes, as the window samples them.
+// The lists' order, as the window shows them; -1: no choice.
+using list_index = int;
 constexpr list_index series = 0, parallel = 1;
 constexpr list_index inductors = 0, capacitors = 1, resistors = 2;
+
+std::optional<combination> chosen(list_index pol, list_index elem) {
+    if (pol < 0 || elem < 0) {
+        return std::nullopt;
+    }
+    return all_combinations[static_cast<std::size_t>(pol * 3 + elem)];
+}
 
 struct combination_case {
     std::string p1, p2;
@@ -27,12 +35,12 @@ class combination_table : public testing::TestWithParam<combination_case> {};
 TEST_P(combination_table, combines_or_says_why_not) {
     const combination_case& c = GetParam();
     const combination_outcome o =
-        combination_command(c.p1, c.p2, combination_at(c.pol, c.elem), pl);
+        combination_command(c.p1, c.p2, chosen(c.pol, c.elem), pl);
     EXPECT_EQ(o.inputs, c.boxes_after);
     EXPECT_EQ(show(o.out), c.outcome);
 }
 
-const std::string warn = "!" + std::string(combination_warning);
+const std::string warn = "!values";
 
 INSTANTIATE_TEST_SUITE_P(
     formula_table, combination_table,
@@ -54,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(combination_case{"2", "3", -1, resistors, {"2", "3"}, "-"},
                     combination_case{"2", "3", series, -1, {"2", "3"}, "-"},
                     combination_case{"2", "3", -1, -1, {"2", "3"}, "-"},
-                    combination_case{"2", "3", 2, 0, {"2", "3"}, "-"},
-                    combination_case{"2", "3", 0, 3, {"2", "3"}, "-"},
                     combination_case{"", "3", series, resistors, {"0", "3"}, warn},
                     combination_case{"", "", -1, -1, {"0", "0"}, warn},
                     combination_case{"-5", "5", parallel, resistors, {"-5", "5"}, warn},
@@ -78,22 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Invalid numbers are found before the sign test and before the selection.
         combination_case{"-5", "x", -1, -1, {"-5", "x"}, "p2:NaN"}));
 
-TEST(combination_at, names_each_pair_of_choices_once) {
-    std::size_t found = 0;
-    for (list_index pol = -1; pol <= 2; ++pol) {
-        for (list_index elem = -1; elem <= 3; ++elem) {
-            const auto c = combination_at(pol, elem);
-            if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
-                EXPECT_FALSE(c) << pol << "," << elem;
-            } else {
-                ASSERT_TRUE(c);
-                EXPECT_EQ(*c, all_combinations[static_cast<std::size_t>(pol * 3 + elem)]);
-                ++found;
-            }
-        }
-    }
-    EXPECT_EQ(found, all_combinations.size());
-}
 
 TEST(exact_combination, is_the_value_before_whole_units) {
     using enum connection_kind;

@@ -26,7 +26,7 @@ TEST_P(divider_table, computes_r2_or_says_why_not) {
     EXPECT_EQ(show(o.out), c.outcome);
 }
 
-const std::string warn = "!" + std::string(divider_warning);
+const std::string warn = "!inputs";
 
 INSTANTIATE_TEST_SUITE_P(
     results, divider_table,

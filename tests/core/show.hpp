@@ -37,7 +37,7 @@ inline std::string show(const outcome& o) {
         std::string operator()(const nothing&) const { return "-"; }
         std::string operator()(const result& r) const { return std::string("=").append(r.text); }
         std::string operator()(const warning& w) const {
-            return std::string("!").append(w.message);
+            return w == warning::divider_inputs ? "!inputs" : "!values";
         }
         std::string operator()(const failure& f) const {
             return show(f.where) + ":" + show(f.reason);

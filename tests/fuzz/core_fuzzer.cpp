@@ -20,6 +20,7 @@ namespace {
 
 using namespace kwarvex;
 __extension__ using int128 = __int128;
+using list_index = int;
 
 void require(bool condition) {
     if (!condition) {
@@ -199,7 +200,7 @@ void check_divider(const std::vector<std::string>& texts, const std::vector<std:
     }
     const int128 uin = values[0], uout = values[1], r1 = values[2];
     if (!(uin > 0 && uout > 0 && r1 > 0 && uin > uout)) {
-        require(d.out == outcome{warning{divider_warning}});
+        require(d.out == outcome{warning::divider_inputs});
         return;
     }
     if (uout * r1 > int32_high) {
@@ -211,10 +212,18 @@ void check_divider(const std::vector<std::string>& texts, const std::vector<std:
     check_quotient_text(r->text, separator, uout * r1, uin - uout);
 }
 
+// The lists' order, as the window shows them: series, parallel; L, C, R.
+std::optional<combination> chosen(list_index pol, list_index elem) {
+    if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
+        return std::nullopt;
+    }
+    return all_combinations[static_cast<std::size_t>(pol * 3 + elem)];
+}
+
 void check_combination(const std::vector<std::string>& texts, const std::vector<std::string>& boxes,
                        std::string_view separator, list_index pol, list_index elem) {
     const combination_outcome c =
-        combination_command(texts[3], texts[4], combination_at(pol, elem), separator);
+        combination_command(texts[3], texts[4], chosen(pol, elem), separator);
     require(c.inputs[0] == boxes[3] && c.inputs[1] == boxes[4]);
     const box names[] = {box::p1, box::p2};
     int128 values[2];
@@ -229,7 +238,7 @@ void check_combination(const std::vector<std::string>& texts, const std::vector<
     }
     const int128 a = values[0], b = values[1];
     if (a <= 0 || b <= 0) {
-        require(c.out == outcome{warning{combination_warning}});
+        require(c.out == outcome{warning::combination_values});
         return;
     }
     if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
