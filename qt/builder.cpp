@@ -1,6 +1,6 @@
 #include "qt/builder.hpp"
 
-#include "qt/layout.hpp"
+#include "qt/widgets.hpp"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,7 +29,12 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     const QString caption = to_qstring(c.caption);
     switch (c.kind) {
     case ui::control_kind::option: {
+        // Only the checked option of a pair is a Tab stop, as in any group of options.
         auto* b = new QRadioButton(caption, parent);
+        b->setFocusPolicy(Qt::ClickFocus);
+        QObject::connect(b, &QRadioButton::toggled, b, [b](bool checked) {
+            b->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
         return b;
     }
     case ui::control_kind::label:
@@ -96,7 +101,7 @@ void set_colours(QWidget* w, const ui::control& c) {
 
 built_form::built_form(QWidget* client, const ui::form& f) {
     for (const ui::control& c : f.controls) {
-        QWidget* parent = c.parent.empty() ? client : widget(c.parent);
+        QWidget* parent = c.parent.empty() ? client : widget(*ui::find_control(f, c.parent));
         QWidget* w = create(c, parent);
         w->setObjectName(to_qstring(c.name));
         if (c.index >= 0) {
@@ -135,13 +140,27 @@ built_form::built_form(QWidget* client, const ui::form& f) {
     }
 }
 
-QWidget* built_form::widget(std::string_view name, int index) const {
-    for (const auto& [c, w] : widgets_) {
-        if (c->name == name && (index < 0 || c->index == index)) {
+QWidget* built_form::widget(const ui::control& c) const {
+    for (const auto& [entry, w] : widgets_) {
+        if (entry == &c) {
             return w;
         }
     }
-    qFatal("no control %.*s", static_cast<int>(name.size()), name.data());
+    qFatal("control %.*s is not in this window", static_cast<int>(c.name.size()), c.name.data());
+}
+
+const ui::control* built_form::control_of(const QWidget* w) const {
+    for (const auto& [entry, widget] : widgets_) {
+        if (widget == w) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void built_form::wrong_kind(const ui::control& c) {
+    qFatal("control %.*s is not of the kind asked for", static_cast<int>(c.name.size()),
+           c.name.data());
 }
 
 void apply_window(QWidget* window, const ui::form& f) {
@@ -166,7 +185,7 @@ void apply_window(QWidget* window, const ui::form& f) {
     }
 }
 
-void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::command)>& run) {
+void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::action)>& run) {
     std::vector<std::pair<std::string_view, QMenu*>> menus;
     for (const ui::menu_item& item : f.menus) {
         const bool has_items =
@@ -187,7 +206,7 @@ void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::
             action = parent->second->addAction(to_qstring(item.caption));
         }
         action->setObjectName(to_qstring(item.name));
-        const ui::command does = item.does;
+        const ui::action does = item.does;
         QObject::connect(action, &QAction::triggered, bar, [run, does] { run(does); });
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Turns a window's table into Qt widgets: one generic walk, a widget per control, each
-// named, placed, worded, coloured and ordered as the table says. The window classes then
-// find their controls here by name and only wire events to the shared behaviour.
+// named, placed, worded, coloured and ordered as the table says.
 
 #include "ui/form.hpp"
 
@@ -20,21 +19,29 @@ public:
     // Builds every control of `f` under `client`, the window's client area.
     built_form(QWidget* client, const ui::form& f);
 
-    QWidget* widget(std::string_view name, int index = -1) const;
+    QWidget* widget(const ui::control& c) const;
+    // The widget of a control of that kind, as the class that kind is built with.
     template <class W>
-    W* get(std::string_view name, int index = -1) const {
-        return static_cast<W*>(widget(name, index));
+    W* get(const ui::control& c, ui::control_kind kind) const {
+        if (c.kind != kind) {
+            wrong_kind(c);
+        }
+        return static_cast<W*>(widget(c));
     }
+    // The control a widget realises; null for none of the table's.
+    const ui::control* control_of(const QWidget* w) const;
     const std::vector<std::pair<const ui::control*, QWidget*>>& all() const { return widgets_; }
 
 private:
+    [[noreturn]] static void wrong_kind(const ui::control& c);
+
     std::vector<std::pair<const ui::control*, QWidget*>> widgets_;
 };
 
-// The window's title, icon-less frame kind and client size in pixels.
+// The window's name, title, frame kind and, for a dialog, its fixed size.
 void apply_window(QWidget* window, const ui::form& f);
 
-// The menus of `f` on `bar`; choosing an item runs `run` with its command.
-void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::command)>& run);
+// The menus of `f` on `bar`; choosing an item runs `run` with its action.
+void build_menus(QMenuBar* bar, const ui::form& f, const std::function<void(ui::action)>& run);
 
 } // namespace kwarvex

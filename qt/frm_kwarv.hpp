@@ -1,25 +1,42 @@
 #pragma once
-// The main window, built from ui::main_form(). Data flows one way: the boxes' texts go to
-// the shared behaviour (ui/behaviour.hpp), and the effect it returns is applied here:
-// texts written back, then a message shown. The 500 ms tick hands the lists' indexes and
-// the time to ui::tick and shows what it returns.
+// The Qt program: the main window, built from ui::main_form(), and the windows it owns.
+// Data flows one way: a control's signal goes to the session as the control's action, the
+// session asks the description for the effect and applies it back through the windows'
+// form_port, which is all this front-end does.
 
-#include "qt/frm_about.hpp"
-#include "qt/frm_tabela.hpp"
+#include "qt/form_port.hpp"
 #include "qt/services.hpp"
-#include "ui/behaviour.hpp"
-#include "ui/form.hpp"
+#include "ui/contract.hpp"
 
+#include <QDialog>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPointer>
-#include <memory>
 
 namespace kwarvex {
 
-class built_form;
+// A fixed dialog of the main window (About, the table of standard values), created hidden.
+class form_dialog final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(form_dialog)
 
-class frm_kwarv final : public QMainWindow {
+public:
+    form_dialog(const ui::form& f, QWidget* owner, ui::session& session,
+                const window_services& services);
+    form_port& port() { return *port_; }
+
+public slots:
+    // Esc.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ui::session& session_;
+    form_port* port_;
+};
+
+class frm_kwarv final : public QMainWindow, public ui::front_end {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frm_kwarv)
 
@@ -27,41 +44,31 @@ public:
     explicit frm_kwarv(window_services services, QWidget* parent = nullptr);
     ~frm_kwarv() override;
 
-    list_index sampled_pol() const { return state_.sel_pol; }
-    list_index sampled_elem() const { return state_.sel_elem; }
-    // The About window while it exists, shown or hidden.
-    frm_about* about_window() const { return about_; }
+    ui::session& session() { return session_; }
+    const ui::main_state& state() const { return session_.state(); }
+    form_port& port() { return *port_; }
+    // One refresh, as the timer does it.
+    void tick() {
+        session_.perform(ui::window_id::main, ui::action::tick);
+        port_->show_pictures(devicePixelRatioF());
+    }
+    // The owned windows while they exist.
+    form_dialog* about_window() const { return about_; }
+    form_dialog* table_window() const { return table_; }
 
-    // One refresh: clock, date tooltip, sampling of the lists, combination panel.
-    void tick();
-    // Both schematics as they must look at this pixel ratio; drawn only when that or the
-    // chosen row changed.
-    void show_pictures(qreal ratio);
-    // A result box's context menu: copy, copy with the unit, the table of standard values.
-    QMenu* result_menu(QWidget* box);
-    // The table window while it exists.
-    frm_tabela* table_window() const { return table_; }
+    ui::window_port* window(ui::window_id w) override;
+    ui::window_port& create_window(ui::window_id w) override;
+    std::string resource_string(int id) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void wire();
-    void start_up();
-    void run(ui::command c);
-    void apply(const ui::effect& e);
-    void show_about_window();
-    void show_table(const std::string& control);
-
     window_services services_;
-    std::unique_ptr<built_form> controls_;
-    ui::main_state state_;
-    const ui::presentation_row* drawn_row_ = nullptr; // what pic_polaczenia holds
-    qreal drawn_ratio_ = 0;
-    qreal img_dz_ratio_ = 0;
-    QPointer<frm_about> about_;
-    QPointer<frm_tabela> table_;
+    ui::session session_;
+    form_port* port_ = nullptr;
+    QPointer<form_dialog> about_;
+    QPointer<form_dialog> table_;
 };
 
 } // namespace kwarvex

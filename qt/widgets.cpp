@@ -1,4 +1,4 @@
-#include "qt/layout.hpp"
+#include "qt/widgets.hpp"
 
 #include "ui/behaviour.hpp"
 

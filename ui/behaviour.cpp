@@ -1,6 +1,7 @@
 #include "ui/behaviour.hpp"
 
 #include "core/divider.hpp"
+#include "ui/form.hpp"
 #include "resources/resource_ids.hpp"
 
 namespace kwarvex::ui {
@@ -18,27 +19,171 @@ constexpr std::array<presentation_row, 6> presentation{{
     {{parallel, resistors}, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
 }};
 
+change write(std::string_view control, std::string text, window_id w = window_id::main) {
+    return {w, control, -1, property::text, std::move(text), 0};
+}
+
+change set(std::string_view control, property what, int value = 0,
+           window_id w = window_id::main) {
+    return {w, control, -1, what, {}, value};
+}
+
 template <std::size_t n>
 effect apply(const std::array<std::string, n>& inputs, const std::array<std::string_view, n>& boxes,
              std::string_view result_box, const outcome& out, std::string_view separator,
              std::string_view box_label) {
     effect e;
     for (std::size_t i = 0; i < n; ++i) {
-        e.writes.push_back({boxes[i], inputs[i]});
+        e.steps.emplace_back(write(boxes[i], inputs[i]));
     }
     if (const auto* r = std::get_if<result>(&out)) {
-        e.writes.push_back({result_box, r->text});
+        e.steps.emplace_back(write(result_box, r->text));
     }
-    e.shown = message_for(out, separator, box_label);
+    if (auto m = message_for(out, separator, box_label)) {
+        e.steps.emplace_back(show_message{window_id::main, std::move(*m)});
+    }
     return e;
 }
 
 effect clear(std::initializer_list<std::string_view> boxes) {
     effect e;
     for (std::string_view b : boxes) {
-        e.writes.push_back({b, {}});
+        e.steps.emplace_back(write(b, {}));
     }
     return e;
+}
+
+effect panels(bool divider) {
+    effect e;
+    e.steps.emplace_back(set("pic_dz", property::visible, divider ? 1 : 0));
+    e.steps.emplace_back(set("pic_po", property::visible, divider ? 0 : 1));
+    return e;
+}
+
+template <class Items>
+change items_of(std::string_view list, const Items& items) {
+    change c = set(list, property::items);
+    for (const auto& item : items) {
+        c.text.append(c.text.empty() ? "" : "\n").append(item.text);
+    }
+    return c;
+}
+
+effect start_main() {
+    effect e;
+    e.steps.emplace_back(set("img_dz", property::picture, res::bitmap_divider));
+    e.steps.emplace_back(open_window{window_id::about, true, false, false});
+    e.steps.emplace_back(set("opt_dz", property::checked));
+    e.steps.emplace_back(items_of("cmb_pol", connection_items));
+    e.steps.emplace_back(items_of("cmb_elem", element_items));
+    e.steps.emplace_back(set("txt_uin", property::focus));
+    return e;
+}
+
+effect load_about(const reader& r) {
+    constexpr window_id w = window_id::about;
+    effect e;
+    e.steps.emplace_back(set("pic_icon", property::picture, about_form().icon, w));
+    e.steps.emplace_back(write("lbl_program", r.resource_string(res::string_program), w));
+    e.steps.emplace_back(write("lbl_copyright", r.resource_string(res::string_copyright), w));
+    e.steps.emplace_back(write("lbl_rights", r.resource_string(res::string_rights), w));
+    e.steps.emplace_back(write("lbl_opis", std::string(invitation), w));
+    e.steps.emplace_back(set("cmd_OK", property::focus, 0, w));
+    return e;
+}
+
+effect tick(main_state& state, const reader& r) {
+    const local_time now = r.now();
+    effect e;
+    e.steps.emplace_back(write("godzina", clock_text(now)));
+    change tooltip = write("godzina", date_tooltip(now));
+    tooltip.what = property::tooltip;
+    e.steps.emplace_back(std::move(tooltip));
+    state.sel_elem = r.selected("cmb_elem");
+    state.sel_pol = r.selected("cmb_pol");
+    const presentation_row* row = presentation_for(combination_at(state.sel_pol, state.sel_elem));
+    // The panel keeps what it showed while the lists name no row.
+    if (!row || row == state.shown) {
+        return e;
+    }
+    state.shown = row;
+    constexpr std::array<std::array<std::string_view, 3>, 3> labels{{
+        {"lbl_p1", "lbl_f1", "lbl_j1"},
+        {"lbl_p2", "lbl_f2", "lbl_j2"},
+        {"lbl_p3", "lbl_f3", "lbl_j3"},
+    }};
+    constexpr std::array<std::string_view, 3> boxes{"txt_p1", "txt_p2", "txt_p3"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        e.steps.emplace_back(write(labels[i][0], std::string(row->names[i])));
+        e.steps.emplace_back(write(labels[i][1], std::string(row->prefix)));
+        e.steps.emplace_back(write(labels[i][2], std::string(row->unit)));
+        change name = write(boxes[i], std::string(row->names[i]));
+        name.what = property::accessible_name;
+        e.steps.emplace_back(std::move(name));
+    }
+    e.steps.emplace_back(set("pic_polaczenia", property::picture, row->bitmap));
+    return e;
+}
+
+effect show_table(main_state& state, std::string_view control) {
+    effect e;
+    const result_notes* notes = notes_for(state, control);
+    if (!notes) {
+        e.steps.emplace_back(show_message{window_id::main, nothing_to_compare()});
+        return e;
+    }
+    e.steps.emplace_back(open_window{window_id::table, !state.table_open, false});
+    state.table_open = true;
+    for (change& c : table_texts(*notes)) {
+        e.steps.emplace_back(std::move(c));
+    }
+    return e;
+}
+
+effect result_menu(const main_state& state, const reader& r, const source& from) {
+    const bool has =
+        notes_for(state, from.control) && !r.text(from.window, from.control, from.index).empty();
+    return {{pop_up_menu{from.window,
+                         from.control,
+                         {{copy_item, "Ctrl+C", action::copy_result, has},
+                          {copy_with_unit_item, "Ctrl+Shift+C", action::copy_result_with_unit, has},
+                          {{}, {}, action::none, true},
+                          {table_item, {}, action::result_table, has}}}}};
+}
+
+effect about(main_state& state) {
+    const about_step step = on_about_command(state.about);
+    state.about = step.next;
+    return {{open_window{window_id::about, step.create, step.place_beside},
+             set("cmd_OK", property::focus, 0, window_id::about)}};
+}
+
+effect end(main_state& state) {
+    effect e;
+    // The owned windows go with the main window, shown or hidden.
+    if (state.about != about_state::closed) {
+        e.steps.emplace_back(close_window{window_id::about});
+    }
+    if (state.table_open) {
+        e.steps.emplace_back(close_window{window_id::table});
+    }
+    state.about = about_state::closed;
+    state.table_open = false;
+    e.steps.emplace_back(close_window{window_id::main});
+    return e;
+}
+
+effect close(main_state& state, window_id w) {
+    if (w == window_id::main) {
+        return end(state);
+    }
+    if (w == window_id::about) {
+        state.about = about_state::closed;
+        state.program_bold = false;
+    } else {
+        state.table_open = false;
+    }
+    return {{close_window{w}}};
 }
 
 } // namespace
@@ -52,22 +197,48 @@ const presentation_row* presentation_for(std::optional<combination> c) {
     return nullptr;
 }
 
+std::optional<combination> combination_at(list_index connection, list_index element) {
+    if (connection < 0 || static_cast<std::size_t>(connection) >= connection_items.size() ||
+        element < 0 || static_cast<std::size_t>(element) >= element_items.size()) {
+        return std::nullopt;
+    }
+    return combination{connection_items[static_cast<std::size_t>(connection)].kind,
+                       element_items[static_cast<std::size_t>(element)].kind};
+}
+
+std::vector<std::pair<std::string_view, std::string>> effect::texts(window_id w) const {
+    std::vector<std::pair<std::string_view, std::string>> out;
+    for (const step& s : steps) {
+        if (const auto* c = std::get_if<change>(&s);
+            c && c->window == w && c->what == property::text) {
+            out.emplace_back(c->control, c->text);
+        }
+    }
+    return out;
+}
+
+const message* effect::shown() const {
+    const auto* m = first<show_message>();
+    return m ? &m->shown : nullptr;
+}
+
 effect divider_effect(main_state& state, std::string_view uin, std::string_view uout,
                       std::string_view r1, std::string_view separator) {
     const divider_outcome o = divider_command(uin, uout, r1, separator);
     effect e =
         apply<3>(o.inputs, {"txt_uin", "txt_uout", "txt_R1"}, "txt_R2", o.out, separator, {});
-    if (std::holds_alternative<result>(o.out)) {
-        state.divider_notes = divider_notes(uin, uout, r1, separator);
-        e.writes.push_back({"lbl_stddz", state.divider_notes ? state.divider_notes->line : ""});
+    if (o.used) {
+        state.divider_notes = divider_notes(o, separator);
+        e.steps.emplace_back(
+            write("lbl_stddz", state.divider_notes ? state.divider_notes->line : ""));
     }
     return e;
 }
 
 effect combination_effect(main_state& state, std::string_view p1, std::string_view p2,
                           std::string_view separator) {
-    const combination_outcome o =
-        combination_command(p1, p2, combination_at(state.sel_pol, state.sel_elem), separator);
+    const std::optional<combination> chosen = combination_at(state.sel_pol, state.sel_elem);
+    const combination_outcome o = combination_command(p1, p2, chosen, separator);
     // A failing box is named as the panel shows it (L1, Cx…), once a row is shown.
     std::string_view label;
     if (const auto* f = std::get_if<failure>(&o.out); f && state.shown) {
@@ -75,41 +246,105 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
                     ->names[static_cast<std::size_t>(f->where) - static_cast<std::size_t>(box::p1)];
     }
     effect e = apply<2>(o.inputs, {"txt_p1", "txt_p2"}, "txt_p3", o.out, separator, label);
-    if (std::holds_alternative<result>(o.out)) {
-        state.combination_notes =
-            combination_notes(combination_at(state.sel_pol, state.sel_elem), p1, p2, separator);
-        e.writes.push_back(
-            {"lbl_stdp", state.combination_notes ? state.combination_notes->line : ""});
+    if (o.exact) {
+        state.combination_notes = combination_notes(o, chosen, separator);
+        e.steps.emplace_back(
+            write("lbl_stdp", state.combination_notes ? state.combination_notes->line : ""));
     }
     return e;
 }
 
-effect clear_divider(main_state& state) {
-    state.divider_notes.reset();
-    return clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2", "lbl_stddz"});
+effect perform(action a, main_state& state, const reader& r, const source& from) {
+    const auto text = [&](std::string_view box) { return r.text(window_id::main, box); };
+    switch (a) {
+    case action::none:
+        return {};
+    case action::start:
+        state.about = about_state::hidden;
+        return start_main();
+    case action::tick:
+        return tick(state, r);
+    case action::show_divider:
+    case action::show_combination:
+        return panels(a == action::show_divider);
+    case action::compute_divider:
+        return divider_effect(state, text("txt_uin"), text("txt_uout"), text("txt_R1"),
+                              r.separator());
+    case action::compute_combination:
+        return combination_effect(state, text("txt_p1"), text("txt_p2"), r.separator());
+    case action::clear_divider:
+        state.divider_notes.reset();
+        return clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2", "lbl_stddz"});
+    case action::clear_combination:
+        state.combination_notes.reset();
+        return clear({"txt_p1", "txt_p2", "txt_p3", "lbl_stdp"});
+    case action::divider_table:
+        return show_table(state, "txt_R2");
+    case action::combination_table:
+        return show_table(state, "txt_p3");
+    case action::result_table:
+        return show_table(state, from.control);
+    case action::result_menu:
+        return result_menu(state, r, from);
+    case action::copy_result:
+        return {{copy_text{r.text(from.window, from.control, from.index)}}};
+    case action::copy_result_with_unit:
+        if (const result_notes* notes = notes_for(state, from.control)) {
+            return {{copy_text{notes->with_unit}}};
+        }
+        return {};
+    case action::end:
+        return end(state);
+    case action::about:
+        return about(state);
+    case action::load_about:
+        state.program_bold = false;
+        return load_about(r);
+    case action::blink:
+        state.program_bold = !state.program_bold;
+        return {{set("lbl_program", property::bold, state.program_bold ? 1 : 0,
+                     window_id::about)}};
+    case action::write_mail:
+        return {{request::open_mail}};
+    case action::system_info:
+        return {{request::start_system_info}};
+    case action::copy_value: {
+        const std::string value = r.text(from.window, from.control, from.index);
+        return {{copy_text{value}, write("lbl_skopiowano", copied(value), window_id::table)}};
+    }
+    case action::close:
+        return close(state, from.window);
+    }
+    return {};
 }
 
-effect clear_combination(main_state& state) {
-    state.combination_notes.reset();
-    return clear({"txt_p1", "txt_p2", "txt_p3", "lbl_stdp"});
+std::optional<action> copy_key(bool shift, bool has_selection) {
+    if (shift) {
+        return action::copy_result_with_unit;
+    }
+    if (!has_selection) {
+        return action::copy_result;
+    }
+    return std::nullopt;
 }
 
 const result_notes* notes_for(const main_state& state, std::string_view control) {
-    const auto& notes = control == "txt_R2" || control == "cmd_tabdz" ? state.divider_notes
-                                                                      : state.combination_notes;
+    const auto& notes = control == "txt_R2" ? state.divider_notes : state.combination_notes;
     return notes ? &*notes : nullptr;
 }
 
-std::vector<indexed_write> table_texts(const result_notes& notes) {
-    std::vector<indexed_write> out{{"lbl_wynik", -1, notes.subject + " = " + notes.with_unit}};
+std::vector<change> table_texts(const result_notes& notes) {
+    constexpr window_id w = window_id::table;
+    std::vector<change> out{write("lbl_wynik", notes.subject + " = " + notes.with_unit, w)};
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const standard_row* row = at < notes.table.size() ? &notes.table[at] : nullptr;
-        out.push_back({"lbl_seria", i, row ? row->series + " " + row->side : ""});
-        out.push_back({"cmd_wartosc", i, row ? row->value : ""});
-        out.push_back({"lbl_opis", i, row ? row->detail : ""});
+        out.push_back({w, "lbl_seria", i, property::text, row ? row->series + " " + row->side : "", 0});
+        out.push_back({w, "cmd_wartosc", i, property::text, row ? row->value : "", 0});
+        out.push_back({w, "cmd_wartosc", i, property::visible, {}, row ? 1 : 0});
+        out.push_back({w, "lbl_opis", i, property::text, row ? row->detail : "", 0});
     }
-    out.push_back({"lbl_skopiowano", -1, ""});
+    out.push_back(write("lbl_skopiowano", {}, w));
     return out;
 }
 
@@ -119,32 +354,6 @@ std::string copied(std::string_view value) {
 
 message nothing_to_compare() {
     return {"Kwarvex", message_icon::none, "Najpierw oblicz wynik."};
-}
-
-tick_view tick(main_state& state, const local_time& now, list_index pol_index,
-               list_index elem_index) {
-    tick_view v{clock_text(now), date_tooltip(now), std::nullopt};
-    state.sel_elem = elem_index;
-    state.sel_pol = pol_index;
-    const presentation_row* row = presentation_for(combination_at(state.sel_pol, state.sel_elem));
-    if (row && row != state.shown) {
-        state.shown = row;
-        panel_view p{row->bitmap, {}, {}};
-        constexpr std::array<std::array<std::string_view, 3>, 3> labels{{
-            {"lbl_p1", "lbl_f1", "lbl_j1"},
-            {"lbl_p2", "lbl_f2", "lbl_j2"},
-            {"lbl_p3", "lbl_f3", "lbl_j3"},
-        }};
-        constexpr std::array<std::string_view, 3> boxes{"txt_p1", "txt_p2", "txt_p3"};
-        for (std::size_t i = 0; i < 3; ++i) {
-            p.captions.push_back({labels[i][0], std::string(row->names[i])});
-            p.captions.push_back({labels[i][1], std::string(row->prefix)});
-            p.captions.push_back({labels[i][2], std::string(row->unit)});
-            p.accessible_names.push_back({boxes[i], std::string(row->names[i])});
-        }
-        v.panel = std::move(p);
-    }
-    return v;
 }
 
 about_step on_about_command(about_state now) {

@@ -1,9 +1,10 @@
 #pragma once
-// What the windows do, as functions of what happened: a front-end passes in the texts,
-// list choices and time it reads from its controls and applies what comes back. Nothing
-// here touches a control.
+// What the windows do, as functions of what happened: `perform` takes an action with what
+// it reads from the windows and returns the effect, the steps a front-end then carries out
+// in order through its contract (ui/contract.hpp). Nothing here touches a control.
 
 #include "core/combination.hpp"
+#include "ui/action.hpp"
 #include "ui/standard.hpp"
 #include "ui/wording.hpp"
 
@@ -12,9 +13,36 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kwarvex::ui {
+
+// Index of a choice in a list, as the window samples it; -1 while the list has none.
+using list_index = std::int16_t;
+
+// The lists' items in their order, each with the kind it chooses.
+struct connection_item {
+    std::string_view text;
+    connection_kind kind;
+};
+struct element_item {
+    std::string_view text;
+    element_kind kind;
+};
+inline constexpr std::array<connection_item, 2> connection_items{{
+    {"szeregowe", connection_kind::series},
+    {"równoległe", connection_kind::parallel},
+}};
+inline constexpr std::array<element_item, 3> element_items{{
+    {"cewki", element_kind::inductors},
+    {"kondensatory", element_kind::capacitors},
+    {"rezystory", element_kind::resistors},
+}};
+
+// The combination two list indexes name; none while either list has no choice, or for an
+// index past its list's end.
+std::optional<combination> combination_at(list_index connection, list_index element);
 
 // One row of the combination panel's presentation table.
 struct presentation_row {
@@ -27,28 +55,139 @@ struct presentation_row {
 
 const presentation_row* presentation_for(std::optional<combination> c);
 
-// A text for the control of that name: its caption, or its contents for a box.
-struct text_write {
+// What a step changes on a control.
+enum class property : std::uint8_t {
+    text,            // a box's contents or a caption
+    tooltip,
+    accessible_name,
+    picture,         // `value`: a resource id
+    visible,         // `value`: 0 or 1
+    bold,            // `value`: 0 or 1
+    checked,         // an option, checked as a click would check it
+    focus,
+    items,           // a list's items, `text` one a line; none chosen
+};
+
+struct change {
+    window_id window = window_id::main;
     std::string_view control;
+    int index = -1; // in a control array, else -1
+    property what = property::text;
     std::string text;
-    bool operator==(const text_write&) const = default;
+    int value = 0;
+    bool operator==(const change&) const = default;
 };
 
-// What a button does to the window: texts written in this order, then perhaps a message.
+// The window is created if it must be (hidden; its on_open runs and its timer starts),
+// placed beside the main window if it was not on screen, then shown, raised and activated.
+struct open_window {
+    window_id window;
+    bool create;
+    bool place_beside;
+    bool show = true;
+    bool operator==(const open_window&) const = default;
+};
+struct close_window {
+    window_id window;
+    bool operator==(const close_window&) const = default;
+};
+// A modal box over that window; the steps after it wait until it is closed.
+struct show_message {
+    window_id over;
+    message shown;
+    bool operator==(const show_message&) const = default;
+};
+struct copy_text {
+    std::string text;
+    bool operator==(const copy_text&) const = default;
+};
+struct menu_entry {
+    std::string_view caption;
+    std::string_view shortcut; // as the menu shows it: "Ctrl+C"; empty: none
+    action does = action::none; // none: a separator
+    bool enabled = true;
+    bool operator==(const menu_entry&) const = default;
+};
+// A context menu at a control; the entry chosen is performed with that control as source.
+struct pop_up_menu {
+    window_id window;
+    std::string_view control;
+    std::vector<menu_entry> entries;
+    bool operator==(const pop_up_menu&) const = default;
+};
+// Services the program asks of the system; what follows depends on their answer.
+enum class request : std::uint8_t { open_mail, start_system_info };
+
+using step = std::variant<change, open_window, close_window, show_message, copy_text,
+                          pop_up_menu, request>;
+
 struct effect {
-    std::vector<text_write> writes;
-    std::optional<message> shown;
+    std::vector<step> steps;
+
+    // The text writes among the steps, in order: (control, text) for one window.
+    std::vector<std::pair<std::string_view, std::string>> texts(window_id w = window_id::main) const;
+    // The message among the steps, if any.
+    const message* shown() const;
+    template <class T>
+    const T* first() const {
+        for (const step& s : steps) {
+            if (const T* t = std::get_if<T>(&s)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
 };
 
-// The main window's own state: the sampled list indexes and the row the panel shows.
+enum class about_state : std::uint8_t { closed, hidden, shown };
+
+// The program's own state: the sampled list indexes and the row the panel shows, what each
+// result says beyond its box, and which owned windows exist.
 struct main_state {
     list_index sel_pol = 0;
     list_index sel_elem = 0;
     const presentation_row* shown = nullptr;
-    // What each panel's result says beyond its box; empty while the panel shows none.
     std::optional<result_notes> divider_notes;
     std::optional<result_notes> combination_notes;
+    about_state about = about_state::closed;
+    bool table_open = false;
+    bool program_bold = false; // the About window's program line
 };
+
+// What an action reads from the windows and the system.
+class reader {
+public:
+    virtual ~reader() = default;
+    virtual std::string text(window_id w, std::string_view control, int index = -1) const = 0;
+    virtual list_index selected(std::string_view list) const = 0;
+    virtual std::string resource_string(int id) const = 0;
+    virtual local_time now() const = 0;
+    virtual std::string_view separator() const = 0;
+};
+
+// The control an action came from: a result box for its menu and copies, a value button.
+struct source {
+    window_id window = window_id::main;
+    std::string_view control;
+    int index = -1;
+};
+
+// The one entry point: the effect of `a`, with the state brought up to date.
+effect perform(action a, main_state& state, const reader& r, const source& from = {});
+
+// Ctrl+C and Ctrl+Shift+C in a result box: the copy to perform, or none when the box
+// copies its own selection.
+std::optional<action> copy_key(bool shift, bool has_selection);
+
+// The About window's life: created hidden with the main window; "&About" shows it
+// (creating and loading it first if it was closed; a window already shown is only
+// raised); "OK", Esc or its close box close it; the main window's end closes it always.
+struct about_step {
+    about_state next;
+    bool create;       // create it and run its load steps (the program line starts plain)
+    bool place_beside; // it was not on screen: put it beside the main window
+};
+about_step on_about_command(about_state now);
 
 // "&Oblicz": normalised inputs back into their boxes first, then the result and what it
 // says beyond its box (lbl_stddz, lbl_stdp), or a message. A new result replaces the
@@ -57,9 +196,6 @@ effect divider_effect(main_state& state, std::string_view uin, std::string_view 
                       std::string_view r1, std::string_view separator);
 effect combination_effect(main_state& state, std::string_view p1, std::string_view p2,
                           std::string_view separator);
-// "&Kasuj": the panel's boxes emptied, result and notes included.
-effect clear_divider(main_state& state);
-effect clear_combination(main_state& state);
 
 // The result boxes' context menu (and Ctrl+C, Ctrl+Shift+C in them), in this order.
 inline constexpr std::string_view copy_item = "Kopiuj";
@@ -69,72 +205,14 @@ inline constexpr std::string_view table_item = "Wartości znormalizowane…";
 // The notes of the panel whose result box or "&E" button this is; empty without a result.
 const result_notes* notes_for(const main_state& state, std::string_view control);
 
-// A text for one control of a control array (index -1: a single control).
-struct indexed_write {
-    std::string_view control;
-    int index;
-    std::string text;
-    bool operator==(const indexed_write&) const = default;
-};
-
 // The table window's texts for these notes: lbl_wynik, each row's lbl_seria, cmd_wartosc
-// and lbl_opis, and lbl_skopiowano emptied; rows past the notes' are emptied too.
-std::vector<indexed_write> table_texts(const result_notes& notes);
+// (shown only with a value) and lbl_opis, and lbl_skopiowano emptied; rows past the
+// notes' are emptied too.
+std::vector<change> table_texts(const result_notes& notes);
 // What the table window says once a value was copied.
 std::string copied(std::string_view value);
 // Pressed without a result to compare.
 message nothing_to_compare();
-
-// Which panel is shown, from the checked option.
-struct panels {
-    bool divider;
-    bool combination;
-};
-constexpr panels panels_for(bool divider_checked) {
-    return {divider_checked, !divider_checked};
-}
-
-// The combination panel anew: its bitmap, captions and the boxes' accessible names.
-struct panel_view {
-    int bitmap;
-    std::vector<text_write> captions;
-    std::vector<text_write> accessible_names;
-};
-
-// One 500 ms tick: the clock, and the sampled lists. `panel` is set when the panel must
-// show another row; it keeps what it showed while the lists name no row.
-struct tick_view {
-    std::string clock;
-    std::string clock_tooltip;
-    std::optional<panel_view> panel;
-};
-tick_view tick(main_state& state, const local_time& now, list_index pol_index,
-               list_index elem_index);
-
-// The About window's life: created hidden with the main window; "&About" shows it
-// (creating and loading it first if it was closed; a window already shown is only
-// raised); "OK", Esc or its close box close it; the main window's end closes it always.
-enum class about_state : std::uint8_t { closed, hidden, shown };
-struct about_step {
-    about_state next;
-    bool create;       // create it and run its load steps (the program line starts plain)
-    bool place_beside; // it was not on screen: put it beside the main window
-};
-about_step on_about_command(about_state now);
-constexpr about_state on_about_closed() {
-    return about_state::closed;
-}
-// Every second from creation on, shown or hidden.
-constexpr bool blink(bool bold) {
-    return !bold;
-}
-inline constexpr int blink_ms = 1000;
-inline constexpr int tick_ms = 500;
-
-// The lists' items, in their order.
-inline constexpr std::array<std::string_view, 2> connection_items{"szeregowe", "równoległe"};
-inline constexpr std::array<std::string_view, 3> element_items{"cewki", "kondensatory",
-                                                               "rezystory"};
 
 // A result too wide for its box, as the box shows it out of focus: its head and an
 // ellipsis, with an exponent kept ("3,05…E-05"); the whole text when it fits. `measure`

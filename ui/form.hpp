@@ -1,8 +1,10 @@
 #pragma once
 // The windows as data: every control with its place in twips, its texts, font, colours,
-// alignment, start state and tab position; the windows' captions, sizes, borders and
-// menus. A front-end walks these tables to make its own controls and holds no layout,
-// wording or decision of its own.
+// alignment, start state, tab position and action; the windows' captions, sizes, borders,
+// menus and timers. A front-end walks these tables to make its own controls and holds no
+// layout, wording or decision of its own.
+
+#include "ui/action.hpp"
 
 #include <cstdint>
 #include <span>
@@ -84,11 +86,11 @@ struct control {
     colour back; // background; for a separator its two-pixel light line
     align alignment = align::left;
     bool visible = true;
-    bool is_default = false;    // pressed by Enter
-    bool is_cancel = false;     // pressed by Esc
+    bool is_default = false;    // pressed by Enter when no other button has the focus
     bool pointing_hand = false; // the mouse pointer over it
     bool sunken = false;        // a sunken border (a frame always has one)
     std::string_view widened;   // why it is wider than the classic layout, if it is
+    action does = action::none; // clicked; an option: checked; a result box: its context menu
 
     constexpr control with_font(font f) const {
         return copy([&](control& c) { c.text_font = f; });
@@ -120,8 +122,11 @@ struct control {
             c.rect.width = width;
         });
     }
-    constexpr control default_and_cancel() const {
-        return copy([](control& c) { c.is_default = c.is_cancel = true; });
+    constexpr control default_button() const {
+        return copy([](control& c) { c.is_default = true; });
+    }
+    constexpr control performs(action a) const {
+        return copy([&](control& c) { c.does = a; });
     }
     constexpr control hand_pointer() const {
         return copy([](control& c) { c.pointing_hand = true; });
@@ -139,13 +144,11 @@ private:
     }
 };
 
-enum class command : std::uint8_t { none, end, about };
-
 struct menu_item {
     std::string_view name;
     std::string_view caption;
     std::string_view parent; // empty: the menu bar
-    command does = command::none;
+    action does = action::none;
 };
 
 enum class border : std::uint8_t {
@@ -158,7 +161,14 @@ struct overlap {
     std::string_view first, second, why;
 };
 
+struct timer {
+    std::string_view name;
+    action does = action::none;
+    int interval_ms = 0; // 0: the window has none
+};
+
 struct form {
+    window_id id = window_id::main;
     std::string_view name;
     std::string_view caption;
     int client_width = 0, client_height = 0; // twips
@@ -167,7 +177,11 @@ struct form {
     std::span<const control> controls; // a parent always comes before its children
     std::span<const menu_item> menus;
     std::span<const overlap> overlaps;
+    action on_open = action::none; // run once the window is created, before it is shown
+    timer ticks;                   // started once it is open, shown or hidden
 };
+
+const form& form_of(window_id w);
 
 const form& main_form();
 const form& about_form();

@@ -44,7 +44,8 @@ constexpr control result(std::string_view name, std::string_view parent, twips_r
     return make(result_box, name, parent, rect, {}, tooltip)
         .aligned(align::right)
         .named(accessible_name)
-        .with_back(colour::of(system_colour::menu));
+        .with_back(colour::of(system_colour::menu))
+        .performs(action::result_menu);
 }
 
 constexpr control calculator_panel(std::string_view name) {
@@ -65,10 +66,13 @@ constexpr std::string_view unit_width_reason =
 constexpr std::array main_controls{
     make(option, "opt_dz", {}, {120, 0, 1575, 375}, "Dzielnik napięcia")
         .tab_stop(13)
+        .performs(action::show_divider)
         .widened_for("this style's option mark and caption need a few pixels more; it may "
                      "reach to the next option",
                      1680),
-    make(option, "opt_po", {}, {1800, 0, 1935, 375}, "Łączenie elementów").tab_stop(14),
+    make(option, "opt_po", {}, {1800, 0, 1935, 375}, "Łączenie elementów")
+        .tab_stop(14)
+        .performs(action::show_combination),
     make(label, "godzina", {}, {3840, 0, 1455, 495})
         .with_font(courier_12)
         .with_fore(blue)
@@ -90,13 +94,17 @@ constexpr std::array main_controls{
     make(label, "lbl_R2", "fme_valued", {240, 1700, 375, 255}, "R2", "Wartość R2"),
     result("txt_R2", "fme_valued", {720, 1680, 735, 285}, "Wartość R2", "R2"),
     make(label, "lbl_om2", "fme_valued", {1500, 1680, 255, 255}, "Ω").with_font(symbol_9),
-    make(push_button, "cmd_obliczdz", "fme_valued", {120, 2400, 855, 375}, "&Oblicz").tab_stop(3),
+    make(push_button, "cmd_obliczdz", "fme_valued", {120, 2400, 855, 375}, "&Oblicz")
+        .tab_stop(3)
+        .performs(action::compute_divider),
     make(push_button, "cmd_cleardz", "fme_valued", {1200, 2400, 855, 375}, "&Kasuj", "Kasuj")
-        .tab_stop(4),
+        .tab_stop(4)
+        .performs(action::clear_divider),
     // What the result says beyond its box, in the free space between it and the buttons.
     make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}),
     make(push_button, "cmd_tabdz", "fme_valued", {1800, 1680, 315, 285}, "&E", standard_tooltip)
-        .tab_stop(5),
+        .tab_stop(5)
+        .performs(action::divider_table),
 
     calculator_panel("pic_po").hidden(),
     make(label, "lbl_wybierz", "pic_po", {360, 0, 1935, 255}, "Rodzaj połączenia:").at_index(0),
@@ -125,17 +133,22 @@ constexpr std::array main_controls{
     result("txt_p3", "fme_valuep", {720, 1080, 735, 285}, {}, "Wynik"),
     make(label, "lbl_f3", "fme_valuep", {1560, 1090, 135, 255}).with_font(symbol_825),
     make(label, "lbl_j3", "fme_valuep", {1680, 1100, 255, 255}).widened_for(unit_width_reason, 300),
-    make(push_button, "cmd_obliczp", "fme_valuep", {120, 1440, 855, 375}, "&Oblicz").tab_stop(10),
-    make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj").tab_stop(11),
+    make(push_button, "cmd_obliczp", "fme_valuep", {120, 1440, 855, 375}, "&Oblicz")
+        .tab_stop(10)
+        .performs(action::compute_combination),
+    make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj")
+        .tab_stop(11)
+        .performs(action::clear_combination),
     make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}),
     make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
-        .tab_stop(12),
+        .tab_stop(12)
+        .performs(action::combination_table),
 };
 
 constexpr std::array<menu_item, 3> main_menus{{
-    {"mnu_plik", "&Plik", {}, command::none},
-    {"mnu_end", "&Koniec", "mnu_plik", command::end},
-    {"mnu_about", "&About", {}, command::about},
+    {"mnu_plik", "&Plik", {}, action::none},
+    {"mnu_end", "&Koniec", "mnu_plik", action::end},
+    {"mnu_about", "&About", {}, action::about},
 }};
 
 constexpr std::array<overlap, 8> main_overlaps{{
@@ -162,10 +175,16 @@ constexpr std::array about_controls{
         .with_font({font_face::dialog, 8.25, true})
         .with_fore(blue)
         .hand_pointer()
+        .performs(action::write_mail)
         .widened_for("the classic 1335 twips held a shorter address", 1800),
     line("Line1", {}, 120, 5280, 2160, white, grey),
-    make(push_button, "cmd_SysInfo", {}, {120, 2280, 1245, 345}, "&System Info...").tab_stop(1),
-    make(push_button, "cmd_OK", {}, {3960, 2280, 1260, 345}, "OK").tab_stop(0).default_and_cancel(),
+    make(push_button, "cmd_SysInfo", {}, {120, 2280, 1245, 345}, "&System Info...")
+        .tab_stop(1)
+        .performs(action::system_info),
+    make(push_button, "cmd_OK", {}, {3960, 2280, 1260, 345}, "OK")
+        .tab_stop(0)
+        .default_button()
+        .performs(action::close),
 };
 
 constexpr std::array<overlap, 2> about_overlaps{{
@@ -180,7 +199,8 @@ constexpr control table_row_label(std::string_view name, int row, int left, int 
 constexpr control table_row_value(int row) {
     return make(push_button, "cmd_wartosc", {}, {1440, 435 + row * 360, 1215, 330})
         .at_index(row)
-        .tab_stop(row);
+        .tab_stop(row)
+        .performs(action::copy_value);
 }
 
 constexpr std::array table_controls{
@@ -200,18 +220,48 @@ constexpr std::array table_controls{
     make(label, "lbl_skopiowano", {}, {120, 2010, 3600, 255}),
     make(push_button, "cmd_zamknij", {}, {3840, 1935, 1200, 345}, "OK")
         .tab_stop(4)
-        .default_and_cancel(),
+        .default_button()
+        .performs(action::close),
 };
 
-const form main{
-    "frm_kwarv",     "Kwarvex ",    5340,       3480,         border::sizable_minimize_only,
-    res::icon_omega, main_controls, main_menus, main_overlaps};
+const form main{window_id::main,
+                "frm_kwarv",
+                "Kwarvex ",
+                5340,
+                3480,
+                border::sizable_minimize_only,
+                res::icon_omega,
+                main_controls,
+                main_menus,
+                main_overlaps,
+                action::start,
+                {"Timer1", action::tick, 500}};
 
-const form table{"frm_tabela",    standard_tooltip, 5160, 2400, border::fixed_dialog,
-                 res::icon_omega, table_controls,   {},   {}};
+const form table{window_id::table,
+                 "frm_tabela",
+                 standard_tooltip,
+                 5160,
+                 2400,
+                 border::fixed_dialog,
+                 res::icon_omega,
+                 table_controls,
+                 {},
+                 {},
+                 action::none,
+                 {}};
 
-const form about{"frm_about",     "About",        5385, 2670,          border::fixed_dialog,
-                 res::icon_omega, about_controls, {},   about_overlaps};
+const form about{window_id::about,
+                 "frm_about",
+                 "About",
+                 5385,
+                 2670,
+                 border::fixed_dialog,
+                 res::icon_omega,
+                 about_controls,
+                 {},
+                 about_overlaps,
+                 action::load_about,
+                 {"Timer1", action::blink, 1000}};
 
 } // namespace
 
@@ -225,6 +275,18 @@ const form& about_form() {
 
 const form& table_form() {
     return table;
+}
+
+const form& form_of(window_id w) {
+    switch (w) {
+    case window_id::about:
+        return about;
+    case window_id::table:
+        return table;
+    case window_id::main:
+        break;
+    }
+    return main;
 }
 
 const control* find_control(const form& f, std::string_view name, int index) {

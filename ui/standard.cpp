@@ -45,17 +45,15 @@ void add_rows(std::vector<standard_row>& rows, e_series s, rational x, std::stri
 
 } // namespace
 
-std::optional<result_notes> divider_notes(std::string_view uin_text, std::string_view uout_text,
-                                          std::string_view r1_text, std::string_view separator) {
-    const divider_outcome o = divider_command(uin_text, uout_text, r1_text, separator);
+std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator) {
     const auto* r = std::get_if<result>(&o.out);
-    if (!r) {
+    if (!r || !o.used) {
         return std::nullopt;
     }
-    const std::int32_t uin = parse_int16(o.inputs[0], separator).value;
-    const std::int32_t uout = parse_int16(o.inputs[1], separator).value;
-    const std::int32_t r1 = parse_int32(o.inputs[2], separator).value;
-    const rational r2{std::int64_t{uout} * r1, uin - uout};
+    const std::int32_t uin = o.used->uin;
+    const std::int32_t uout = o.used->uout;
+    const std::int32_t r1 = o.used->r1;
+    const rational r2 = o.used->r2;
     const rational wanted{uout, 1};
     constexpr std::string_view ohm = "Ω";
     const auto voltage = [&](standard_value v) {
@@ -69,7 +67,7 @@ std::optional<result_notes> divider_notes(std::string_view uin_text, std::string
     const rational best_out = divider_output(uin, r1, best);
     notes.line = "E24: " + with(format_standard(best, separator), ohm) + " → " +
                  format_fraction(best_out.num, best_out.den, 4, separator) + " V";
-    if (has_fraction(o.inputs[0], separator) || has_fraction(o.inputs[1], separator)) {
+    if (o.used->voltages_rounded) {
         notes.line +=
             "\ndla Uin " + std::to_string(uin) + " V, Uout " + std::to_string(uout) + " V";
     }
@@ -80,18 +78,16 @@ std::optional<result_notes> divider_notes(std::string_view uin_text, std::string
     return notes;
 }
 
-std::optional<result_notes> combination_notes(std::optional<combination> chosen,
-                                              std::string_view p1_text, std::string_view p2_text,
+std::optional<result_notes> combination_notes(const combination_outcome& o,
+                                              std::optional<combination> chosen,
                                               std::string_view separator) {
-    const combination_outcome o = combination_command(p1_text, p2_text, chosen, separator);
     const auto* r = std::get_if<result>(&o.out);
     const presentation_row* row = presentation_for(chosen);
-    if (!r || !row) {
+    if (!r || !o.exact || !row) {
         return std::nullopt;
     }
     const std::string unit = std::string(row->prefix) + std::string(row->unit);
-    const rational exact = exact_combination(*chosen, parse_int32(o.inputs[0], separator).value,
-                                             parse_int32(o.inputs[1], separator).value);
+    const rational exact = *o.exact;
     const bool resistors = chosen->element == element_kind::resistors;
     const e_series near = resistors ? e_series::e24 : e_series::e12;
     result_notes notes;

@@ -5,6 +5,7 @@
 // every front-end.
 
 #include "core/combination.hpp"
+#include "core/divider.hpp"
 
 #include <optional>
 #include <string>
@@ -30,15 +31,14 @@ struct result_notes {
 };
 
 // For a divider result: the nearest E24 value and the voltage it gives, any rounding of
-// the voltages, and E24 and E96 on either side. Empty unless the texts give a result.
-std::optional<result_notes> divider_notes(std::string_view uin, std::string_view uout,
-                                          std::string_view r1, std::string_view separator);
+// the voltages, and E24 and E96 on either side. Empty unless the outcome is a result.
+std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator);
 
 // For a combination result: the exact value when whole units changed it, else the nearest
 // standard value (E24 for resistors, E12 for capacitors and inductors); E24 and E96, or
-// E6 and E12, on either side. Empty unless the texts and the choice give a result.
-std::optional<result_notes> combination_notes(std::optional<combination> chosen,
-                                              std::string_view p1, std::string_view p2,
+// E6 and E12, on either side. Empty unless the outcome is a result of that choice.
+std::optional<result_notes> combination_notes(const combination_outcome& o,
+                                              std::optional<combination> chosen,
                                               std::string_view separator);
 
 } // namespace kwarvex::ui

@@ -51,6 +51,16 @@ std::string padded(int n, std::size_t width) {
 
 } // namespace
 
+std::string_view warning_text(warning w) {
+    switch (w) {
+    case warning::divider_inputs:
+        return divider_warning;
+    case warning::combination_values:
+        return combination_warning;
+    }
+    return {};
+}
+
 std::string failure_text(const failure& f, std::string_view separator, std::string_view box_label) {
     const std::string name = box_name(f.where, box_label);
     switch (f.reason) {
@@ -74,7 +84,7 @@ std::string failure_text(const failure& f, std::string_view separator, std::stri
 std::optional<message> message_for(const outcome& out, std::string_view separator,
                                    std::string_view box_label) {
     if (const auto* w = std::get_if<warning>(&out)) {
-        return message{std::string(error_title), message_icon::warning, std::string(w->message)};
+        return message{std::string(error_title), message_icon::warning, std::string(warning_text(*w))};
     }
     if (const auto* f = std::get_if<failure>(&out)) {
         return message{std::string(error_title), message_icon::warning,

@@ -23,6 +23,12 @@ struct message {
 
 inline constexpr std::string_view error_title = "Błąd";
 
+inline constexpr std::string_view divider_warning =
+    "Uin musi być większe od Uout i Uin, Uout, R1>0!!!";
+inline constexpr std::string_view combination_warning = "Wartości elementów muszą być dodatnie!!!";
+// A command's warning, as its message box says it.
+std::string_view warning_text(warning w);
+
 // Which box, what is wrong with it and what is allowed instead. `box_label` names the
 // box as the user sees it (for example "R1" beside the first element).
 std::string failure_text(const failure& f, std::string_view separator,

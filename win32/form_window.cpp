@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <windowsx.h>
 #include <cstring>
 
 namespace kwarvex::win32 {
@@ -50,7 +51,10 @@ std::wstring dialog_face() {
 
 } // namespace
 
-form_window::form_window(const ui::form& f) : form_(f) {}
+form_window::form_window(const ui::form& f, ui::session& session, const services& s, HWND owner)
+    : form_(f), session_(session), services_(s) {
+    create(owner);
+}
 
 form_window::~form_window() {
     if (hwnd_) {
@@ -101,7 +105,13 @@ int form_window::run_message_loop() {
     return static_cast<int>(msg.wParam);
 }
 
-void form_window::create(HWND owner, DWORD style, DWORD ex_style) {
+void form_window::create(HWND owner) {
+    // Sizable and minimisable, never maximised, as the layout is drawn for one size; or a
+    // fixed dialog of its owner, without a task bar entry.
+    const bool sizable = form_.frame == ui::border::sizable_minimize_only;
+    const DWORD style = sizable ? WS_OVERLAPPEDWINDOW & ~static_cast<DWORD>(WS_MAXIMIZEBOX)
+                                : WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    const DWORD ex_style = sizable ? 0 : WS_EX_DLGMODALFRAME;
     hwnd_ = CreateWindowExW(ex_style | WS_EX_CONTROLPARENT, form_class,
                             widen(form_.caption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 100,
                             100, owner, build_menu(), instance(), this);
@@ -293,6 +303,23 @@ control_window& form_window::control(std::string_view name, int index) {
     return controls_.front();
 }
 
+control_window& form_window::control(const ui::control& c) {
+    for (control_window& w : controls_) {
+        if (w.entry == &c) {
+            return w;
+        }
+    }
+    FatalAppExitW(0, widen("not in this window: " + std::string(c.name)).c_str());
+    return controls_.front();
+}
+
+control_window& form_window::of_kind(const ui::control& c, ui::control_kind kind) {
+    if (c.kind != kind) {
+        FatalAppExitW(0, widen("not of the kind asked for: " + std::string(c.name)).c_str());
+    }
+    return control(c);
+}
+
 std::string_view form_window::name_of(HWND hwnd) {
     const control_window* c = find(hwnd);
     return c ? c->entry->name : std::string_view{};
@@ -397,28 +424,6 @@ void form_window::lay_out(UINT dpi) {
         }
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-void form_window::set_text(control_window& c, std::string_view text) {
-    SetWindowTextW(c.hwnd, with_crlf(widen(text)).c_str());
-    if (c.entry->kind == ui::control_kind::result_box) {
-        update_result_tooltip(c);
-    }
-}
-
-void form_window::set_tooltip(control_window& c, std::string_view text) {
-    c.tooltip = widen(text);
-}
-
-void form_window::show_picture(control_window& c, int id) {
-    c.picture = id;
-    InvalidateRect(c.hwnd, nullptr, TRUE);
-}
-
-void form_window::set_bold(control_window& c, bool bold) {
-    c.bold = bold;
-    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.entry->text_font, bold)),
-                 TRUE);
 }
 
 std::string form_window::shown_text(control_window& c) {
@@ -529,14 +534,41 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         if (l == 0 && HIWORD(w) == 0) {
             for (const auto& [item, id] : menu_ids_) {
                 if (id == LOWORD(w)) {
-                    on_menu(item->does);
+                    perform(item->does);
                     return 0;
                 }
             }
-        } else if (control_window* c = find(reinterpret_cast<HWND>(l))) {
-            on_control(*c, HIWORD(w));
+        }
+        if (control_window* c = find(reinterpret_cast<HWND>(l))) {
+            on_notification(*c, HIWORD(w));
             return 0;
         }
+        // Esc, through the dialog manager: an owned window closes.
+        if (LOWORD(w) == IDCANCEL && form_.frame == ui::border::fixed_dialog) {
+            perform(ui::action::close);
+            return 0;
+        }
+        break;
+    // The dialog manager's Enter: the focused push button, else the table's default one.
+    case DM_GETDEFID:
+        return MAKELRESULT(default_id(), DC_HASDEFID);
+    case WM_TIMER:
+        if (w >= 1 && w <= timers_.size()) {
+            perform(timers_[w - 1]);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        perform(form_.frame == ui::border::fixed_dialog ? ui::action::close : ui::action::end);
+        return 0;
+    case WM_SETCURSOR:
+        if (control_window* c = find(reinterpret_cast<HWND>(w)); c && c->entry->pointing_hand) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_NCDESTROY:
+        hwnd_ = nullptr;
         break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -645,19 +677,21 @@ LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPA
     case WM_KILLFOCUS:
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
-    // The result's own menu and copies belong to the window that knows its notes.
+    // The result's own menu and copies belong to the description.
     case WM_CONTEXTMENU:
-        return SendMessageW(GetAncestor(hwnd, GA_ROOT), result_menu_message,
-                            reinterpret_cast<WPARAM>(hwnd), l);
+        if (control_window* c = self->find(hwnd)) {
+            self->menu_at_ = {GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+            self->perform(c->entry->does, c);
+            return 0;
+        }
+        break;
     case WM_CHAR:
-        if (w == 3) { // Ctrl+C, with or without Shift
+        if (control_window* c = self->find(hwnd); c && w == 3) { // Ctrl+C, with or without Shift
             DWORD from = 0, to = 0;
             SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
                          reinterpret_cast<LPARAM>(&to));
-            const bool with_unit = GetKeyState(VK_SHIFT) < 0;
-            if (with_unit || from == to) {
-                return SendMessageW(GetAncestor(hwnd, GA_ROOT), result_copy_message,
-                                    reinterpret_cast<WPARAM>(hwnd), with_unit);
+            if (self->session_.copy_key(c->entry->name, GetKeyState(VK_SHIFT) < 0, from != to)) {
+                return 0;
             }
         }
         break;
@@ -665,6 +699,199 @@ LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPA
         break;
     }
     return DefSubclassProc(hwnd, message, w, l);
+}
+
+void form_window::perform(ui::action a, const control_window* from) {
+    session_.perform(form_.id, a, from ? from->entry->name : std::string_view{},
+                     from ? from->entry->index : -1);
+}
+
+// A control's notification, once for every control of its kind.
+void form_window::on_notification(control_window& c, WORD code) {
+    const ui::control_kind kind = c.entry->kind;
+    if (kind == ui::control_kind::option && code == BN_CLICKED &&
+        SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        perform(c.entry->does, &c);
+    } else if (kind == ui::control_kind::push_button && code == BN_CLICKED) {
+        perform(c.entry->does, &c);
+    } else if (kind == ui::control_kind::label && code == STN_CLICKED) {
+        perform(c.entry->does, &c);
+    }
+}
+
+int form_window::default_id() {
+    if (control_window* focused = find(GetFocus());
+        focused && focused->entry->kind == ui::control_kind::push_button) {
+        return focused->id;
+    }
+    for (const control_window& c : controls_) {
+        if (c.entry->is_default) {
+            return c.id;
+        }
+    }
+    return IDOK;
+}
+
+std::string form_window::text(const ui::control& c) const {
+    for (const control_window& w : controls_) {
+        if (w.entry == &c) {
+            return window_text(w.hwnd);
+        }
+    }
+    return {};
+}
+
+ui::list_index form_window::selected(const ui::control& list) const {
+    if (list.kind != ui::control_kind::drop_down) {
+        return -1;
+    }
+    for (const control_window& w : controls_) {
+        if (w.entry == &list) {
+            return static_cast<ui::list_index>(SendMessageW(w.hwnd, CB_GETCURSEL, 0, 0));
+        }
+    }
+    return -1;
+}
+
+void form_window::set_text(const ui::control& entry, std::string_view text) {
+    control_window& c = control(entry);
+    SetWindowTextW(c.hwnd, with_crlf(widen(text)).c_str());
+    if (c.entry->kind == ui::control_kind::result_box) {
+        update_result_tooltip(c);
+    }
+}
+
+void form_window::set_tooltip(const ui::control& c, std::string_view text) {
+    control(c).tooltip = widen(text);
+}
+
+void form_window::set_accessible_name(const ui::control& c, std::string_view name) {
+    control(c).accessible_name = std::string(name);
+}
+
+void form_window::set_picture(const ui::control& entry, int id) {
+    control_window& c = of_kind(entry, ui::control_kind::picture);
+    if (c.picture != id) {
+        c.picture = id;
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+    }
+}
+
+void form_window::set_visible(const ui::control& c, bool visible) {
+    ShowWindow(control(c).hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void form_window::set_bold(const ui::control& entry, bool bold) {
+    control_window& c = control(entry);
+    c.bold = bold;
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.entry->text_font, bold)),
+                 TRUE);
+}
+
+void form_window::set_checked(const ui::control& option) {
+    SendMessageW(of_kind(option, ui::control_kind::option).hwnd, BM_CLICK, 0, 0);
+}
+
+void form_window::set_focus(const ui::control& c) {
+    SetFocus(control(c).hwnd);
+}
+
+void form_window::set_items(const ui::control& list, std::span<const std::string_view> items) {
+    HWND combo = of_kind(list, ui::control_kind::drop_down).hwnd;
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (std::string_view item : items) {
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+    }
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+// Right of the owner, or else left of it, where the screen has room.
+void form_window::place_beside_owner() {
+    HWND owner = GetWindow(hwnd_, GW_OWNER);
+    if (!owner) {
+        return;
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT main, self;
+    GetWindowRect(owner, &main);
+    GetWindowRect(hwnd_, &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    const int gap = scaled(8, dpi_);
+    for (const int left : {main.right + gap, main.left - gap - width}) {
+        const RECT place{left, main.top, left + width, main.top + height};
+        const RECT& work = monitor.rcWork;
+        if (place.left >= work.left && place.right <= work.right && place.top >= work.top &&
+            place.bottom <= work.bottom) {
+            SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+    }
+}
+
+void form_window::show_window() {
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+}
+
+void form_window::close_window() {
+    ShowWindow(hwnd_, SW_HIDE);
+    for (std::size_t id = 1; id <= timers_.size(); ++id) {
+        KillTimer(hwnd_, id);
+    }
+    closed_ = true;
+    // Its owner destroys it once this message's handling is over.
+    if (HWND owner = GetWindow(hwnd_, GW_OWNER)) {
+        PostMessageW(owner, closed_message, 0, 0);
+    }
+}
+
+void form_window::show_message(const ui::message& m) {
+    services_.show_message(hwnd_, m);
+}
+
+void form_window::put_on_clipboard(std::string_view text) {
+    win32::put_on_clipboard(hwnd_, text);
+}
+
+std::optional<ui::action> form_window::pop_up_menu(const ui::control& at,
+                                                   std::span<const ui::menu_entry> entries) {
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ui::menu_entry& e = entries[i];
+        if (e.does == ui::action::none) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::wstring caption = widen(e.caption);
+        if (!e.shortcut.empty()) {
+            caption += L"\t" + widen(e.shortcut);
+        }
+        AppendMenuW(menu, MF_STRING | (e.enabled ? MF_ENABLED : MF_GRAYED), i + 1,
+                    caption.c_str());
+    }
+    POINT where = menu_at_;
+    menu_at_ = {-1, -1};
+    if (where.x == -1 && where.y == -1) { // from the keyboard: at the control
+        RECT r;
+        GetWindowRect(control(at).hwnd, &r);
+        where = {r.left, r.bottom};
+    }
+    const auto chosen = static_cast<std::size_t>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, where.x, where.y, 0, hwnd_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == 0 || chosen > entries.size()) {
+        return std::nullopt;
+    }
+    return entries[chosen - 1].does;
+}
+
+void form_window::start_timer(const ui::timer& t) {
+    timers_.push_back(t.does);
+    SetTimer(hwnd_, timers_.size(), static_cast<UINT>(t.interval_ms), nullptr);
 }
 
 bool put_on_clipboard(HWND owner, std::string_view text) {

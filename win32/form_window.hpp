@@ -2,10 +2,12 @@
 // A window of the description, as Win32 common controls: one generic walk over a form
 // table creates every control, places it in twips at the window's dpi, gives it its font,
 // colours, tooltip and tab position. Panels and frames are containers that pass their
-// children's notifications up, so a window sees every click of its controls. The windows
-// themselves (main_window, about_window) only wire events to the shared behaviour.
+// children's notifications up, so a window sees every click of its controls and hands the
+// control's action to the session. It realises the contract (ui/contract.hpp) on them.
 
+#include "ui/contract.hpp"
 #include "ui/form.hpp"
+#include "win32/services.hpp"
 
 #include <map>
 #include <string>
@@ -15,10 +17,8 @@
 
 namespace kwarvex::win32 {
 
-// Sent by a result box to its window: its context menu (wParam the box, lParam the
-// point), and Ctrl+C (wParam the box, lParam 1 with Shift: with the unit).
-constexpr UINT result_menu_message = WM_APP + 10;
-constexpr UINT result_copy_message = WM_APP + 11;
+// Posted to the owner once an owned window has closed.
+constexpr UINT closed_message = WM_APP + 1;
 
 // The clipboard, as UTF-8; false or empty when it cannot be had.
 bool put_on_clipboard(HWND owner, std::string_view text);
@@ -28,22 +28,28 @@ struct control_window {
     const ui::control* entry = nullptr;
     HWND hwnd = nullptr;
     int id = 0;
-    std::wstring tooltip; // what its tooltip shows now; empty: none
-    int picture = 0;      // a picture's bitmap or icon id; 0: none yet
-    bool bold = false;    // drawn in the bold variant of its font
+    std::wstring tooltip;        // what its tooltip shows now; empty: none
+    int picture = 0;             // a picture's bitmap or icon id; 0: none yet
+    bool bold = false;           // drawn in the bold variant of its font
+    std::string accessible_name; // what a screen reader is to call it
 };
 
-class form_window {
+class form_window : public ui::window_port {
 public:
+    // `owner`: the main window, for an owned one. Created hidden; the session drives it.
+    form_window(const ui::form& f, ui::session& session, const services& s, HWND owner);
     form_window(const form_window&) = delete;
     form_window& operator=(const form_window&) = delete;
     virtual ~form_window();
 
     HWND hwnd() const { return hwnd_; }
+    // Hidden for good: closed by the user or the program.
+    bool closed() const { return closed_; }
     const ui::form& form() const { return form_; }
     UINT dpi() const { return dpi_; }
     control_window& control(std::string_view name, int index = -1);
     HWND handle(std::string_view name, int index = -1) { return control(name, index).hwnd; }
+    control_window& control(const ui::control& c);
     // The name of the control with this window; empty for none of ours.
     std::string_view name_of(HWND hwnd);
     std::vector<control_window>& controls() { return controls_; }
@@ -53,10 +59,6 @@ public:
     // Places every control, makes the fonts and sizes the window for this dpi: what the
     // window does at creation and on WM_DPICHANGED.
     void lay_out(UINT dpi);
-    void set_text(control_window& c, std::string_view text);
-    void set_tooltip(control_window& c, std::string_view text);
-    void show_picture(control_window& c, int id);
-    void set_bold(control_window& c, bool bold);
     // A result box's text as shown out of focus: whole, or cut to its width.
     std::string shown_text(control_window& c);
 
@@ -64,14 +66,35 @@ public:
     // Runs the message loop, with the dialog manager for Tab, mnemonics, Enter and Esc.
     static int run_message_loop();
 
+    std::string text(const ui::control& c) const override;
+    ui::list_index selected(const ui::control& list) const override;
+    void set_text(const ui::control& c, std::string_view text) override;
+    void set_tooltip(const ui::control& c, std::string_view text) override;
+    void set_accessible_name(const ui::control& c, std::string_view name) override;
+    void set_picture(const ui::control& c, int id) override;
+    void set_visible(const ui::control& c, bool visible) override;
+    void set_bold(const ui::control& c, bool bold) override;
+    void set_checked(const ui::control& option) override;
+    void set_focus(const ui::control& c) override;
+    void set_items(const ui::control& list, std::span<const std::string_view> items) override;
+    void place_beside_owner() override;
+    void show_window() override;
+    void close_window() override;
+    void show_message(const ui::message& m) override;
+    void put_on_clipboard(std::string_view text) override;
+    std::optional<ui::action> pop_up_menu(const ui::control& at,
+                                          std::span<const ui::menu_entry> entries) override;
+    void start_timer(const ui::timer& t) override;
+
 protected:
-    explicit form_window(const ui::form& f);
-    void create(HWND owner, DWORD style, DWORD ex_style);
     virtual LRESULT on_message(UINT message, WPARAM w, LPARAM l);
-    virtual void on_control(control_window& c, WORD code) = 0;
-    virtual void on_menu(ui::command) {}
 
 private:
+    void create(HWND owner);
+    void on_notification(control_window& c, WORD code);
+    int default_id();
+    void perform(ui::action a, const control_window* from = nullptr);
+    control_window& of_kind(const ui::control& c, ui::control_kind kind);
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK container_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK result_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
@@ -89,7 +112,12 @@ private:
     void update_result_tooltip(control_window& c);
 
     const ui::form& form_;
+    ui::session& session_;
+    const services& services_;
     HWND hwnd_ = nullptr;
+    bool closed_ = false;
+    POINT menu_at_{-1, -1}; // where the context menu was asked for; -1, -1: the keyboard
+    std::vector<ui::action> timers_; // by timer id less one
     HWND tooltips_ = nullptr;
     UINT dpi_ = 96;
     std::vector<control_window> controls_;

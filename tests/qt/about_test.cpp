@@ -29,9 +29,9 @@ private slots:
 
 namespace {
 
-frm_about* shown_about(fixture& f) {
+form_dialog* shown_about(fixture& f) {
     f.window->findChild<QAction*>("mnu_about")->trigger();
-    frm_about* about = f.window->about_window();
+    form_dialog* about = f.window->about_window();
     if (about && !QTest::qWaitForWindowExposed(about)) {
         return nullptr;
     }
@@ -39,11 +39,16 @@ frm_about* shown_about(fixture& f) {
 }
 
 template <class W = QWidget>
-W* control(frm_about* about, const char* name) {
+W* control(form_dialog* about, const char* name) {
     return about->findChild<W*>(QString::fromUtf8(name));
 }
 
-bool is_bold(frm_about* about) {
+// One blink, as the About window's timer does it.
+void blink(fixture& f) {
+    f.window->session().perform(ui::window_id::about, ui::about_form().ticks.does);
+}
+
+bool is_bold(form_dialog* about) {
     return control<QLabel>(about, "lbl_program")->font().bold();
 }
 
@@ -51,7 +56,7 @@ bool is_bold(frm_about* about) {
 
 void about_test::realises_the_table() {
     fixture f;
-    frm_about* about = f.window->about_window();
+    form_dialog* about = f.window->about_window();
     check_window(ui::about_form(), about, about);
     check_realises(ui::about_form(), about);
     // What the load steps put into the captions the table leaves empty.
@@ -64,7 +69,7 @@ void about_test::realises_the_table() {
 
 void about_test::window_and_layout() {
     fixture f;
-    frm_about* about = f.window->about_window();
+    form_dialog* about = f.window->about_window();
     QCOMPARE(about->parentWidget(), f.window.get()); // owned: no task bar entry of its own
     QVERIFY(about->windowFlags() & Qt::Dialog);
     QVERIFY(
@@ -92,26 +97,27 @@ void about_test::window_and_layout() {
 
 void about_test::created_hidden_and_blinking() {
     fixture f;
-    frm_about* about = f.window->about_window();
+    form_dialog* about = f.window->about_window();
     QVERIFY(about);
     QVERIFY(!about->isVisible());
-    auto* timer = about->findChild<QTimer*>("Timer1");
+    const ui::timer& blinks = ui::about_form().ticks;
+    auto* timer = about->findChild<QTimer*>(to_qstring(blinks.name));
     QVERIFY(timer && timer->isActive());
-    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->interval(), blinks.interval_ms);
     QVERIFY(!is_bold(about));
     // The real timer flips it while the window is still hidden; a full cycle is two ticks.
     QTRY_VERIFY_WITH_TIMEOUT(is_bold(about), 3000);
     QVERIFY(!about->isVisible());
-    about->blink();
+    blink(f);
     QVERIFY(!is_bold(about));
 }
 
 void about_test::shown_beside_a_usable_main_window() {
     fixture f;
     f.show();
-    frm_about* created = f.window->about_window();
-    created->blink(); // bold now
-    frm_about* about = shown_about(f);
+    form_dialog* created = f.window->about_window();
+    blink(f); // bold now
+    form_dialog* about = shown_about(f);
     QCOMPARE(about, created); // shown as it was, not loaded again
     QVERIFY(is_bold(about));
     QVERIFY(about->isVisible());
@@ -157,7 +163,7 @@ void about_test::closing_keys() {
     QFETCH(int, launches);
     fixture f;
     f.show();
-    QPointer<frm_about> about = shown_about(f);
+    QPointer<form_dialog> about = shown_about(f);
     QVERIFY(QTest::qWaitForWindowActive(about));
     auto* target = control<QWidget>(about, focus.toUtf8().constData());
     target->setFocus();
@@ -169,13 +175,13 @@ void about_test::closing_keys() {
 void about_test::reopened_after_closing_is_loaded_anew() {
     fixture f;
     f.show();
-    QPointer<frm_about> first = shown_about(f);
-    first->blink();
+    QPointer<form_dialog> first = shown_about(f);
+    blink(f);
     QTest::mouseClick(control<QPushButton>(first, "cmd_OK"), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
     QVERIFY(f.window->isVisible()); // the main window is not affected
 
-    frm_about* second = shown_about(f);
+    form_dialog* second = shown_about(f);
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QVERIFY(!is_bold(second));
@@ -195,7 +201,7 @@ void about_test::main_window_end_closes_it() {
     QFETCH(bool, shown);
     fixture f;
     f.show();
-    QPointer<frm_about> about = shown ? shown_about(f) : f.window->about_window();
+    QPointer<form_dialog> about = shown ? shown_about(f) : f.window->about_window();
     QTimer::singleShot(0, f.window.get(),
                        [&] { f.window->findChild<QAction*>("mnu_end")->trigger(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
@@ -206,7 +212,7 @@ void about_test::main_window_end_closes_it() {
 void about_test::mail_link() {
     fixture f;
     f.show();
-    frm_about* about = shown_about(f);
+    form_dialog* about = shown_about(f);
     auto* email = control<QLabel>(about, "lbl_email");
     QTest::mouseClick(email, Qt::LeftButton);
     QCOMPARE(f.opened.size(), 1);
@@ -221,7 +227,7 @@ void about_test::mail_link() {
 void about_test::system_info() {
     fixture f;
     f.show();
-    frm_about* about = shown_about(f);
+    form_dialog* about = shown_about(f);
     f.click_in(about, "cmd_SysInfo");
     QCOMPARE(f.launches, 1);
     QVERIFY(f.messages.isEmpty());

@@ -3,7 +3,7 @@
 // Information start the test holds, with helpers that act as a user does.
 
 #include "qt/frm_kwarv.hpp"
-#include "qt/layout.hpp"
+#include "qt/widgets.hpp"
 #include "ui/form.hpp"
 
 #include <QAbstractButton>
@@ -14,7 +14,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -105,21 +108,21 @@ struct fixture {
     // it is written (it started so), and the message.
     void check_shows(const ui::effect& e, const char* result_box) const {
         QString result;
-        for (const ui::text_write& w : e.writes) {
-            const QString name = to_qstring(w.control);
+        for (const auto& [control, written] : e.texts()) {
+            const QString name = to_qstring(control);
             if (name == QLatin1String(result_box)) {
-                result = to_qstring(w.text);
+                result = to_qstring(written);
             } else if (auto* label = qobject_cast<QLabel*>(find(name.toUtf8().constData()))) {
-                QCOMPARE(label->text(), to_qstring(w.text));
+                QCOMPARE(label->text(), to_qstring(written));
             } else {
-                QCOMPARE(box(name.toUtf8().constData())->text(), to_qstring(w.text));
+                QCOMPARE(box(name.toUtf8().constData())->text(), to_qstring(written));
             }
         }
         QCOMPARE(text(result_box), result);
-        check_message(e.shown);
+        check_message(e.shown());
     }
     // Exactly the message the shared behaviour asked for, or none.
-    void check_message(const std::optional<ui::message>& expected) const {
+    void check_message(const ui::message* expected) const {
         if (!expected) {
             QVERIFY(messages.isEmpty());
             return;
@@ -128,6 +131,29 @@ struct fixture {
         QCOMPARE(messages[0].icon, to_qicon(expected->icon));
         QCOMPARE(messages[0].title, to_qstring(expected->title));
         QCOMPARE(messages[0].text, to_qstring(expected->text));
+    }
+    void check_message(const ui::message& expected) const { check_message(&expected); }
+    // Opens the box's context menu as the menu key does, notes its items (text, enabled)
+    // and chooses item `index` from the keyboard; -1 closes it.
+    QList<QPair<QString, bool>> use_menu(QWidget* box, int index) const {
+        QList<QPair<QString, bool>> seen;
+        QTimer::singleShot(0, box, [&seen, index] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions()) {
+                seen.append({a->text(), a->isEnabled()});
+            }
+            if (index < 0) {
+                menu->close();
+                return;
+            }
+            menu->setActiveAction(menu->actions().at(index));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                box->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(box, &event);
+        return seen;
     }
     void show() const {
         window->show();

@@ -1,5 +1,5 @@
 #include "fixture.hpp"
-#include "qt/layout.hpp"
+#include "qt/widgets.hpp"
 #include "resources/resources.hpp"
 #include "ui/standard.hpp"
 
@@ -144,11 +144,11 @@ void forms_test::start_up_state() {
         QCOMPARE(f.find<QComboBox>(list)->currentIndex(), -1);
         QCOMPARE(f.find<QComboBox>(list)->isEditable(), false);
     }
-    const auto items = [&](const char* list, std::span<const std::string_view> expected) {
+    const auto items = [&](const char* list, const auto& expected) {
         auto* combo = f.find<QComboBox>(list);
         QCOMPARE(combo->count(), qsizetype(expected.size()));
         for (int i = 0; i < combo->count(); ++i) {
-            QCOMPARE(combo->itemText(i), to_qstring(expected[static_cast<std::size_t>(i)]));
+            QCOMPARE(combo->itemText(i), to_qstring(expected[static_cast<std::size_t>(i)].text));
         }
     };
     items("cmb_pol", ui::connection_items);
@@ -159,12 +159,12 @@ void forms_test::start_up_state() {
     }
     QVERIFY(f.find<QLabel>("godzina")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), f.box("txt_uin"));
-    const auto* timer = f.window->centralWidget()->findChild<QTimer*>("Timer1");
+    const ui::timer& ticks = ui::main_form().ticks;
+    const auto* timer = f.window->findChild<QTimer*>(to_qstring(ticks.name));
     QVERIFY(timer && timer->isActive());
-    QCOMPARE(timer->interval(), 500);
-    QCOMPARE(timer->parent()->objectName(), QStringLiteral("pic_polaczenia"));
-    QCOMPARE(f.window->sampled_pol(), 0);
-    QCOMPARE(f.window->sampled_elem(), 0);
+    QCOMPARE(timer->interval(), ticks.interval_ms);
+    QCOMPARE(f.window->state().sel_pol, 0);
+    QCOMPARE(f.window->state().sel_elem, 0);
     const QPixmap schematic = f.find<QLabel>("img_dz")->pixmap();
     QCOMPARE(schematic.deviceIndependentSize().toSize(), QSize(191, 185));
     QVERIFY(!f.find<QLabel>("img_dz")->hasScaledContents());
@@ -263,7 +263,9 @@ void forms_test::combination_command() {
     f.type("txt_p2", typed[1]);
     f.click("cmd_obliczp");
     ui::main_state state;
-    ui::tick(state, {}, static_cast<list_index>(pol), static_cast<list_index>(elem));
+    state.sel_pol = static_cast<ui::list_index>(pol);
+    state.sel_elem = static_cast<ui::list_index>(elem);
+    state.shown = ui::presentation_for(ui::combination_at(state.sel_pol, state.sel_elem));
     const ui::effect expected =
         ui::combination_effect(state, typed[0].toStdString(), typed[1].toStdString(), ",");
     f.check_shows(expected, "txt_p3");
@@ -307,8 +309,8 @@ void forms_test::tick_with_a_fixed_clock() {
     // The selection is sampled while the divider panel is shown too.
     f.find<QComboBox>("cmb_elem")->setCurrentIndex(1);
     f.window->tick();
-    QCOMPARE(f.window->sampled_elem(), 1);
-    QCOMPARE(f.window->sampled_pol(), -1);
+    QCOMPARE(f.window->state().sel_elem, 1);
+    QCOMPARE(f.window->state().sel_pol, -1);
 }
 
 void forms_test::presentation_data() {
@@ -328,7 +330,7 @@ void forms_test::presentation() {
     f.show();
     f.select_combination(pol, elem);
     const ui::presentation_row* row = ui::presentation_for(
-        combination_at(static_cast<list_index>(pol), static_cast<list_index>(elem)));
+        ui::combination_at(static_cast<ui::list_index>(pol), static_cast<ui::list_index>(elem)));
     QVERIFY(row);
     for (std::size_t i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(static_cast<int>(i) + 1);
@@ -353,7 +355,7 @@ void forms_test::presentation_waits_for_both_lists() {
     f.choose("cmb_elem", 2);
     f.window->tick();
     QCOMPARE(f.find<QLabel>("lbl_p1")->text(),
-             to_qstring(ui::presentation_for(combination_at(1, 2))->names[0]));
+             to_qstring(ui::presentation_for(ui::combination_at(1, 2))->names[0]));
 }
 
 void forms_test::clearing() {
@@ -640,7 +642,7 @@ void forms_test::schematics_follow_the_pixel_ratio() {
              res::load_bitmap(res::bitmap_parallel_resistors, ratio).toImage());
     // Moved to a screen with another pixel ratio: both drawn anew for it.
     const qreal other = ratio * 1.5;
-    f.window->show_pictures(other);
+    f.window->port().show_pictures(other);
     QCOMPARE(img_dz->pixmap().devicePixelRatio(), other);
     QCOMPARE(img_dz->pixmap().toImage(), res::load_bitmap(res::bitmap_divider, other).toImage());
     QCOMPARE(picture->pixmap().toImage(),
@@ -664,19 +666,19 @@ void forms_test::standard_values_follow_the_result() {
     f.type("txt_uout", "5");
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
-    QCOMPARE(line(), to_qstring(ui::divider_notes("12", "5", "1000", ",")->line));
+    QCOMPARE(line(), to_qstring(ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",")->line));
     f.type("txt_uin", "12,4");
     f.type("txt_uout", "4,5");
     f.type("txt_R1", "100");
     f.click("cmd_obliczdz");
-    QCOMPARE(line(), to_qstring(ui::divider_notes("12,4", "4,5", "100", ",")->line));
+    QCOMPARE(line(), to_qstring(ui::divider_notes(kwarvex::divider_command("12,4", "4,5", "100", ","), ",")->line));
     QVERIFY(line().contains(QLatin1Char('\n'))); // the rounding notice, on its own line
     f.select_combination(0, 1);
     f.type("txt_p1", "1");
     f.type("txt_p2", "1");
     f.click("cmd_obliczp");
     QCOMPARE(f.find<QLabel>("lbl_stdp")->text(),
-             to_qstring(ui::combination_notes(combination_at(0, 1), "1", "1", ",")->line));
+             to_qstring(ui::combination_notes(kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","), ui::combination_at(0, 1), ",")->line));
     f.click("opt_dz");
     QVERIFY(!line().isEmpty());
     f.click("cmd_cleardz");
@@ -696,16 +698,16 @@ void forms_test::results_copy_and_open_their_table() {
     f.type("txt_uout", "5");
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
-    const ui::result_notes notes = *ui::divider_notes("12", "5", "1000", ",");
+    const ui::result_notes notes = *ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",");
     auto* r2 = f.find<QLineEdit>("txt_R2");
-    const std::unique_ptr<QMenu> menu(f.window->result_menu(r2));
-    const QList<QAction*> items = menu->actions();
-    QCOMPARE(items[0]->text(), to_qstring(ui::copy_item));
-    items[0]->trigger();
+    const auto items = f.use_menu(r2, 0);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], (QPair<QString, bool>(to_qstring(ui::copy_item), true)));
     QCOMPARE(QApplication::clipboard()->text(), r2->text());
-    QCOMPARE(items[1]->text(), to_qstring(ui::copy_with_unit_item));
-    items[1]->trigger();
+    QCOMPARE(items[1].first, to_qstring(ui::copy_with_unit_item));
+    f.use_menu(r2, 1);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.with_unit));
+    QVERIFY(!f.use_menu(f.find("txt_p3"), -1)[0].second); // no result there yet
     // Ctrl+C and Ctrl+Shift+C in the focused box.
     QApplication::clipboard()->clear();
     QTest::mouseClick(r2, Qt::LeftButton);
@@ -714,8 +716,8 @@ void forms_test::results_copy_and_open_their_table() {
     QTest::keyClick(r2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.with_unit));
     // The table, from the menu: every value a button that copies it.
-    items[3]->trigger();
-    frm_tabela* table = f.window->table_window();
+    f.use_menu(r2, 3);
+    QDialog* table = f.window->table_window();
     QVERIFY(table && table->isVisible());
     QVERIFY(!QTest::currentTestFailed());
     check_realises(ui::table_form(), table);

@@ -1,31 +1,62 @@
-// The windows' behaviour without a toolkit: texts and choices in, writes and messages out.
+// The windows' behaviour without a toolkit: texts and choices in, steps out.
 #include "core/combination.hpp"
-#include "core/divider.hpp"
 #include "resources/resource_ids.hpp"
 #include "ui/behaviour.hpp"
+#include "ui/form.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <set>
 
 namespace kwarvex::ui {
-
-std::ostream& operator<<(std::ostream& os, const text_write& w) {
-    return os << w.control << "=[" << w.text << "]";
-}
-
 namespace {
 
-using writes = std::vector<text_write>;
+using writes = std::vector<std::pair<std::string_view, std::string>>;
+
+// The windows' texts and the lists' choices as a test sets them.
+struct fake_reader final : reader {
+    std::map<std::pair<std::string, int>, std::string> texts;
+    list_index pol = -1, elem = -1;
+    local_time time{2001, 1, 29, 9, 5, 30};
+    std::string sep = ",";
+
+    std::string text(window_id, std::string_view control, int index) const override {
+        const auto found = texts.find({std::string(control), index});
+        return found == texts.end() ? std::string() : found->second;
+    }
+    list_index selected(std::string_view list) const override {
+        return list == "cmb_pol" ? pol : elem;
+    }
+    std::string resource_string(int id) const override { return "string " + std::to_string(id); }
+    local_time now() const override { return time; }
+    std::string_view separator() const override { return sep; }
+};
 
 // "" when no message is shown, else its text (always an error box here).
 std::string shown(const effect& e) {
-    if (!e.shown) {
+    const message* m = e.shown();
+    if (!m) {
         return {};
     }
-    EXPECT_EQ(e.shown->title, error_title);
-    EXPECT_EQ(e.shown->icon, message_icon::warning);
-    return e.shown->text;
+    EXPECT_EQ(m->title, error_title);
+    EXPECT_EQ(m->icon, message_icon::warning);
+    return m->text;
+}
+
+// The changes of one property, as (control, text or value) pairs.
+writes of(const effect& e, property what) {
+    writes out;
+    for (const step& s : e.steps) {
+        if (const auto* c = std::get_if<change>(&s); c && c->what == what) {
+            out.emplace_back(c->control,
+                             what == property::text || what == property::tooltip ||
+                                     what == property::accessible_name || what == property::items
+                                 ? c->text
+                                 : std::to_string(c->value));
+        }
+    }
+    return out;
 }
 
 struct divider_case {
@@ -41,8 +72,13 @@ class divider_effects : public testing::TestWithParam<divider_case> {};
 TEST_P(divider_effects, inputs_first_then_result_or_message) {
     const divider_case& c = GetParam();
     main_state state;
-    const effect e = divider_effect(state, c.typed[0], c.typed[1], c.typed[2], c.separator);
-    EXPECT_EQ(e.writes, c.expected);
+    fake_reader r;
+    r.sep = c.separator;
+    r.texts = {{{"txt_uin", -1}, std::string(c.typed[0])},
+               {{"txt_uout", -1}, std::string(c.typed[1])},
+               {{"txt_R1", -1}, std::string(c.typed[2])}};
+    const effect e = perform(action::compute_divider, state, r);
+    EXPECT_EQ(e.texts(), c.expected);
     EXPECT_EQ(state.divider_notes.has_value(), c.message.empty());
     EXPECT_EQ(shown(e), c.message);
 }
@@ -101,9 +137,14 @@ class combination_effects : public testing::TestWithParam<combination_case> {};
 TEST_P(combination_effects, use_the_sampled_selection_and_its_names) {
     const combination_case& c = GetParam();
     main_state state;
-    tick(state, {}, c.pol, c.elem);
-    const effect e = combination_effect(state, c.typed[0], c.typed[1], ",");
-    EXPECT_EQ(e.writes, c.expected);
+    fake_reader r;
+    r.pol = c.pol;
+    r.elem = c.elem;
+    perform(action::tick, state, r);
+    r.texts = {{{"txt_p1", -1}, std::string(c.typed[0])},
+               {{"txt_p2", -1}, std::string(c.typed[1])}};
+    const effect e = perform(action::compute_combination, state, r);
+    EXPECT_EQ(e.texts(), c.expected);
     EXPECT_EQ(shown(e), c.message);
 }
 
@@ -149,90 +190,198 @@ INSTANTIATE_TEST_SUITE_P(
                          "Wynik (Rx) przekracza 2147483647. Wpisz mniejsze wartości elementów."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(clearing, empties_each_panels_boxes_result_and_notes_included) {
+// A main state with a result in each panel: 12 V, 5 V, 1000 Ω; 10 ∥ 15 Ω.
+main_state with_results(fake_reader& r) {
     main_state state;
     divider_effect(state, "12", "5", "1000", ",");
-    tick(state, {}, 1, 2);
+    r.pol = 1;
+    r.elem = 2;
+    perform(action::tick, state, r);
     combination_effect(state, "10", "15", ",");
-    ASSERT_TRUE(notes_for(state, "txt_R2"));
-    ASSERT_TRUE(notes_for(state, "cmd_tabp"));
+    return state;
+}
+
+TEST(clearing, empties_each_panels_boxes_result_and_notes_included) {
+    fake_reader r;
+    main_state state = with_results(r);
     EXPECT_EQ(
-        clear_divider(state).writes,
+        perform(action::clear_divider, state, r).texts(),
         (writes{
             {"txt_uin", ""}, {"txt_uout", ""}, {"txt_R1", ""}, {"txt_R2", ""}, {"lbl_stddz", ""}}));
-    EXPECT_FALSE(notes_for(state, "cmd_tabdz"));
+    EXPECT_FALSE(notes_for(state, "txt_R2"));
     EXPECT_TRUE(notes_for(state, "txt_p3")); // the other panel keeps its own
-    EXPECT_EQ(clear_combination(state).writes,
-              (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
+    const effect e = perform(action::clear_combination, state, r);
+    EXPECT_EQ(e.texts(), (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
     EXPECT_FALSE(notes_for(state, "txt_p3"));
-    EXPECT_FALSE(clear_divider(state).shown);
+    EXPECT_FALSE(e.shown());
 }
 
 TEST(notes, a_warning_keeps_the_last_result_notes_and_a_new_result_replaces_them) {
     main_state state;
     divider_effect(state, "12", "5", "1000", ",");
     const effect warned = divider_effect(state, "5", "5", "1", ",");
-    EXPECT_EQ(warned.writes.size(), 3u); // the inputs only: result and notes untouched
+    EXPECT_EQ(warned.texts().size(), 3u); // the inputs only: result and notes untouched
     ASSERT_TRUE(state.divider_notes);
     EXPECT_EQ(state.divider_notes->with_unit, "714,285714285714 Ω");
     divider_effect(state, "10", "5", "100", ",");
     EXPECT_EQ(state.divider_notes->with_unit, "100 Ω");
 }
 
-TEST(notes, fill_the_table_window_row_by_row) {
+TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
+    fake_reader r;
     main_state state;
+    const effect none = perform(action::divider_table, state, r);
+    EXPECT_EQ(none.shown() ? *none.shown() : message{}, nothing_to_compare());
+    EXPECT_FALSE(none.first<open_window>());
+
     divider_effect(state, "10", "5", "100", ",");
-    const auto texts = table_texts(*state.divider_notes);
+    const effect e = perform(action::divider_table, state, r);
+    ASSERT_TRUE(e.first<open_window>());
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, true, false}));
+    const writes texts = e.texts(window_id::table);
     ASSERT_EQ(texts.size(), 14u);
-    EXPECT_EQ(texts[0], (indexed_write{"lbl_wynik", -1, "R2 = 100 Ω"}));
-    EXPECT_EQ(texts[1], (indexed_write{"lbl_seria", 0, "E24 dokładnie"}));
-    EXPECT_EQ(texts[2], (indexed_write{"cmd_wartosc", 0, "100 Ω"}));
-    EXPECT_EQ(texts[3], (indexed_write{"lbl_opis", 0, "Uout 5 V (0 %)"}));
-    EXPECT_EQ(texts[7], (indexed_write{"lbl_seria", 2, ""})); // two rows only
-    EXPECT_EQ(texts[13], (indexed_write{"lbl_skopiowano", -1, ""}));
-    EXPECT_EQ(copied("100 Ω"), "Skopiowano: 100 Ω");
+    EXPECT_EQ(texts[0], (std::pair<std::string_view, std::string>{"lbl_wynik", "R2 = 100 Ω"}));
+    EXPECT_EQ(texts[1].second, "E24 dokładnie");
+    EXPECT_EQ(texts[2].second, "100 Ω");
+    EXPECT_EQ(texts[3].second, "Uout 5 V (0 %)");
+    EXPECT_EQ(texts[7].second, ""); // two rows only
+    EXPECT_EQ(of(e, property::visible), (writes{{"cmd_wartosc", "1"},
+                                                {"cmd_wartosc", "1"},
+                                                {"cmd_wartosc", "0"},
+                                                {"cmd_wartosc", "0"}}));
+    // Open already: only its texts change.
+    EXPECT_FALSE(perform(action::divider_table, state, r).first<open_window>()->create);
+    perform(action::close, state, r, {window_id::table, {}, -1});
+    EXPECT_TRUE(perform(action::divider_table, state, r).first<open_window>()->create);
+
+    r.texts[{"cmd_wartosc", 0}] = "100 Ω";
+    const effect copy = perform(action::copy_value, state, r, {window_id::table, "cmd_wartosc", 0});
+    EXPECT_EQ(copy.first<copy_text>()->text, "100 Ω");
+    EXPECT_EQ(copy.texts(window_id::table),
+              (writes{{"lbl_skopiowano", "Skopiowano: 100 Ω"}}));
+}
+
+TEST(results, offer_their_copies_and_table_once_there_is_a_result) {
+    fake_reader r;
+    main_state state;
+    const auto menu = [&](std::string_view box) {
+        return perform(action::result_menu, state, r, {window_id::main, box, -1})
+            .first<pop_up_menu>()
+            ->entries;
+    };
+    for (const menu_entry& e : menu("txt_R2")) {
+        EXPECT_EQ(e.enabled, e.does == action::none) << e.caption; // all but the separator off
+    }
+    state = with_results(r);
+    r.texts[{"txt_R2", -1}] = "714,285714285714";
+    const std::vector<menu_entry> entries = menu("txt_R2");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0], (menu_entry{copy_item, "Ctrl+C", action::copy_result, true}));
+    EXPECT_EQ(entries[1],
+              (menu_entry{copy_with_unit_item, "Ctrl+Shift+C", action::copy_result_with_unit, true}));
+    EXPECT_EQ(entries[3].does, action::result_table);
+    EXPECT_FALSE(menu("txt_p3")[0].enabled); // its box shows nothing here
+
+    const source r2{window_id::main, "txt_R2", -1};
+    EXPECT_EQ(perform(action::copy_result, state, r, r2).first<copy_text>()->text,
+              "714,285714285714");
+    EXPECT_EQ(perform(action::copy_result_with_unit, state, r, r2).first<copy_text>()->text,
+              "714,285714285714 Ω");
+    EXPECT_EQ(perform(action::result_table, state, r, {window_id::main, "txt_p3", -1})
+                  .texts(window_id::table)[0]
+                  .second,
+              "Rx = 6 Ω");
+}
+
+TEST(results, copy_keys_copy_the_value_unless_part_of_it_is_selected) {
+    EXPECT_EQ(copy_key(false, false), action::copy_result);
+    EXPECT_EQ(copy_key(false, true), std::nullopt); // the box copies its selection itself
+    EXPECT_EQ(copy_key(true, false), action::copy_result_with_unit);
+    EXPECT_EQ(copy_key(true, true), action::copy_result_with_unit);
 }
 
 TEST(panels, follow_the_checked_option) {
-    EXPECT_TRUE(panels_for(true).divider);
-    EXPECT_FALSE(panels_for(true).combination);
-    EXPECT_TRUE(panels_for(false).combination);
-    EXPECT_FALSE(panels_for(false).divider);
+    fake_reader r;
+    main_state state;
+    EXPECT_EQ(of(perform(action::show_divider, state, r), property::visible),
+              (writes{{"pic_dz", "1"}, {"pic_po", "0"}}));
+    EXPECT_EQ(of(perform(action::show_combination, state, r), property::visible),
+              (writes{{"pic_dz", "0"}, {"pic_po", "1"}}));
+}
+
+TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden) {
+    fake_reader r;
+    main_state state;
+    const effect e = perform(action::start, state, r);
+    EXPECT_EQ(of(e, property::picture), (writes{{"img_dz", std::to_string(res::bitmap_divider)}}));
+    EXPECT_EQ(of(e, property::checked), (writes{{"opt_dz", "0"}}));
+    EXPECT_EQ(of(e, property::items),
+              (writes{{"cmb_pol", "szeregowe\nrównoległe"},
+                      {"cmb_elem", "cewki\nkondensatory\nrezystory"}}));
+    EXPECT_EQ(of(e, property::focus), (writes{{"txt_uin", "0"}}));
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::about, true, false, false}));
+    EXPECT_EQ(state.about, about_state::hidden);
+}
+
+TEST(lists, name_a_combination_only_with_a_choice_in_each) {
+    std::size_t found = 0;
+    for (list_index pol = -1; pol <= 2; ++pol) {
+        for (list_index elem = -1; elem <= 3; ++elem) {
+            const auto c = combination_at(pol, elem);
+            if (pol < 0 || pol > 1 || elem < 0 || elem > 2) {
+                EXPECT_FALSE(c) << pol << "," << elem;
+                continue;
+            }
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->connection, connection_items[static_cast<std::size_t>(pol)].kind);
+            EXPECT_EQ(c->element, element_items[static_cast<std::size_t>(elem)].kind);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, all_combinations.size());
 }
 
 TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
     main_state state;
-    const local_time t{2001, 1, 29, 9, 5, 30};
-    tick_view v = tick(state, t, -1, 2);
-    EXPECT_EQ(v.clock, "09:05:30");
-    EXPECT_EQ(v.clock_tooltip, "Dzisiaj jest 29-01-2001");
+    fake_reader r;
+    r.pol = -1;
+    r.elem = 2;
+    effect e = perform(action::tick, state, r);
+    EXPECT_EQ(e.texts(), (writes{{"godzina", "09:05:30"}}));
+    EXPECT_EQ(of(e, property::tooltip), (writes{{"godzina", "Dzisiaj jest 29-01-2001"}}));
     EXPECT_EQ(state.sel_pol, -1);
     EXPECT_EQ(state.sel_elem, 2);
-    EXPECT_FALSE(v.panel); // one list without a choice: nothing to show yet
+    EXPECT_TRUE(of(e, property::picture).empty()); // one list without a choice: nothing yet
 
-    v = tick(state, t, 1, 2);
-    ASSERT_TRUE(v.panel);
-    EXPECT_EQ(v.panel->bitmap, res::bitmap_parallel_resistors);
-    EXPECT_EQ(v.panel->captions, (writes{{"lbl_p1", "R1"},
-                                         {"lbl_f1", "Ω"},
-                                         {"lbl_j1", ""},
-                                         {"lbl_p2", "R2"},
-                                         {"lbl_f2", "Ω"},
-                                         {"lbl_j2", ""},
-                                         {"lbl_p3", "Rx"},
-                                         {"lbl_f3", "Ω"},
-                                         {"lbl_j3", ""}}));
-    EXPECT_EQ(v.panel->accessible_names,
+    r.pol = 1;
+    e = perform(action::tick, state, r);
+    EXPECT_EQ(of(e, property::picture),
+              (writes{{"pic_polaczenia", std::to_string(res::bitmap_parallel_resistors)}}));
+    EXPECT_EQ(e.texts(), (writes{{"godzina", "09:05:30"},
+                                 {"lbl_p1", "R1"},
+                                 {"lbl_f1", "Ω"},
+                                 {"lbl_j1", ""},
+                                 {"lbl_p2", "R2"},
+                                 {"lbl_f2", "Ω"},
+                                 {"lbl_j2", ""},
+                                 {"lbl_p3", "Rx"},
+                                 {"lbl_f3", "Ω"},
+                                 {"lbl_j3", ""}}));
+    EXPECT_EQ(of(e, property::accessible_name),
               (writes{{"txt_p1", "R1"}, {"txt_p2", "R2"}, {"txt_p3", "Rx"}}));
 
-    EXPECT_FALSE(tick(state, t, 1, 2).panel); // unchanged: nothing to redraw
-    EXPECT_FALSE(tick(state, t, 2, 0).panel); // no such row: the panel keeps its row
+    EXPECT_EQ(perform(action::tick, state, r).steps.size(), 2u); // unchanged: clock only
+    r.pol = 2;
+    r.elem = 0;
+    EXPECT_EQ(perform(action::tick, state, r).steps.size(), 2u); // no such row: kept
     EXPECT_EQ(state.shown, presentation_for(combination_at(1, 2)));
-    v = tick(state, t, 0, 1);
-    ASSERT_TRUE(v.panel);
-    EXPECT_EQ(v.panel->bitmap, res::bitmap_series_capacitors);
-    EXPECT_EQ(v.panel->captions[1], (text_write{"lbl_f1", "μ"}));
-    EXPECT_EQ(v.panel->captions[2], (text_write{"lbl_j1", "F"}));
+    r.pol = 0;
+    r.elem = 1;
+    e = perform(action::tick, state, r);
+    EXPECT_EQ(of(e, property::picture),
+              (writes{{"pic_polaczenia", std::to_string(res::bitmap_series_capacitors)}}));
+    EXPECT_EQ(e.texts()[2], (std::pair<std::string_view, std::string>{"lbl_f1", "μ"}));
+    EXPECT_EQ(e.texts()[3], (std::pair<std::string_view, std::string>{"lbl_j1", "F"}));
 }
 
 TEST(presentation, one_row_per_combination_each_with_its_own_bitmap) {
@@ -264,9 +413,75 @@ TEST(about_window, lives_as_the_menu_and_its_buttons_say) {
         EXPECT_EQ(s.create, c.step.create);
         EXPECT_EQ(s.place_beside, c.step.place_beside);
     }
-    EXPECT_EQ(on_about_closed(), about_state::closed);
-    EXPECT_TRUE(blink(false));
-    EXPECT_FALSE(blink(blink(false)));
+}
+
+TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
+    fake_reader r;
+    main_state state;
+    perform(action::start, state, r);
+    const effect load = perform(action::load_about, state, r, {window_id::about, {}, -1});
+    EXPECT_EQ(load.texts(window_id::about)[0],
+              (std::pair<std::string_view, std::string>{
+                  "lbl_program", "string " + std::to_string(res::string_program)}));
+    const auto bold = [&] {
+        return perform(action::blink, state, r, {window_id::about, {}, -1}).steps;
+    };
+    EXPECT_EQ(bold(), (std::vector<step>{change{window_id::about, "lbl_program", -1,
+                                                 property::bold, {}, 1}}));
+    EXPECT_EQ(std::get<change>(bold()[0]).value, 0);
+
+    EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, false);
+    EXPECT_EQ(state.about, about_state::shown);
+    perform(action::close, state, r, {window_id::about, {}, -1});
+    EXPECT_EQ(state.about, about_state::closed);
+    EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, true);
+
+    EXPECT_EQ(perform(action::end, state, r).steps,
+              (std::vector<step>{close_window{window_id::about}, close_window{window_id::main}}));
+    EXPECT_EQ(state.about, about_state::closed);
+}
+
+TEST(about_window, asks_for_the_mail_program_and_system_information) {
+    fake_reader r;
+    main_state state;
+    EXPECT_EQ(perform(action::write_mail, state, r).steps, (std::vector<step>{request::open_mail}));
+    EXPECT_EQ(perform(action::system_info, state, r).steps,
+              (std::vector<step>{request::start_system_info}));
+}
+
+// Every control an action writes to is in its window's table, so no front-end meets a
+// name it cannot find.
+TEST(effects, name_only_controls_of_their_windows) {
+    fake_reader r;
+    r.texts = {{{"txt_uin", -1}, "12"}, {{"txt_uout", -1}, "5"}, {{"txt_R1", -1}, "1000"},
+               {{"txt_p1", -1}, "10"},  {{"txt_p2", -1}, "15"}};
+    r.pol = 1;
+    r.elem = 2;
+    main_state state;
+    std::size_t checked = 0;
+    const auto check = [&](const effect& e) {
+        for (const step& s : e.steps) {
+            if (const auto* c = std::get_if<change>(&s)) {
+                EXPECT_NE(find_control(form_of(c->window), c->control, c->index), nullptr)
+                    << c->control;
+                ++checked;
+            } else if (const auto* m = std::get_if<pop_up_menu>(&s)) {
+                EXPECT_NE(find_control(form_of(m->window), m->control), nullptr) << m->control;
+            }
+        }
+    };
+    check(perform(action::start, state, r));
+    check(perform(action::load_about, state, r, {window_id::about, {}, -1}));
+    for (const form* f : {&main_form(), &about_form(), &table_form()}) {
+        for (const control& c : f->controls) {
+            if (c.does != action::none && c.does != action::close && c.does != action::end) {
+                check(perform(c.does, state, r, {f->id, c.name, c.index}));
+            }
+        }
+        check(perform(f->ticks.does, state, r, {f->id, {}, -1}));
+    }
+    check(perform(action::clear_divider, state, r));
+    EXPECT_GT(checked, 40u);
 }
 
 struct cut_case {

@@ -72,9 +72,10 @@ TEST(failure_texts, bounds_read_back_as_numbers) {
 }
 
 TEST(messages, warnings_and_failures_are_error_boxes_and_results_none) {
-    const auto warned = message_for(warning{"Uwaga"}, ",");
+    const auto warned = message_for(warning::divider_inputs, ",");
     ASSERT_TRUE(warned);
-    EXPECT_EQ(*warned, (message{"Błąd", message_icon::warning, "Uwaga"}));
+    EXPECT_EQ(*warned, (message{"Błąd", message_icon::warning, std::string(divider_warning)}));
+    EXPECT_EQ(message_for(warning::combination_values, ",")->text, combination_warning);
     const auto failed = message_for(failure{box::uin, failure_reason::out_of_range}, ",");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->title, "Błąd");

@@ -1,0 +1,274 @@
+#include "qt/form_port.hpp"
+
+#include "qt/widgets.hpp"
+#include "resources/resources.hpp"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace kwarvex {
+namespace {
+
+using kind = ui::control_kind;
+
+} // namespace
+
+form_port::form_port(QWidget* window, QWidget* client, const ui::form& f, ui::session& session,
+                     const window_services& services)
+    : QObject(window), window_(window), form_(f), controls_(client, f), session_(session),
+      services_(services) {
+    for (const auto& [c, w] : controls_.all()) {
+        wire(*c, w);
+    }
+}
+
+// A control's native notification, once for every control of its kind.
+void form_port::wire(const ui::control& c, QWidget* w) {
+    switch (c.kind) {
+    case kind::option:
+        connect(controls_.get<QRadioButton>(c, kind::option), &QRadioButton::toggled, this,
+                [this, &c](bool checked) {
+                    if (checked) {
+                        perform(c);
+                    }
+                });
+        break;
+    case kind::push_button:
+        if (c.does != ui::action::none) {
+            connect(controls_.get<QPushButton>(c, kind::push_button), &QPushButton::clicked, this,
+                    [this, &c] { perform(c); });
+        }
+        break;
+    case kind::result_box:
+        // Its context menu and its copy keys belong to the description.
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, &c, w](QPoint at) {
+            menu_at_ = w->mapToGlobal(at);
+            perform(c);
+        });
+        w->installEventFilter(this);
+        break;
+    case kind::label:
+        if (c.does != ui::action::none) {
+            w->installEventFilter(this); // a link: clicked
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void form_port::perform(const ui::control& c) {
+    session_.perform(form_.id, c.does, c.name, c.index);
+}
+
+bool form_port::eventFilter(QObject* watched, QEvent* event) {
+    const ui::control* c = controls_.control_of(static_cast<QWidget*>(watched));
+    if (!c) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (c->kind == kind::label && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+            perform(*c);
+            return true;
+        }
+    }
+    if (c->kind == kind::result_box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+            return session_.copy_key(c->name, (key->modifiers() & Qt::ShiftModifier) != 0,
+                                     static_cast<QLineEdit*>(watched)->hasSelectedText());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::string form_port::text(const ui::control& c) const {
+    QWidget* w = controls_.widget(c);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        return box->text().toStdString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        return button->text().toStdString();
+    }
+    return controls_.get<QLabel>(c, kind::label)->text().toStdString();
+}
+
+ui::list_index form_port::selected(const ui::control& list) const {
+    return static_cast<ui::list_index>(controls_.get<QComboBox>(list, kind::drop_down)->currentIndex());
+}
+
+void form_port::set_text(const ui::control& c, std::string_view text) {
+    const QString t = to_qstring(text);
+    switch (c.kind) {
+    case kind::result_box:
+        controls_.get<result_box>(c, kind::result_box)->show_value(t);
+        break;
+    case kind::text_box: {
+        auto* box = controls_.get<QLineEdit>(c, kind::text_box);
+        box->setText(t);
+        box->setCursorPosition(0); // a long entry reads from its first digit, not its last
+        break;
+    }
+    case kind::push_button:
+    case kind::option:
+        controls_.get<QAbstractButton>(c, c.kind)->setText(t);
+        break;
+    default:
+        controls_.get<QLabel>(c, kind::label)->setText(t);
+        break;
+    }
+}
+
+void form_port::set_tooltip(const ui::control& c, std::string_view text) {
+    controls_.widget(c)->setToolTip(to_qstring(text));
+}
+
+void form_port::set_accessible_name(const ui::control& c, std::string_view name) {
+    controls_.widget(c)->setAccessibleName(to_qstring(name));
+}
+
+namespace {
+
+QPixmap picture(int id, qreal ratio) {
+    return id < res::bitmap_divider ? res::load_icon(id).pixmap(res::nominal_size(id), ratio)
+                                    : res::load_bitmap(id, ratio);
+}
+
+} // namespace
+
+// A picture is drawn from its vector master only when it would look different: another
+// picture, or another pixel ratio (the window moved to another screen).
+void form_port::set_picture(const ui::control& c, int id) {
+    show_pictures(window_->devicePixelRatioF());
+    int& shown = pictures_[&c];
+    if (shown != id) {
+        shown = id;
+        controls_.get<QLabel>(c, kind::picture)->setPixmap(picture(id, pictures_ratio_));
+    }
+}
+
+void form_port::show_pictures(qreal ratio) {
+    if (ratio == pictures_ratio_) {
+        return;
+    }
+    pictures_ratio_ = ratio;
+    for (const auto& [c, id] : pictures_) {
+        controls_.get<QLabel>(*c, kind::picture)->setPixmap(picture(id, ratio));
+    }
+}
+
+void form_port::set_visible(const ui::control& c, bool visible) {
+    controls_.widget(c)->setVisible(visible);
+}
+
+void form_port::set_bold(const ui::control& c, bool bold) {
+    QWidget* w = controls_.widget(c);
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void form_port::set_checked(const ui::control& option) {
+    controls_.get<QRadioButton>(option, kind::option)->setChecked(true);
+}
+
+void form_port::set_focus(const ui::control& c) {
+    controls_.widget(c)->setFocus();
+}
+
+void form_port::set_items(const ui::control& list, std::span<const std::string_view> items) {
+    auto* combo = controls_.get<QComboBox>(list, kind::drop_down);
+    combo->clear();
+    for (std::string_view item : items) {
+        combo->addItem(to_qstring(item));
+    }
+    combo->setCurrentIndex(-1);
+}
+
+// Right of the owner, or else left of it, where the screen has room; otherwise wherever
+// the desktop puts a dialog.
+void form_port::place_beside_owner() {
+    const QWidget* owner = window_->parentWidget();
+    if (!owner) {
+        return;
+    }
+    const QRect screen = owner->screen()->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    constexpr int gap = 8;
+    for (const int left : {main.right() + 1 + gap, main.left() - gap - window_->width()}) {
+        const QRect place(QPoint(left, main.top()), window_->size());
+        if (screen.contains(place)) {
+            window_->move(place.topLeft());
+            return;
+        }
+    }
+}
+
+void form_port::show_window() {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void form_port::close_window() {
+    if (!closing) {
+        closing = true;
+        window_->close();
+    }
+}
+
+void form_port::show_message(const ui::message& m) {
+    services_.show_message(window_, to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text));
+}
+
+void form_port::put_on_clipboard(std::string_view text) {
+    QGuiApplication::clipboard()->setText(to_qstring(text));
+}
+
+std::optional<ui::action> form_port::pop_up_menu(const ui::control& at,
+                                                 std::span<const ui::menu_entry> entries) {
+    QMenu menu(controls_.widget(at));
+    std::map<QAction*, ui::action> does;
+    for (const ui::menu_entry& e : entries) {
+        if (e.does == ui::action::none) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(to_qstring(e.caption));
+        a->setShortcut(QKeySequence(to_qstring(e.shortcut)));
+        a->setEnabled(e.enabled);
+        does[a] = e.does;
+    }
+    QWidget* box = controls_.widget(at);
+    const QPoint where =
+        menu_at_.isNull() ? box->mapToGlobal(QPoint(0, box->height())) : menu_at_;
+    menu_at_ = {};
+    QAction* chosen = menu.exec(where);
+    const auto found = does.find(chosen);
+    return found == does.end() ? std::nullopt : std::optional(found->second);
+}
+
+void form_port::start_timer(const ui::timer& t) {
+    auto* timer = new QTimer(window_);
+    timer->setObjectName(to_qstring(t.name));
+    timer->setInterval(t.interval_ms);
+    connect(timer, &QTimer::timeout, this, [this, does = t.does] {
+        session_.perform(form_.id, does);
+        show_pictures(window_->devicePixelRatioF());
+    });
+    timer->start();
+}
+
+} // namespace kwarvex
