@@ -1,6 +1,7 @@
 // The Windows front-end under real messages: that it realises the tables at 96 and 192 dpi,
 // both commands end to end, the tick, the About window's life, and the resources by number.
 #include "core/combination.hpp"
+#include "core/divider.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
 #include "win32/text.hpp"
@@ -364,17 +365,17 @@ TEST_P(divider_commands, show_exactly_the_shared_effect) {
     const ui::effect expected =
         ui::divider_effect(state, typed[0], typed[1], typed[2], f.separator);
     std::string r2;
-    for (const ui::text_write& w : expected.writes) {
-        if (w.control == "txt_R2") {
-            r2 = w.text;
+    for (const auto& [control, written] : expected.texts()) {
+        if (control == "txt_R2") {
+            r2 = written;
         } else {
-            EXPECT_EQ(text(std::string(w.control).c_str()), w.text);
+            EXPECT_EQ(text(std::string(control).c_str()), written);
         }
     }
     EXPECT_EQ(text("txt_R2"), r2);
-    ASSERT_EQ(f.messages.size(), expected.shown ? 1u : 0u);
-    if (expected.shown) {
-        EXPECT_EQ(f.messages[0], *expected.shown);
+    ASSERT_EQ(f.messages.size(), expected.shown() ? 1u : 0u);
+    if (expected.shown()) {
+        EXPECT_EQ(f.messages[0], *expected.shown());
     }
 }
 
@@ -407,16 +408,16 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
     type("txt_uout", "4,5");
     type("txt_R1", "100");
     click("cmd_obliczdz");
-    const ui::result_notes notes = *ui::divider_notes("12,4", "4,5", "100", ",");
+    const ui::result_notes notes = *ui::divider_notes(divider_command("12,4", "4,5", "100", ","), ",");
     EXPECT_EQ(text("lbl_stddz"), notes.line.substr(0, notes.line.find('\n')) + "\r" +
                                      notes.line.substr(notes.line.find('\n')));
-    window->copy_result(window->handle("txt_R2"), true);
+    window->perform(ui::action::copy_result_with_unit, "txt_R2");
     EXPECT_EQ(clipboard_text(window->hwnd()), notes.with_unit);
     SendMessageW(window->handle("txt_R2"), WM_CHAR, 3, 0); // Ctrl+C, nothing selected
     EXPECT_EQ(clipboard_text(window->hwnd()), text("txt_R2"));
     click("cmd_tabdz");
     ASSERT_TRUE(window->table());
-    table_window& table = *window->table();
+    form_window& table = *window->table();
     check_realises(table);
     EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
     click(table, "cmd_wartosc");
@@ -447,7 +448,7 @@ TEST_F(windows, combination_uses_the_sampled_selection) {
     type("txt_p1", "-5");
     click("cmd_obliczp");
     ASSERT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.messages[0].text, combination_warning);
+    EXPECT_EQ(f.messages[0].text, ui::combination_warning);
     EXPECT_EQ(text("txt_p3"), "6");
     click("cmd_clearp");
     EXPECT_TRUE(text("txt_p1").empty());
@@ -472,8 +473,8 @@ TEST_F(windows, tick_runs_the_clock_and_samples_on_either_panel) {
 }
 
 TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
-    about_window* created = window->about();
-    SendMessageW(created->hwnd(), WM_TIMER, 2, 0); // a blink while hidden: bold
+    form_window* created = window->about();
+    SendMessageW(created->hwnd(), WM_TIMER, 1, 0); // a blink while hidden: bold
     EXPECT_TRUE(created->control("lbl_program").bold);
     menu("mnu_about");
     EXPECT_EQ(window->about(), created); // shown as it was, not loaded again
@@ -494,7 +495,7 @@ TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
 
 TEST_F(windows, about_window_mail_link_and_system_information) {
     menu("mnu_about");
-    about_window& about = *window->about();
+    form_window& about = *window->about();
     control_window& email = about.control("lbl_email");
     const auto click_link = [&] {
         SendMessageW(about.hwnd(), WM_COMMAND, MAKEWPARAM(email.id, STN_CLICKED),
