@@ -54,7 +54,7 @@ QWidget* create(const ui::control& c, QWidget* parent) {
         return e;
     }
     case ui::control_kind::result_box: {
-        auto* r = new result_box(parent, to_qstring(c.tooltip));
+        auto* r = new result_box(parent, to_qstring(c.tooltip), c.back);
         r->setAlignment(to_alignment(c.alignment, Qt::AlignVCenter));
         return r;
     }
@@ -107,13 +107,7 @@ built_form::built_form(QWidget* client, const ui::form& f) {
         if (c.index >= 0) {
             w->setProperty("index", c.index);
         }
-        QRect place = to_pixels(c.rect);
-        if (c.kind == ui::control_kind::separator) {
-            place =
-                QRect(place.left(), place.top(),
-                      ui::twips_to_pixels(c.rect.right()) - ui::twips_to_pixels(c.rect.left), 2);
-        }
-        w->setGeometry(place);
+        w->setGeometry(to_pixels(c.rect));
         if (c.kind != ui::control_kind::result_box) {
             w->setToolTip(to_qstring(c.tooltip));
         }

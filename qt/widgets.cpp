@@ -79,8 +79,8 @@ constexpr int line_edit_margin = 2;
 
 } // namespace
 
-result_box::result_box(QWidget* parent, const QString& tooltip)
-    : QLineEdit(parent), tooltip_(tooltip) {
+result_box::result_box(QWidget* parent, const QString& tooltip, ui::colour back)
+    : QLineEdit(parent), tooltip_(tooltip), back_(back) {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
     setToolTip(tooltip_);
@@ -146,12 +146,17 @@ bool result_box::event(QEvent* event) {
     return handled;
 }
 
-// The panel's background (system colour 4) in place of the usual white; the Window role
-// itself is inherited, so it tells the theme's colour of the moment.
+// The table's background in place of the usual white; a system colour's role is
+// inherited, so it tells the theme's colour of the moment.
 void result_box::follow_palette() {
+    if (back_.is == ui::colour::kind::none) {
+        return;
+    }
     QPalette p = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, p.color(group, QPalette::Window));
+        p.setColor(group, QPalette::Base,
+                   back_.is == ui::colour::kind::fixed ? QColor::fromRgb(back_.rgb)
+                                                       : p.color(group, to_role(back_.system)));
     }
     if (p != palette()) {
         setPalette(p);

@@ -48,12 +48,12 @@ private:
 // A result box: read-only and reached by a click, not by Tab; its text can be selected,
 // scrolled with the keys and copied. Out of focus, a value wider than the box is drawn
 // cut (ui::cut_to_fit) and the whole value is in the tooltip. Its background is the
-// panel's, as the layout has it.
+// table's colour, followed through theme changes.
 class result_box final : public QLineEdit {
     Q_OBJECT
 
 public:
-    result_box(QWidget* parent, const QString& tooltip);
+    result_box(QWidget* parent, const QString& tooltip, ui::colour back);
 
     void show_value(const QString& value);
     // What the box shows while it has no focus.
@@ -69,6 +69,7 @@ private:
     void update_tooltip();
 
     QString tooltip_;
+    ui::colour back_;
 };
 
 } // namespace kwarvex

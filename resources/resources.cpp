@@ -45,9 +45,6 @@ const picture* find_picture(int id) {
 bool is_icon(int id) {
     return id == icon_program || id == icon_omega;
 }
-bool is_bitmap(int id) {
-    return id >= bitmap_divider && id <= bitmap_parallel_inductors;
-}
 
 QPixmap render(const QString& path, QSize logical, qreal device_pixel_ratio) {
     QSvgRenderer renderer(path);

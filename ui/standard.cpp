@@ -18,8 +18,9 @@ std::string percent(double fraction, std::string_view separator) {
         return "0 %";
     }
     const long whole = std::labs(tenths);
-    return std::string(tenths > 0 ? "+" : "-") + std::to_string(whole / 10) +
-           std::string(separator) + std::to_string(whole % 10) + " %";
+    std::string out(tenths > 0 ? "+" : "-");
+    out.append(std::to_string(whole / 10)).append(separator);
+    return out.append(std::to_string(whole % 10)).append(" %");
 }
 
 std::string with(std::string number, std::string_view unit) {

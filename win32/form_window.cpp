@@ -1,5 +1,6 @@
 #include "win32/form_window.hpp"
 
+#include "resources/resource_ids.hpp"
 #include "ui/behaviour.hpp"
 #include "win32/text.hpp"
 
@@ -15,8 +16,6 @@ constexpr wchar_t form_class[] = L"kwarvex_form";
 constexpr wchar_t container_class[] = L"kwarvex_container";
 constexpr int first_control_id = 1000;
 constexpr int first_menu_id = 100;
-// The second set of bitmaps, drawn at twice the size for 200 %, sits this far above.
-constexpr int double_size_offset = 1000;
 
 HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
@@ -68,7 +67,7 @@ form_window::~form_window() {
         DeleteObject(brush);
     }
     for (auto& [id, picture] : pictures_) {
-        id >= 301 ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
+        res::is_bitmap(id) ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
     }
 }
 
@@ -381,16 +380,13 @@ void form_window::lay_out(UINT dpi) {
     }
     fonts_.clear();
     for (auto& [id, picture] : pictures_) {
-        id >= 301 ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
+        res::is_bitmap(id) ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
     }
     pictures_.clear();
     const int d = static_cast<int>(dpi_);
     for (control_window& c : controls_) {
         const ui::twips_rect& r = c.entry->rect;
-        int height = ui::twips_to_pixels(r.height, d);
-        if (c.entry->kind == ui::control_kind::separator) {
-            height = scaled(2, dpi_);
-        }
+        const int height = ui::twips_to_pixels(r.height, d);
         SetWindowPos(c.hwnd, nullptr, ui::twips_to_pixels(r.left, d), ui::twips_to_pixels(r.top, d),
                      ui::twips_to_pixels(r.width, d), height, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(c.hwnd, WM_SETFONT,
@@ -494,8 +490,8 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
     if (c.picture == 0) {
         return;
     }
-    // Icons below 301, bitmaps from it on; at more than 96 dpi the double-size set.
-    if (c.picture < 301) {
+    // An icon, or a bitmap: at more than 96 dpi from the double-size set.
+    if (!res::is_bitmap(c.picture)) {
         const int size = scaled(32, dpi_);
         auto& icon = pictures_[c.picture];
         if (!icon) {
@@ -505,7 +501,7 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
         return;
     }
     const bool doubled = dpi_ > 96;
-    const int id = c.picture + (doubled ? double_size_offset : 0);
+    const int id = doubled ? res::double_size(c.picture) : c.picture;
     auto& bitmap = pictures_[id];
     if (!bitmap) {
         bitmap =

@@ -74,12 +74,14 @@ void about_test::window_and_layout() {
     QVERIFY(about->windowFlags() & Qt::Dialog);
     QVERIFY(
         !(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(about->minimumSize(), QSize(359, 178)); // 5385 x 2670 twips, fixed
-    QCOMPARE(about->maximumSize(), QSize(359, 178));
+    const QSize fixed(ui::twips_to_pixels(ui::about_form().client_width),
+                      ui::twips_to_pixels(ui::about_form().client_height));
+    QCOMPARE(about->minimumSize(), fixed);
+    QCOMPARE(about->maximumSize(), fixed);
     QVERIFY(!about->isModal());
     QVERIFY(!about->windowIcon().isNull());
     const QPixmap icon = control<QLabel>(about, "pic_icon")->pixmap();
-    QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(icon.deviceIndependentSize().toSize(), res::nominal_size(ui::about_form().icon));
     QCOMPARE(control<QLabel>(about, "pic_icon")->size(), QSize(36, 36)); // 540 twips, with border
 
     QList<QWidget*> controls;

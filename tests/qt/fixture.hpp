@@ -202,13 +202,7 @@ inline void check_realises(const ui::form& f, QWidget* client) {
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
                  QString::fromLatin1(class_of(c.kind)));
-        const QRect place = to_pixels(c.rect);
-        if (c.kind == ui::control_kind::separator) {
-            QCOMPARE(w->geometry().topLeft(), place.topLeft());
-            QCOMPARE(w->height(), 2);
-        } else {
-            QCOMPARE(w->geometry(), place);
-        }
+        QCOMPARE(w->geometry(), to_pixels(c.rect));
         if (c.kind != ui::control_kind::result_box) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }

@@ -166,7 +166,7 @@ void forms_test::start_up_state() {
     QCOMPARE(f.window->state().sel_pol, 0);
     QCOMPARE(f.window->state().sel_elem, 0);
     const QPixmap schematic = f.find<QLabel>("img_dz")->pixmap();
-    QCOMPARE(schematic.deviceIndependentSize().toSize(), QSize(191, 185));
+    QCOMPARE(schematic.deviceIndependentSize().toSize(), res::nominal_size(res::bitmap_divider));
     QVERIFY(!f.find<QLabel>("img_dz")->hasScaledContents());
 }
 
@@ -339,7 +339,8 @@ void forms_test::presentation() {
         QCOMPARE(f.find<QLabel>("lbl_j" + n)->text(), to_qstring(row->unit));
     }
     auto* picture = f.find<QLabel>("pic_polaczenia");
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(151, 131));
+    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(),
+             res::nominal_size(res::bitmap_parallel_resistors));
     QCOMPARE(picture->pixmap().toImage(),
              res::load_bitmap(row->bitmap, picture->devicePixelRatioF()).toImage());
 }

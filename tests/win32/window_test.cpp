@@ -145,9 +145,7 @@ void check_realises(form_window& w) {
         EXPECT_EQ(r.left, ui::twips_to_pixels(entry.rect.left, dpi)) << name;
         EXPECT_EQ(r.top, ui::twips_to_pixels(entry.rect.top, dpi)) << name;
         EXPECT_EQ(r.right - r.left, ui::twips_to_pixels(entry.rect.width, dpi)) << name;
-        if (entry.kind == ui::control_kind::separator) {
-            EXPECT_EQ(r.bottom - r.top, MulDiv(2, dpi, 96)) << name;
-        } else if (entry.kind != ui::control_kind::drop_down) {
+        if (entry.kind != ui::control_kind::drop_down) {
             EXPECT_EQ(r.bottom - r.top, ui::twips_to_pixels(entry.rect.height, dpi)) << name;
         }
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(c.hwnd, GWL_STYLE));
@@ -533,7 +531,7 @@ TEST(resources, load_by_their_numbers) {
     }
     for (int id = res::bitmap_divider; id <= res::bitmap_parallel_inductors; ++id) {
         for (const int scale : {1, 2}) {
-            const int resource = id + (scale - 1) * 1000;
+            const int resource = scale == 1 ? id : res::double_size(id);
             HANDLE bitmap = LoadImageW(self, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, 0);
             ASSERT_TRUE(bitmap) << resource;
             BITMAP info{};
@@ -565,14 +563,17 @@ TEST(resources, load_by_their_numbers) {
         return value ? narrow(value) : std::string();
     };
     EXPECT_EQ(field(L"FileVersion"), identity::version_text);
-    EXPECT_EQ(field(L"ProductVersion"), "1.00.0003");
+    EXPECT_EQ(field(L"ProductVersion"), identity::version_text);
     EXPECT_EQ(field(L"ProductName"), identity::product);
     EXPECT_EQ(field(L"OriginalFilename"), "kwarv.exe");
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT size = 0;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000003u);
+    // 1.0.0.3: two 16-bit parts in each half.
+    unsigned parts[4] = {};
+    std::sscanf(identity::version, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]);
+    EXPECT_EQ(fixed->dwFileVersionMS, parts[0] << 16 | parts[1]);
+    EXPECT_EQ(fixed->dwFileVersionLS, parts[2] << 16 | parts[3]);
 }
 
 } // namespace
