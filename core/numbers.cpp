@@ -202,6 +202,81 @@ bool has_fraction(std::string_view text, std::string_view separator) {
     return n && n->had_fraction;
 }
 
+namespace {
+
+std::uint64_t magnitude(std::int64_t x) {
+    return x < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+// 10·rest = digit·v + new rest, for rest < v, without ever forming 10·rest (it may pass
+// 2^64): ten additions of rest, each reduced below v as it goes.
+int next_digit(std::uint64_t& rest, std::uint64_t v) {
+    std::uint64_t sum = 0;
+    int digit = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (sum >= v - rest) {
+            sum -= v - rest;
+            ++digit;
+        } else {
+            sum += rest;
+        }
+    }
+    rest = sum;
+    return digit;
+}
+
+struct digit_run {
+    std::string digits; // from the first non-zero one
+    int exponent;       // the decimal exponent of the first
+    std::uint64_t rest; // non-zero while more digits follow
+};
+
+// The digits of r / v by long division, up to one beyond those kept.
+digit_run divide(std::uint64_t r, std::uint64_t v, std::size_t kept) {
+    digit_run run{{}, -1, r};
+    if (const std::uint64_t whole = r / v; whole > 0) {
+        run.digits = std::to_string(whole);
+        run.exponent = static_cast<int>(run.digits.size()) - 1;
+        run.rest = r % v;
+    } else {
+        // The first non-zero digit of the fraction sets the exponent.
+        std::uint64_t probe = run.rest;
+        while (next_digit(probe, v) == 0) {
+            run.rest = probe;
+            --run.exponent;
+        }
+    }
+    while (run.digits.size() <= kept && run.rest != 0) {
+        run.digits += static_cast<char>('0' + next_digit(run.rest, v));
+    }
+    return run;
+}
+
+// Drops the digit past those kept and rounds on it, ties (nothing after it) to even.
+void round_to(digit_run& run, std::size_t kept) {
+    if (run.digits.size() <= kept) {
+        return;
+    }
+    const char dropped = run.digits.back();
+    run.digits.pop_back();
+    const bool odd = (run.digits.back() - '0') % 2 == 1;
+    if (dropped < '5' || (dropped == '5' && run.rest == 0 && !odd)) {
+        return;
+    }
+    std::size_t i = run.digits.size();
+    for (; i > 0 && run.digits[i - 1] == '9'; --i) {
+        run.digits[i - 1] = '0';
+    }
+    if (i == 0) {
+        run.digits.insert(run.digits.begin(), '1');
+        ++run.exponent;
+    } else {
+        ++run.digits[i - 1];
+    }
+}
+
+} // namespace
+
 std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits_kept,
                             std::string_view separator) {
     if (denominator == 0) {
@@ -211,67 +286,11 @@ std::string format_fraction(std::int64_t numerator, std::int64_t denominator, in
         return std::string(zero_text);
     }
     const bool negative = (numerator < 0) != (denominator < 0);
-    const auto magnitude = [](std::int64_t x) {
-        return x < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(x)
-                     : static_cast<std::uint64_t>(x);
-    };
-    const std::uint64_t v = magnitude(denominator);
-    std::uint64_t r = magnitude(numerator);
-    // 10·r = digit·v + rest, for r < v, without ever forming 10·r (it may pass 2^64):
-    // ten additions of r, each reduced below v as it goes.
-    const auto next_digit = [v](std::uint64_t& rest) {
-        std::uint64_t sum = 0;
-        int digit = 0;
-        for (int i = 0; i < 10; ++i) {
-            if (sum >= v - rest) {
-                sum -= v - rest;
-                ++digit;
-            } else {
-                sum += rest;
-            }
-        }
-        rest = sum;
-        return digit;
-    };
-
-    std::string digits;
-    int exponent = -1;
-    if (const std::uint64_t whole = r / v; whole > 0) {
-        digits = std::to_string(whole);
-        exponent = static_cast<int>(digits.size()) - 1;
-        r %= v;
-    } else {
-        // The first non-zero digit of the fraction sets the exponent.
-        std::uint64_t probe = r;
-        while (next_digit(probe) == 0) {
-            r = probe;
-            --exponent;
-        }
-    }
-    // Long division to one digit beyond those kept; r then tells whether more follows.
     const auto kept = static_cast<std::size_t>(digits_kept);
-    while (digits.size() <= kept && r != 0) {
-        digits += static_cast<char>('0' + next_digit(r));
-    }
-    if (digits.size() > kept) {
-        const char dropped = digits.back();
-        digits.pop_back();
-        const bool odd = (digits.back() - '0') % 2 == 1;
-        if (dropped > '5' || (dropped == '5' && (r != 0 || odd))) {
-            std::size_t i = digits.size();
-            for (; i > 0 && digits[i - 1] == '9'; --i) {
-                digits[i - 1] = '0';
-            }
-            if (i == 0) {
-                digits.insert(digits.begin(), '1');
-                ++exponent;
-            } else {
-                ++digits[i - 1];
-            }
-        }
-    }
-    strip_trailing_zeros(digits);
-    return lay_out(negative, digits, exponent, separator);
+    digit_run run = divide(magnitude(numerator), magnitude(denominator), kept);
+    round_to(run, kept);
+    strip_trailing_zeros(run.digits);
+    return lay_out(negative, run.digits, run.exponent, separator);
 }
 
 std::string format_quotient(std::int32_t numerator, std::int32_t denominator,

@@ -31,25 +31,7 @@ public:
     // Set by close_window, and by the window when it is being closed.
     bool closing = false;
 
-    std::string text(const ui::control& c) const override;
-    ui::list_index selected(const ui::control& list) const override;
-    void set_text(const ui::control& c, std::string_view text) override;
-    void set_tooltip(const ui::control& c, std::string_view text) override;
-    void set_accessible_name(const ui::control& c, std::string_view name) override;
-    void set_picture(const ui::control& c, int id) override;
-    void set_visible(const ui::control& c, bool visible) override;
-    void set_bold(const ui::control& c, bool bold) override;
-    void set_checked(const ui::control& option) override;
-    void set_focus(const ui::control& c) override;
-    void set_items(const ui::control& list, std::span<const std::string_view> items) override;
-    void place_beside_owner() override;
-    void show_window() override;
-    void close_window() override;
-    void show_message(const ui::message& m) override;
-    void put_on_clipboard(std::string_view text) override;
-    std::optional<ui::action> pop_up_menu(const ui::control& at,
-                                          std::span<const ui::menu_entry> entries) override;
-    void start_timer(const ui::timer& t) override;
+    KWARVEX_WINDOW_PORT_OVERRIDES
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -63,7 +63,7 @@ check_pe() {
     local dll
     for dll in $(grep "DLL Name:" <<<"$headers" | awk '{print tolower($3)}'); do
         case $dll in
-        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | shell32.dll | advapi32.dll | msvcrt.dll) ;;
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | shell32.dll | advapi32.dll | ole32.dll | msvcrt.dll) ;;
         *) echo "$1 imports $dll"; return 1 ;;
         esac
     done

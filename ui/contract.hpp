@@ -52,6 +52,32 @@ public:
     virtual void start_timer(const timer& t) = 0;
 };
 
+// The declarations a front-end's window class makes to realise window_port, written once
+// beside the contract (as the class definition needs them, in that class's body).
+#define KWARVEX_WINDOW_PORT_OVERRIDES                                                         \
+    std::string text(const ::kwarvex::ui::control& c) const override;                        \
+    ::kwarvex::ui::list_index selected(const ::kwarvex::ui::control& list) const override;   \
+    void set_text(const ::kwarvex::ui::control& c, std::string_view text) override;          \
+    void set_tooltip(const ::kwarvex::ui::control& c, std::string_view text) override;       \
+    void set_accessible_name(const ::kwarvex::ui::control& c, std::string_view name)         \
+        override;                                                                             \
+    void set_picture(const ::kwarvex::ui::control& c, int id) override;                      \
+    void set_visible(const ::kwarvex::ui::control& c, bool visible) override;                \
+    void set_bold(const ::kwarvex::ui::control& c, bool bold) override;                      \
+    void set_checked(const ::kwarvex::ui::control& option) override;                         \
+    void set_focus(const ::kwarvex::ui::control& c) override;                                \
+    void set_items(const ::kwarvex::ui::control& list,                                       \
+                   std::span<const std::string_view> items) override;                        \
+    void place_beside_owner() override;                                                       \
+    void show_window() override;                                                              \
+    void close_window() override;                                                             \
+    void show_message(const ::kwarvex::ui::message& m) override;                             \
+    void put_on_clipboard(std::string_view text) override;                                    \
+    std::optional<::kwarvex::ui::action> pop_up_menu(                                         \
+        const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries) \
+        override;                                                                             \
+    void start_timer(const ::kwarvex::ui::timer& t) override;
+
 // The program: its windows, made hidden on request, and its resources.
 class front_end {
 public:

@@ -168,71 +168,87 @@ int form_window::menu_id(std::string_view name) const {
     return 0;
 }
 
+namespace {
+
+struct native_control {
+    const wchar_t* cls = WC_STATICW;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+};
+
+// The common control a kind of the table is made as, with its styles.
+native_control native(const ui::control& entry) {
+    native_control n;
+    n.style = WS_CHILD | WS_CLIPSIBLINGS | (entry.visible ? WS_VISIBLE : 0) |
+              (entry.tab >= 0 ? WS_TABSTOP : 0);
+    const DWORD align = entry.alignment == ui::align::right    ? SS_RIGHT
+                        : entry.alignment == ui::align::centre ? SS_CENTER
+                                                               : SS_LEFT;
+    switch (entry.kind) {
+    case ui::control_kind::option:
+        n.cls = WC_BUTTONW;
+        n.style |= BS_AUTORADIOBUTTON;
+        break;
+    case ui::control_kind::label:
+        n.style |= align | SS_NOTIFY | SS_NOPREFIX;
+        break;
+    case ui::control_kind::text_box:
+    case ui::control_kind::result_box:
+        n.cls = WC_EDITW;
+        n.ex_style |= WS_EX_CLIENTEDGE;
+        n.style |= ES_AUTOHSCROLL | (entry.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
+                   (entry.kind == ui::control_kind::result_box ? ES_READONLY : 0);
+        break;
+    case ui::control_kind::push_button:
+        n.cls = WC_BUTTONW;
+        n.style |= entry.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        break;
+    case ui::control_kind::drop_down:
+        n.cls = WC_COMBOBOXW;
+        n.style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+        break;
+    case ui::control_kind::panel:
+    case ui::control_kind::frame:
+        n.cls = container_class;
+        n.ex_style |= WS_EX_CONTROLPARENT;
+        n.style |= WS_CLIPCHILDREN;
+        break;
+    case ui::control_kind::picture:
+    case ui::control_kind::separator:
+        n.style |= SS_OWNERDRAW | SS_NOTIFY;
+        n.ex_style |= entry.sunken ? WS_EX_CLIENTEDGE : 0;
+        break;
+    }
+    return n;
+}
+
+bool is_box(ui::control_kind k) {
+    return k == ui::control_kind::text_box || k == ui::control_kind::result_box;
+}
+
+} // namespace
+
 void form_window::create_controls() {
     controls_.reserve(form_.controls.size());
     int id = first_control_id;
     for (const ui::control& entry : form_.controls) {
         HWND parent = entry.parent.empty() ? hwnd_ : control(entry.parent).hwnd;
-        const wchar_t* cls = WC_STATICW;
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (entry.visible ? WS_VISIBLE : 0);
-        DWORD ex_style = 0;
-        std::wstring text = widen(entry.caption);
-        const DWORD align = entry.alignment == ui::align::right    ? SS_RIGHT
-                            : entry.alignment == ui::align::centre ? SS_CENTER
-                                                                   : SS_LEFT;
-        switch (entry.kind) {
-        case ui::control_kind::option:
-            cls = WC_BUTTONW;
-            style |= BS_AUTORADIOBUTTON;
-            break;
-        case ui::control_kind::label:
-            style |= align | SS_NOTIFY | SS_NOPREFIX;
-            text = with_crlf(text);
-            break;
-        case ui::control_kind::text_box:
-        case ui::control_kind::result_box:
-            cls = WC_EDITW;
-            ex_style |= WS_EX_CLIENTEDGE;
-            style |= ES_AUTOHSCROLL | (entry.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
-                     (entry.kind == ui::control_kind::result_box ? ES_READONLY : 0);
-            break;
-        case ui::control_kind::push_button:
-            cls = WC_BUTTONW;
-            style |= entry.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-            break;
-        case ui::control_kind::drop_down:
-            cls = WC_COMBOBOXW;
-            style |= CBS_DROPDOWNLIST | WS_VSCROLL;
-            break;
-        case ui::control_kind::panel:
-        case ui::control_kind::frame:
-            cls = container_class;
-            ex_style |= WS_EX_CONTROLPARENT;
-            style |= WS_CLIPCHILDREN;
-            break;
-        case ui::control_kind::picture:
-        case ui::control_kind::separator:
-            style |= SS_OWNERDRAW | SS_NOTIFY;
-            ex_style |= entry.sunken ? WS_EX_CLIENTEDGE : 0;
-            break;
-        }
-        if (entry.tab >= 0) {
-            style |= WS_TABSTOP;
-        }
+        native_control n = native(entry);
         // Every control starts a group but the second of a pair of options, so the arrow
         // keys move within the pair and Tab lands on its checked option.
         const bool joins_group = entry.kind == ui::control_kind::option && !controls_.empty() &&
                                  controls_.back().entry->kind == ui::control_kind::option;
         if (!joins_group) {
-            style |= WS_GROUP;
+            n.style |= WS_GROUP;
         } else {
-            style &= ~static_cast<DWORD>(WS_TABSTOP);
+            n.style &= ~static_cast<DWORD>(WS_TABSTOP);
         }
         control_window c;
         c.entry = &entry;
         c.id = id++;
         c.tooltip = widen(entry.tooltip);
-        c.hwnd = CreateWindowExW(ex_style, cls, text.c_str(), style, 0, 0, 0, 0, parent,
+        c.hwnd = CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(),
+                                 n.style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
                                  nullptr);
         controls_.push_back(std::move(c));
@@ -243,15 +259,22 @@ void form_window::create_controls() {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
         if (!is_container(c.entry->kind) && c.entry->kind != ui::control_kind::separator) {
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.hwnd = hwnd_;
-            tool.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
-            tool.lpszText = LPSTR_TEXTCALLBACKW;
-            SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+            add_tooltip(c);
+        }
+        if (is_box(c.entry->kind)) {
+            set_accessible_name(*c.entry, c.entry->accessible_name);
         }
     }
+}
+
+void form_window::add_tooltip(const control_window& c) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // Tab follows the windows' order among siblings: each container's children, and the
@@ -268,13 +291,24 @@ void form_window::order_for_tab() {
         }
         return best;
     };
+    // A box's label, the control before it in the table, goes right before it: screen
+    // readers name an edit box after the label that precedes it.
+    std::map<const control_window*, int> key;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        key[&controls_[i]] = first_stop(controls_[i]);
+        if (i > 0 && is_box(controls_[i].entry->kind) &&
+            controls_[i - 1].entry->kind == ui::control_kind::label &&
+            controls_[i - 1].entry->parent == controls_[i].entry->parent) {
+            key[&controls_[i - 1]] = first_stop(controls_[i]);
+        }
+    }
     std::vector<control_window*> order;
     for (control_window& c : controls_) {
         order.push_back(&c);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](const control_window* a, const control_window* b) {
-                         return first_stop(*a) < first_stop(*b);
+                         return key[a] < key[b];
                      });
     std::map<HWND, HWND> last; // per parent, the sibling placed last
     for (control_window* c : order) {
@@ -761,8 +795,14 @@ void form_window::set_tooltip(const ui::control& c, std::string_view text) {
     control(c).tooltip = widen(text);
 }
 
-void form_window::set_accessible_name(const ui::control& c, std::string_view name) {
-    control(c).accessible_name = std::string(name);
+// The standard proxy names an edit box after the label before it; a name no label shows
+// is annotated on the box itself. A system without the annotation service only lacks it.
+void form_window::set_accessible_name(const ui::control& entry, std::string_view name) {
+    control_window& c = control(entry);
+    c.accessible_name = std::string(name);
+    if (services_.annotate_name) {
+        services_.annotate_name(c.hwnd, c.accessible_name);
+    }
 }
 
 void form_window::set_picture(const ui::control& entry, int id) {

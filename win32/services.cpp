@@ -3,9 +3,28 @@
 #include "sysinfo/sysinfo.hpp"
 #include "win32/text.hpp"
 
+#include <initguid.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 namespace kwarvex::win32 {
+
+namespace {
+
+// MSAA's annotation service, made once; null where the system has none.
+IAccPropServices* annotation_service() {
+    static IAccPropServices* const service = [] {
+        IAccPropServices* made = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
+            return static_cast<IAccPropServices*>(nullptr);
+        }
+        return made;
+    }();
+    return service;
+}
+
+} // namespace
 
 services system_services() {
     return {
@@ -40,6 +59,13 @@ services system_services() {
                 }
                 return narrow(separator);
             }(),
+        .annotate_name =
+            [](HWND window, const std::string& name) {
+                IAccPropServices* service = annotation_service();
+                return service && SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT,
+                                                                    CHILDID_SELF, PROPID_ACC_NAME,
+                                                                    widen(name).c_str()));
+            },
     };
 }
 

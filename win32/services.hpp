@@ -20,6 +20,9 @@ struct services {
     // True when the System Information tool was found and started.
     std::function<bool()> launch_system_info;
     std::string decimal_separator;
+    // Gives a window the name a screen reader is to call it (dynamic annotation); false
+    // when the system cannot.
+    std::function<bool(HWND window, const std::string& name)> annotate_name;
 };
 
 // GetLocalTime, MessageBoxW, ShellExecuteW, the registry lookup, the user locale.

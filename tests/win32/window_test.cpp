@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace kwarvex::win32 {
@@ -24,6 +25,7 @@ struct fakes {
     int launches = 0;
     bool tool_starts = true;
     std::string separator = ",";
+    std::map<HWND, std::string> names; // for screen readers, by window
 
     services make() {
         return {
@@ -40,6 +42,12 @@ struct fakes {
                     return tool_starts;
                 },
             .decimal_separator = separator,
+            // Recorded, and refused as Wine refuses it: the windows work on without it.
+            .annotate_name =
+                [this](HWND w, const std::string& name) {
+                    names[w] = name;
+                    return false;
+                },
         };
     }
 };
@@ -468,6 +476,31 @@ TEST_F(windows, tick_runs_the_clock_and_samples_on_either_panel) {
     select_combination(0, 1);
     EXPECT_EQ(text("lbl_p3"), "Cx");
     EXPECT_EQ(text("lbl_f1"), "μ");
+}
+
+// Screen readers name an edit box after the label before it in z-order, and read the
+// annotated name; both follow the table and the tick.
+TEST_F(windows, boxes_are_named_for_screen_readers) {
+    const ui::form& form = ui::main_form();
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        const ui::control& c = form.controls[i];
+        if (c.kind != ui::control_kind::text_box && c.kind != ui::control_kind::result_box) {
+            continue;
+        }
+        HWND box = window->handle(c.name);
+        EXPECT_EQ(f.names[box], c.accessible_name) << c.name;
+        const ui::control& before = form.controls[i - 1];
+        ASSERT_EQ(before.kind, ui::control_kind::label) << c.name;
+        EXPECT_EQ(GetWindow(box, GW_HWNDPREV), window->handle(before.name)) << c.name;
+    }
+    EXPECT_EQ(text("lbl_uin"), f.names[window->handle("txt_uin")]); // what the label says
+    select_combination(1, 2);
+    const ui::presentation_row* row = ui::presentation_for(ui::combination_at(1, 2));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string box = "txt_p" + std::to_string(i + 1);
+        EXPECT_EQ(f.names[window->handle(box)], row->names[i]) << box;
+        EXPECT_EQ(text(("lbl_p" + std::to_string(i + 1)).c_str()), row->names[i]);
+    }
 }
 
 TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
