@@ -254,6 +254,50 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
     return e;
 }
 
+namespace {
+
+// What a result box offers: its menu, its copies and its table.
+effect result_action(action a, main_state& state, const reader& r, const source& from) {
+    switch (a) {
+    case action::result_menu:
+        return result_menu(state, r, from);
+    case action::copy_result:
+        return {{copy_text{r.text(from.window, from.control, from.index)}}};
+    case action::copy_result_with_unit:
+        if (const result_notes* notes = notes_for(state, from.control)) {
+            return {{copy_text{notes->with_unit}}};
+        }
+        return {};
+    default:
+        return show_table(state, from.control);
+    }
+}
+
+// The About and table windows' own actions.
+effect owned_action(action a, main_state& state, const reader& r, const source& from) {
+    switch (a) {
+    case action::load_about:
+        state.program_bold = false;
+        return load_about(r);
+    case action::blink:
+        state.program_bold = !state.program_bold;
+        return {{set("lbl_program", property::bold, state.program_bold ? 1 : 0,
+                     window_id::about)}};
+    case action::write_mail:
+        return {{request::open_mail}};
+    case action::system_info:
+        return {{request::start_system_info}};
+    case action::copy_value: {
+        const std::string value = r.text(from.window, from.control, from.index);
+        return {{copy_text{value}, write("lbl_skopiowano", copied(value), window_id::table)}};
+    }
+    default:
+        return close(state, from.window);
+    }
+}
+
+} // namespace
+
 effect perform(action a, main_state& state, const reader& r, const source& from) {
     const auto text = [&](std::string_view box) { return r.text(window_id::main, box); };
     switch (a) {
@@ -282,38 +326,22 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
         return show_table(state, "txt_R2");
     case action::combination_table:
         return show_table(state, "txt_p3");
-    case action::result_table:
-        return show_table(state, from.control);
     case action::result_menu:
-        return result_menu(state, r, from);
     case action::copy_result:
-        return {{copy_text{r.text(from.window, from.control, from.index)}}};
     case action::copy_result_with_unit:
-        if (const result_notes* notes = notes_for(state, from.control)) {
-            return {{copy_text{notes->with_unit}}};
-        }
-        return {};
+    case action::result_table:
+        return result_action(a, state, r, from);
     case action::end:
         return end(state);
     case action::about:
         return about(state);
     case action::load_about:
-        state.program_bold = false;
-        return load_about(r);
     case action::blink:
-        state.program_bold = !state.program_bold;
-        return {{set("lbl_program", property::bold, state.program_bold ? 1 : 0,
-                     window_id::about)}};
     case action::write_mail:
-        return {{request::open_mail}};
     case action::system_info:
-        return {{request::start_system_info}};
-    case action::copy_value: {
-        const std::string value = r.text(from.window, from.control, from.index);
-        return {{copy_text{value}, write("lbl_skopiowano", copied(value), window_id::table)}};
-    }
+    case action::copy_value:
     case action::close:
-        return close(state, from.window);
+        return owned_action(a, state, r, from);
     }
     return {};
 }

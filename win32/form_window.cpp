@@ -558,24 +558,54 @@ LRESULT form_window::on_message(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd_, message, w, l);
 }
 
+// A menu item, a control's notification, or Esc through the dialog manager.
+bool form_window::on_command(WPARAM w, LPARAM l) {
+    if (l == 0 && HIWORD(w) == 0) {
+        for (const auto& [item, id] : menu_ids_) {
+            if (id == LOWORD(w)) {
+                perform(item->does);
+                return true;
+            }
+        }
+    }
+    if (control_window* c = find(reinterpret_cast<HWND>(l))) {
+        on_notification(*c, HIWORD(w));
+        return true;
+    }
+    if (LOWORD(w) == IDCANCEL && form_.frame == ui::border::fixed_dialog) {
+        perform(ui::action::close); // an owned window closes on Esc
+        return true;
+    }
+    return false;
+}
+
+// A static control or button in its table colours; the brush paints its background.
+HBRUSH form_window::colour(const control_window& c, HDC dc) {
+    const ui::colour back = background_of(c);
+    SetBkColor(dc, back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE)
+                                                     : to_colorref(back));
+    SetTextColor(dc, c.entry->fore.is == ui::colour::kind::fixed ? to_colorref(c.entry->fore)
+                                                                 : GetSysColor(COLOR_WINDOWTEXT));
+    return brush_for(back);
+}
+
+// A control's tooltip, asked for as it is about to show.
+bool form_window::tooltip_text(NMHDR* header) {
+    if (header->code != TTN_GETDISPINFOW) {
+        return false;
+    }
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+    if (control_window* c = find(reinterpret_cast<HWND>(header->idFrom))) {
+        SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, scaled(400, dpi_));
+        info->lpszText = c->tooltip.empty() ? nullptr : c->tooltip.data();
+    }
+    return true;
+}
+
 LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND:
-        if (l == 0 && HIWORD(w) == 0) {
-            for (const auto& [item, id] : menu_ids_) {
-                if (id == LOWORD(w)) {
-                    perform(item->does);
-                    return 0;
-                }
-            }
-        }
-        if (control_window* c = find(reinterpret_cast<HWND>(l))) {
-            on_notification(*c, HIWORD(w));
-            return 0;
-        }
-        // Esc, through the dialog manager: an owned window closes.
-        if (LOWORD(w) == IDCANCEL && form_.frame == ui::border::fixed_dialog) {
-            perform(ui::action::close);
+        if (on_command(w, l)) {
             return 0;
         }
         break;
@@ -603,14 +633,7 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (control_window* c = find(reinterpret_cast<HWND>(l))) {
-            HDC dc = reinterpret_cast<HDC>(w);
-            const ui::colour back = background_of(*c);
-            SetBkColor(dc, back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE)
-                                                             : to_colorref(back));
-            SetTextColor(dc, c->entry->fore.is == ui::colour::kind::fixed
-                                 ? to_colorref(c->entry->fore)
-                                 : GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(brush_for(back));
+            return reinterpret_cast<LRESULT>(colour(*c, reinterpret_cast<HDC>(w)));
         }
         break;
     case WM_DRAWITEM: {
@@ -621,18 +644,11 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         }
         break;
     }
-    case WM_NOTIFY: {
-        auto* header = reinterpret_cast<NMHDR*>(l);
-        if (header->code == TTN_GETDISPINFOW) {
-            auto* info = reinterpret_cast<NMTTDISPINFOW*>(l);
-            if (control_window* c = find(reinterpret_cast<HWND>(header->idFrom))) {
-                SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, scaled(400, dpi_));
-                info->lpszText = c->tooltip.empty() ? nullptr : c->tooltip.data();
-            }
+    case WM_NOTIFY:
+        if (tooltip_text(reinterpret_cast<NMHDR*>(l))) {
             return 0;
         }
         break;
-    }
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(l);
         SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,

@@ -73,7 +73,10 @@ protected:
 
 private:
     void create(HWND owner);
+    bool on_command(WPARAM w, LPARAM l);
     void on_notification(control_window& c, WORD code);
+    HBRUSH colour(const control_window& c, HDC dc);
+    bool tooltip_text(NMHDR* header);
     int default_id();
     void perform(ui::action a, const control_window* from = nullptr);
     control_window& of_kind(const ui::control& c, ui::control_kind kind);

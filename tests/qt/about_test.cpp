@@ -24,7 +24,6 @@ private slots:
     void main_window_end_closes_it();
     void mail_link();
     void system_info();
-    void screenshot();
 };
 
 namespace {
@@ -242,25 +241,6 @@ void about_test::system_info() {
 }
 
 // Not a check: with KWARVEX_SCREENSHOT_DIR set, saves the screen with both windows.
-void about_test::screenshot() {
-    const QString dir = qEnvironmentVariable("KWARVEX_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        QSKIP("KWARVEX_SCREENSHOT_DIR not set");
-    }
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    fixture f;
-    f.window->move(0, 0);
-    f.window->show(); // no window manager under Xvfb, so it is never made active
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    f.window->findChild<QAction*>("mnu_about")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window->about_window()));
-    QTest::qWait(200);
-    const QRect both = f.window->frameGeometry().united(f.window->about_window()->frameGeometry());
-    QVERIFY(f.window->screen()
-                ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
-                .save(dir + "/about@" + scale + "x.png"));
-}
-
 QTEST_MAIN(about_test)
 
 #include "about_test.moc"

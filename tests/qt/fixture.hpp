@@ -161,43 +161,94 @@ struct fixture {
     }
 };
 
+inline const char* class_of(ui::control_kind k) {
+    switch (k) {
+    case ui::control_kind::option:
+        return "QRadioButton";
+    case ui::control_kind::label:
+    case ui::control_kind::picture:
+        return "QLabel";
+    case ui::control_kind::text_box:
+        return "QLineEdit";
+    case ui::control_kind::result_box:
+        return "kwarvex::result_box";
+    case ui::control_kind::push_button:
+        return "QPushButton";
+    case ui::control_kind::drop_down:
+        return "QComboBox";
+    case ui::control_kind::panel:
+        return "QWidget";
+    case ui::control_kind::frame:
+        return "QFrame";
+    case ui::control_kind::separator:
+        return "kwarvex::etched_line";
+    }
+    return "";
+}
+
+// The control's widget of `client`; null if there is none.
+inline QWidget* widget_of(const ui::control& c, QWidget* client) {
+    for (QWidget* found : client->findChildren<QWidget*>(to_qstring(c.name))) {
+        if (c.index < 0 || found->property("index").toInt() == c.index) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Its font, colours and pointer, as the table says.
+inline void check_look(const ui::control& c, QWidget* w) {
+    QCOMPARE(w->font().pointSizeF(), c.text_font.points);
+    QCOMPARE(w->font().underline(), c.text_font.underline);
+    QCOMPARE(w->font().families().front() == QStringLiteral("Courier New"),
+             c.text_font.face == ui::font_face::courier);
+    if (c.fore.is == ui::colour::kind::fixed && c.kind != ui::control_kind::separator) {
+        QCOMPARE(w->palette().color(QPalette::WindowText), QColor::fromRgb(c.fore.rgb));
+    }
+    if (c.back.is == ui::colour::kind::system && c.kind != ui::control_kind::separator) {
+        QCOMPARE(w->palette().color(c.kind == ui::control_kind::result_box ? QPalette::Base
+                                                                           : w->backgroundRole()),
+                 w->palette().color(to_role(c.back.system)));
+    }
+    if (c.pointing_hand) {
+        QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+// Its caption, alignment, default and Tab stop, as the table says.
+inline void check_behaviour(const ui::control& c, QWidget* w) {
+    const Qt::Alignment horizontal = c.alignment == ui::align::right    ? Qt::AlignRight
+                                     : c.alignment == ui::align::centre ? Qt::AlignHCenter
+                                                                        : Qt::AlignLeft;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+        QVERIFY(!label->hasScaledContents());
+        if (c.kind == ui::control_kind::label && !c.caption.empty()) {
+            QCOMPARE(label->text(), to_qstring(c.caption));
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !c.caption.empty()) {
+        QCOMPARE(button->text(), to_qstring(c.caption));
+    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+        QCOMPARE(box->isReadOnly(), c.kind == ui::control_kind::result_box);
+        QVERIFY(box->text().isEmpty());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(button->isDefault(), c.is_default);
+    }
+    // A Tab stop takes the focus from the keyboard; anything else does not.
+    if (c.kind != ui::control_kind::option) {
+        QCOMPARE(bool(w->focusPolicy() & Qt::TabFocus), c.tab >= 0);
+    }
+}
+
 // The widgets under `client` are the table's controls, each as the table says: its kind,
 // parent, place, texts, font, colours, alignment and start state. One walk for both
 // windows, so that no caption or number is written twice.
 inline void check_realises(const ui::form& f, QWidget* client) {
-    const auto class_of = [](ui::control_kind k) -> const char* {
-        switch (k) {
-        case ui::control_kind::option:
-            return "QRadioButton";
-        case ui::control_kind::label:
-        case ui::control_kind::picture:
-            return "QLabel";
-        case ui::control_kind::text_box:
-            return "QLineEdit";
-        case ui::control_kind::result_box:
-            return "kwarvex::result_box";
-        case ui::control_kind::push_button:
-            return "QPushButton";
-        case ui::control_kind::drop_down:
-            return "QComboBox";
-        case ui::control_kind::panel:
-            return "QWidget";
-        case ui::control_kind::frame:
-            return "QFrame";
-        case ui::control_kind::separator:
-            return "kwarvex::etched_line";
-        }
-        return "";
-    };
     for (const ui::control& c : f.controls) {
-        const QString name = to_qstring(c.name);
-        QWidget* w = nullptr;
-        for (QWidget* found : client->findChildren<QWidget*>(name)) {
-            if (c.index < 0 || found->property("index").toInt() == c.index) {
-                w = found;
-            }
-        }
-        QVERIFY2(w, qPrintable(name));
+        QWidget* w = widget_of(c, client);
+        QVERIFY2(w, qPrintable(to_qstring(c.name)));
         const QString parent = c.parent.empty() ? client->objectName() : to_qstring(c.parent);
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
@@ -209,45 +260,8 @@ inline void check_realises(const ui::form& f, QWidget* client) {
         QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));
         QCOMPARE(w->isVisibleTo(w->parentWidget()), c.visible);
         QVERIFY(w->isEnabled());
-        QCOMPARE(w->font().pointSizeF(), c.text_font.points);
-        QCOMPARE(w->font().underline(), c.text_font.underline);
-        QCOMPARE(w->font().families().front() == QStringLiteral("Courier New"),
-                 c.text_font.face == ui::font_face::courier);
-        if (c.fore.is == ui::colour::kind::fixed && c.kind != ui::control_kind::separator) {
-            QCOMPARE(w->palette().color(QPalette::WindowText), QColor::fromRgb(c.fore.rgb));
-        }
-        if (c.back.is == ui::colour::kind::system && c.kind != ui::control_kind::separator) {
-            QCOMPARE(w->palette().color(c.kind == ui::control_kind::result_box
-                                            ? QPalette::Base
-                                            : w->backgroundRole()),
-                     w->palette().color(to_role(c.back.system)));
-        }
-        const Qt::Alignment horizontal = c.alignment == ui::align::right    ? Qt::AlignRight
-                                         : c.alignment == ui::align::centre ? Qt::AlignHCenter
-                                                                            : Qt::AlignLeft;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
-            QVERIFY(!label->hasScaledContents());
-            if (c.kind == ui::control_kind::label && !c.caption.empty()) {
-                QCOMPARE(label->text(), to_qstring(c.caption));
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !c.caption.empty()) {
-            QCOMPARE(button->text(), to_qstring(c.caption));
-        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
-            QCOMPARE(box->isReadOnly(), c.kind == ui::control_kind::result_box);
-            QVERIFY(box->text().isEmpty());
-        }
-        if (auto* button = qobject_cast<QPushButton*>(w)) {
-            QCOMPARE(button->isDefault(), c.is_default);
-        }
-        if (c.pointing_hand) {
-            QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
-        }
-        // A Tab stop takes the focus from the keyboard; anything else does not.
-        if (c.kind != ui::control_kind::option) {
-            QCOMPARE(bool(w->focusPolicy() & Qt::TabFocus), c.tab >= 0);
-        }
+        check_look(c, w);
+        check_behaviour(c, w);
     }
 }
 

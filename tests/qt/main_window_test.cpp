@@ -86,7 +86,6 @@ private slots:
     void standard_values_follow_the_result();
     void results_copy_and_open_their_table();
     void long_run_of_ticks_leaks_nothing();
-    void screenshots();
 };
 
 void forms_test::realises_the_table() {
@@ -756,60 +755,6 @@ void forms_test::long_run_of_ticks_leaks_nothing() {
     // One schematic is about 80 kB; a leak of one per tick would be 800 MB.
     QVERIFY(mallinfo2().uordblks < heap_before + 4 * 1024 * 1024);
 #endif
-}
-
-// Not a check: with KWARVEX_SCREENSHOT_DIR set, saves both panels as the user sees them,
-// with a typical result and with results too long for their boxes.
-void forms_test::screenshots() {
-    const QString dir = qEnvironmentVariable("KWARVEX_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        QSKIP("KWARVEX_SCREENSHOT_DIR not set");
-    }
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    fixture f;
-    f.window->show(); // no window manager under Xvfb, so it is never made active
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    const auto save = [&](const char* name) {
-        QTest::qWait(100);
-        QVERIFY(f.window->grab().save(dir + "/" + name + "@" + scale + "x.png"));
-    };
-    const auto divider = [&](const char* uin, const char* uout, const char* r1) {
-        f.type("txt_uin", uin);
-        f.type("txt_uout", uout);
-        f.type("txt_R1", r1);
-        f.click("cmd_obliczdz");
-        f.window->tick();
-    };
-    divider("12", "5", "1000");
-    save("divider");
-    divider("12", "5", "20000000");
-    save("divider-long");
-    divider("32767", "1", "1");
-    save("divider-exponent");
-    const auto combine = [&](const char* p1, const char* p2) {
-        f.window->tick();
-        f.type("txt_p1", p1);
-        f.type("txt_p2", p2);
-        f.click("cmd_obliczp");
-    };
-    f.select_combination(1, 2);
-    combine("10", "15");
-    save("combination");
-    f.choose("cmb_pol", 0);
-    combine("5000000", "5000000");
-    save("combination-long");
-    f.choose("cmb_elem", 1);
-    combine("1", "1");
-    save("combination-capacitors");
-    f.click("opt_dz");
-    f.type("txt_uin", "12,4");
-    f.type("txt_uout", "4,5");
-    f.type("txt_R1", "1000");
-    f.click("cmd_obliczdz");
-    save("divider-rounded");
-    f.click("cmd_tabdz");
-    QTest::qWait(100);
-    QVERIFY(f.window->table_window()->grab().save(dir + "/table@" + scale + "x.png"));
 }
 
 QTEST_MAIN(forms_test)

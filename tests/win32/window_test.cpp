@@ -4,6 +4,7 @@
 #include "core/divider.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
+#include "fakes.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
 
@@ -16,52 +17,6 @@
 
 namespace kwarvex::win32 {
 namespace {
-
-struct fakes {
-    ui::local_time now{2001, 1, 29, 9, 5, 30};
-    std::vector<ui::message> messages;
-    std::vector<std::string> opened;
-    bool url_opens = true;
-    int launches = 0;
-    bool tool_starts = true;
-    std::string separator = ",";
-    std::map<HWND, std::string> names; // for screen readers, by window
-
-    services make() {
-        return {
-            .now = [this] { return now; },
-            .show_message = [this](HWND, const ui::message& m) { messages.push_back(m); },
-            .open_url =
-                [this](HWND, const std::string& url) {
-                    opened.push_back(url);
-                    return url_opens;
-                },
-            .launch_system_info =
-                [this] {
-                    ++launches;
-                    return tool_starts;
-                },
-            .decimal_separator = separator,
-            // Recorded, and refused as Wine refuses it: the windows work on without it.
-            .annotate_name =
-                [this](HWND w, const std::string& name) {
-                    names[w] = name;
-                    return false;
-                },
-        };
-    }
-};
-
-// Sent messages pass through the window procedures at once; posted ones need a pump.
-void pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message != WM_QUIT) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-}
 
 class windows : public testing::Test {
 protected:
@@ -130,6 +85,17 @@ std::wstring class_of(ui::control_kind k) {
     return {};
 }
 
+void check_font(const ui::control& entry, HWND control, int dpi) {
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(entry.text_font.points * dpi / 72.0 + 0.5))
+        << entry.name;
+    EXPECT_EQ(lf.lfUnderline != 0, entry.text_font.underline) << entry.name;
+    EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New",
+              entry.text_font.face == ui::font_face::courier)
+        << entry.name;
+}
+
 // Every control of the table, as the table says, at the window's dpi.
 void check_realises(form_window& w) {
     const int dpi = static_cast<int>(w.dpi());
@@ -180,15 +146,7 @@ void check_realises(form_window& w) {
             EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
         if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
-            LOGFONTW lf{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)), sizeof lf,
-                       &lf);
-            EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(entry.text_font.points * dpi / 72.0 + 0.5))
-                << name;
-            EXPECT_EQ(lf.lfUnderline != 0, entry.text_font.underline) << name;
-            EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New",
-                      entry.text_font.face == ui::font_face::courier)
-                << name;
+            check_font(entry, c.hwnd, dpi);
         }
         // A Tab stop is the first of its group; the second option is reached by arrows.
         const bool second_option = entry.kind == ui::control_kind::option && entry.name == "opt_po";
@@ -260,96 +218,6 @@ TEST_F(windows, tab_follows_the_table_and_stops_on_the_checked_option) {
     click("opt_po");
     walk({"cmb_pol", "cmb_elem", "txt_p1", "txt_p2", "cmd_obliczp", "cmd_clearp", "cmd_tabp",
           "opt_po", "cmb_pol"});
-}
-
-// Not a check: with KWARVEX_SCREENSHOT_DIR set, saves the windows as shown on screen.
-TEST_F(windows, screenshots) {
-    const char* dir = std::getenv("KWARVEX_SCREENSHOT_DIR");
-    if (!dir) {
-        GTEST_SKIP() << "KWARVEX_SCREENSHOT_DIR not set";
-    }
-    const std::string scale = std::to_string(window->dpi() * 100 / 96);
-    SetWindowPos(window->hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(window->hwnd(), SW_SHOW);
-    const auto save = [&](HWND w, const std::string& name) {
-        UpdateWindow(w);
-        for (int i = 0; i < 20; ++i) {
-            pump();
-            Sleep(25);
-        }
-        // The client area with the menu bar above it: what Wine draws without a window manager.
-        RECT r;
-        GetClientRect(w, &r);
-        MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-        if (GetMenu(w)) {
-            r.top -= GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(w)) + 1;
-        }
-        const int width = r.right - r.left;
-        const int height = r.bottom - r.top;
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(memory, shot);
-        BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-        GdiFlush();
-        const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
-        const DWORD size = row * static_cast<DWORD>(height);
-        BITMAPFILEHEADER file{
-            0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size),
-            0, 0, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
-        const std::string path = std::string(dir) + "/" + name + "@" + scale + ".bmp";
-        if (FILE* out = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(&file, sizeof file, 1, out);
-            std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-            std::fwrite(bits, 1, size, out);
-            std::fclose(out);
-        }
-        SelectObject(memory, old);
-        DeleteObject(shot);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-    };
-    type("txt_uin", "12");
-    type("txt_uout", "5");
-    type("txt_R1", "1000");
-    click("cmd_obliczdz");
-    tick();
-    save(window->hwnd(), "win-divider");
-    type("txt_R1", "20000000");
-    click("cmd_obliczdz");
-    save(window->hwnd(), "win-divider-long");
-    select_combination(1, 2);
-    type("txt_p1", "10");
-    type("txt_p2", "15");
-    click("cmd_obliczp");
-    save(window->hwnd(), "win-combination");
-    choose("cmb_pol", 0);
-    choose("cmb_elem", 1);
-    tick();
-    type("txt_p1", "1");
-    type("txt_p2", "1");
-    click("cmd_obliczp");
-    save(window->hwnd(), "win-combination-capacitors");
-    click("opt_dz");
-    type("txt_uin", "12,4");
-    type("txt_uout", "4,5");
-    type("txt_R1", "1000");
-    click("cmd_obliczdz");
-    save(window->hwnd(), "win-divider-rounded");
-    click("cmd_tabdz");
-    SetWindowPos(window->table()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    save(window->table()->hwnd(), "win-table");
-    menu("mnu_about");
-    SetWindowPos(window->about()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    save(window->about()->hwnd(), "win-about");
 }
 
 struct divider_row {

@@ -1,0 +1,100 @@
+// Saves what the user sees into the folder given, as real windows on the display: both
+// panels with typical and long results, the table of standard values and the About window
+// beside the main window. Run by scripts/screenshots at each scale; it checks nothing.
+#include "fixture.hpp"
+
+#include <QApplication>
+#include <QScreen>
+
+using namespace kwarvex;
+
+namespace {
+
+// Both panels with typical and long results, and the table of standard values.
+template <class Save>
+bool panels(const Save& save) {
+    test::fixture f;
+    f.window->move(0, 0);
+    f.window->show(); // no window manager under Xvfb, so it is never made active
+    if (!QTest::qWaitForWindowExposed(f.window.get())) {
+        return false;
+    }
+    const auto shoot = [&](const char* name) {
+        QTest::qWait(100);
+        save(f.window->grab(), name);
+    };
+    const auto divider = [&](const char* uin, const char* uout, const char* r1) {
+        f.type("txt_uin", uin);
+        f.type("txt_uout", uout);
+        f.type("txt_R1", r1);
+        f.click("cmd_obliczdz");
+        f.window->tick();
+    };
+    divider("12", "5", "1000");
+    shoot("divider");
+    divider("12", "5", "20000000");
+    shoot("divider-long");
+    divider("32767", "1", "1");
+    shoot("divider-exponent");
+    const auto combine = [&](const char* p1, const char* p2) {
+        f.window->tick();
+        f.type("txt_p1", p1);
+        f.type("txt_p2", p2);
+        f.click("cmd_obliczp");
+    };
+    f.select_combination(1, 2);
+    combine("10", "15");
+    shoot("combination");
+    f.choose("cmb_pol", 0);
+    combine("5000000", "5000000");
+    shoot("combination-long");
+    f.choose("cmb_elem", 1);
+    combine("1", "1");
+    shoot("combination-capacitors");
+    f.click("opt_dz");
+    f.type("txt_uin", "12,4");
+    f.type("txt_uout", "4,5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    shoot("divider-rounded");
+    f.click("cmd_tabdz");
+    QTest::qWait(100);
+    save(f.window->table_window()->grab(), "table");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        qCritical("usage: qt_screenshots FOLDER");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    bool saved = true;
+    const auto save = [&](const QPixmap& shot, const char* name) {
+        saved = shot.save(dir + "/" + name + "@" + scale + "x.png") && saved;
+    };
+    if (!panels(save)) {
+        return 1;
+    }
+    // The About window beside a main window as it starts.
+    test::fixture f;
+    f.window->move(0, 0);
+    f.window->show();
+    if (!QTest::qWaitForWindowExposed(f.window.get())) {
+        return 1;
+    }
+    f.window->session().perform(ui::window_id::main, ui::action::about);
+    if (!QTest::qWaitForWindowExposed(f.window->about_window())) {
+        return 1;
+    }
+    QTest::qWait(200);
+    const QRect both = f.window->frameGeometry().united(f.window->about_window()->frameGeometry());
+    save(f.window->screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()),
+         "about");
+    return saved ? 0 : 1;
+}
+

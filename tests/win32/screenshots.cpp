@@ -1,0 +1,136 @@
+// Saves the Windows program's windows as Wine draws them on the display, into the folder
+// given: both panels with results, the table of standard values and the About window.
+// Run by scripts/screenshots at 96 and 192 dpi; it checks nothing.
+#include "fakes.hpp"
+#include "win32/text.hpp"
+#include "win32/windows.hpp"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <string>
+
+using namespace kwarvex;
+using namespace kwarvex::win32;
+
+namespace {
+
+struct driver {
+    main_window& window;
+
+    void type(const char* box, std::string_view text) {
+        SetWindowTextW(window.handle(box), widen(text).c_str());
+    }
+    void click(form_window& w, const char* name) {
+        SendMessageW(w.handle(name), BM_CLICK, 0, 0);
+        pump();
+    }
+    void click(const char* name) { click(window, name); }
+    void choose(const char* list, int index) {
+        control_window& c = window.control(list);
+        SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    void tick() { window.perform(ui::main_form().ticks.does); }
+    void select_combination(int pol, int elem) {
+        click("opt_po");
+        choose("cmb_pol", pol);
+        choose("cmb_elem", elem);
+        tick();
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: win32_screenshots FOLDER\n", stderr);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    form_window::register_classes(GetModuleHandleW(nullptr));
+    fakes f;
+    main_window window(f.make(), false);
+    driver d{window};
+    const std::string scale = std::to_string(window.dpi() * 100 / 96);
+    SetWindowPos(window.hwnd(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(window.hwnd(), SW_SHOW);
+    const auto save = [&](HWND w, const std::string& name) {
+        UpdateWindow(w);
+        for (int i = 0; i < 20; ++i) {
+            pump();
+            Sleep(25);
+        }
+        // The client area with the menu bar above it: what Wine draws without a window manager.
+        RECT r;
+        GetClientRect(w, &r);
+        MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+        if (GetMenu(w)) {
+            r.top -= GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(w)) + 1;
+        }
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, shot);
+        BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        const DWORD row = static_cast<DWORD>((width * 3 + 3) & ~3);
+        const DWORD size = row * static_cast<DWORD>(height);
+        BITMAPFILEHEADER file{
+            0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size),
+            0, 0, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
+        const std::string path = dir + "/" + name + "@" + scale + ".bmp";
+        if (FILE* out = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(&file, sizeof file, 1, out);
+            std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+            std::fwrite(bits, 1, size, out);
+            std::fclose(out);
+        }
+        SelectObject(memory, old);
+        DeleteObject(shot);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+    };
+    d.type("txt_uin", "12");
+    d.type("txt_uout", "5");
+    d.type("txt_R1", "1000");
+    d.click("cmd_obliczdz");
+    d.tick();
+    save(window.hwnd(), "win-divider");
+    d.type("txt_R1", "20000000");
+    d.click("cmd_obliczdz");
+    save(window.hwnd(), "win-divider-long");
+    d.select_combination(1, 2);
+    d.type("txt_p1", "10");
+    d.type("txt_p2", "15");
+    d.click("cmd_obliczp");
+    save(window.hwnd(), "win-combination");
+    d.choose("cmb_pol", 0);
+    d.choose("cmb_elem", 1);
+    d.tick();
+    d.type("txt_p1", "1");
+    d.type("txt_p2", "1");
+    d.click("cmd_obliczp");
+    save(window.hwnd(), "win-combination-capacitors");
+    d.click("opt_dz");
+    d.type("txt_uin", "12,4");
+    d.type("txt_uout", "4,5");
+    d.type("txt_R1", "1000");
+    d.click("cmd_obliczdz");
+    save(window.hwnd(), "win-divider-rounded");
+    d.click("cmd_tabdz");
+    SetWindowPos(window.table()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    save(window.table()->hwnd(), "win-table");
+    window.perform(ui::action::about);
+    SetWindowPos(window.about()->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    save(window.about()->hwnd(), "win-about");
+    return 0;
+}
