@@ -108,11 +108,17 @@ built_form::built_form(QWidget* client, const ui::form& f) {
             w->setProperty("index", c.index);
         }
         w->setGeometry(to_pixels(c.rect));
-        if (c.kind != ui::control_kind::result_box) {
+        if (c.kind != ui::control_kind::result_box && !c.tooltip.empty()) {
             w->setToolTip(to_qstring(c.tooltip));
         }
-        w->setAccessibleName(to_qstring(c.accessible_name));
-        w->setFont(to_qfont(c.text_font));
+        if (!c.accessible_name.empty()) {
+            w->setAccessibleName(to_qstring(c.accessible_name));
+        }
+        // Most controls are in the window's own font and inherit it; setting it on each
+        // would resolve it again for every one of them.
+        if (const QFont font = to_qfont(c.text_font); font != parent->font()) {
+            w->setFont(font);
+        }
         set_colours(w, c);
         if (c.pointing_hand) {
             w->setCursor(Qt::PointingHandCursor);
