@@ -1,8 +1,8 @@
 #pragma once
 // What a front-end must be able to do, and the one place that drives it. A front-end
 // realises each window of the tables as a window_port, and the program as a front_end;
-// it turns its native notifications into ui::session calls (an action of a control, a menu
-// item or a timer; a copy key; a window closed) and decides nothing itself.
+// it turns its native notifications into ui::session calls (the action of a control, a
+// menu item or a timer; a copy key in a result box) and decides nothing itself.
 
 #include "ui/behaviour.hpp"
 #include "ui/form.hpp"
@@ -15,8 +15,8 @@
 
 namespace kwarvex::ui {
 
-// One window. Each accessor is given a control of this window's table and checks that the
-// control is of a kind it applies to.
+// One window. Each accessor is given a control of this window's table; those that apply
+// to one kind of control only check that it is of that kind.
 class window_port {
 public:
     virtual ~window_port() = default;
