@@ -50,6 +50,9 @@ wine_prefix() {
         /t REG_SZ /d "Liberation Mono" /f >/dev/null 2>&1
     /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
         /d "${2:-96}" /f >/dev/null 2>&1
+    # The window suite's copy that runs as on Windows 7.
+    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\AppDefaults\win32_tests_win7.exe' \
+        /v Version /t REG_SZ /d win7 /f >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
 }
 

@@ -2,6 +2,7 @@
 
 #include "resources/resource_ids.hpp"
 #include "ui/behaviour.hpp"
+#include "win32/dpi.hpp"
 #include "win32/text.hpp"
 
 #include <algorithm>
@@ -89,17 +90,21 @@ void form_window::register_classes(HINSTANCE inst) {
     RegisterClassExW(&container);
 }
 
+void form_window::dispatch(MSG& msg) {
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    wchar_t cls[32] = {};
+    if (root && GetClassNameW(root, cls, 32) && lstrcmpW(cls, form_class) == 0 &&
+        IsDialogMessageW(root, &msg)) {
+        return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
 int form_window::run_message_loop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-        wchar_t cls[32] = {};
-        if (root && GetClassNameW(root, cls, 32) && lstrcmpW(cls, form_class) == 0 &&
-            IsDialogMessageW(root, &msg)) {
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        dispatch(msg);
     }
     return static_cast<int>(msg.wParam);
 }
@@ -119,7 +124,7 @@ void form_window::create(HWND owner) {
                                 nullptr, instance(), nullptr);
     create_controls();
     order_for_tab();
-    lay_out(GetDpiForWindow(hwnd_));
+    lay_out(dpi_of(hwnd_));
     const auto icon = [&](int size) {
         return static_cast<HICON>(
             LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON, size, size, 0));
@@ -358,6 +363,15 @@ std::string_view form_window::name_of(HWND hwnd) {
     return c ? c->entry->name : std::string_view{};
 }
 
+control_window* form_window::find_id(int id) {
+    for (control_window& c : controls_) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
 control_window* form_window::find(HWND hwnd) {
     for (control_window& c : controls_) {
         if (c.hwnd == hwnd) {
@@ -428,14 +442,14 @@ void form_window::lay_out(UINT dpi) {
         if (c.entry->kind == ui::control_kind::drop_down) {
             // The closed list is as tall as the table says: its field is that less its frame.
             SendMessageW(c.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                         height - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
+                         height - 2 * metric_for_dpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
         }
     }
     RECT frame{0, 0, ui::twips_to_pixels(form_.client_width, d),
                ui::twips_to_pixels(form_.client_height, d)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
-    AdjustWindowRectExForDpi(&frame, style, GetMenu(hwnd_) != nullptr, ex_style, dpi_);
+    adjust_for_dpi(frame, style, GetMenu(hwnd_) != nullptr, ex_style, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame may differ from what AdjustWindowRectEx allowed for (a wrapped menu bar, a
@@ -568,7 +582,9 @@ bool form_window::on_command(WPARAM w, LPARAM l) {
             }
         }
     }
-    if (control_window* c = find(reinterpret_cast<HWND>(l))) {
+    // The dialog manager's Enter may come without the button's window.
+    control_window* c = l != 0 ? find(reinterpret_cast<HWND>(l)) : find_id(LOWORD(w));
+    if (c) {
         on_notification(*c, HIWORD(w));
         return true;
     }
@@ -629,6 +645,18 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         break;
     case WM_NCDESTROY:
         hwnd_ = nullptr;
+        break;
+    // As a dialog box does: the control that had the focus gets it back when the window
+    // is activated again (after a message box, another window or another program).
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE) {
+            if (HWND focused = GetFocus(); focused && IsChild(hwnd_, focused)) {
+                focus_ = focused;
+            }
+        } else if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)) {
+            SetFocus(focus_);
+            return 0;
+        }
         break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -844,8 +872,10 @@ void form_window::set_checked(const ui::control& option) {
     SendMessageW(of_kind(option, ui::control_kind::option).hwnd, BM_CLICK, 0, 0);
 }
 
+// Remembered as well, so that the window gives it back whenever it is activated.
 void form_window::set_focus(const ui::control& c) {
-    SetFocus(control(c).hwnd);
+    focus_ = control(c).hwnd;
+    SetFocus(focus_);
 }
 
 void form_window::set_items(const ui::control& list, std::span<const std::string_view> items) {

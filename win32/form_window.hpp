@@ -63,7 +63,10 @@ public:
     std::string shown_text(control_window& c);
 
     static void register_classes(HINSTANCE instance);
-    // Runs the message loop, with the dialog manager for Tab, mnemonics, Enter and Esc.
+    // One message, through the dialog manager of its window for Tab, mnemonics, Enter and
+    // Esc, or else to its window.
+    static void dispatch(MSG& msg);
+    // Runs the message loop, each message dispatched so.
     static int run_message_loop();
 
     KWARVEX_WINDOW_PORT_OVERRIDES
@@ -90,6 +93,7 @@ private:
     void order_for_tab();
     HMENU build_menu();
     control_window* find(HWND hwnd);
+    control_window* find_id(int id);
     HFONT font_for(const ui::font& f, bool bold);
     HBRUSH brush_for(const ui::colour& c);
     ui::colour background_of(const control_window& c) const;
@@ -102,6 +106,7 @@ private:
     const services& services_;
     HWND hwnd_ = nullptr;
     bool closed_ = false;
+    HWND focus_ = nullptr; // the control to give the focus back to
     POINT menu_at_{-1, -1}; // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one
     HWND tooltips_ = nullptr;

@@ -2,6 +2,7 @@
 // Services whose clock, messages, links, System Information and screen-reader names the
 // Windows tests hold, and a message pump for what is posted.
 
+#include "win32/form_window.hpp"
 #include "win32/services.hpp"
 
 #include <map>
@@ -19,11 +20,22 @@ struct fakes {
     bool tool_starts = true;
     std::string separator = ",";
     std::map<HWND, std::string> names; // for screen readers, by window
+    // The message box takes the activation while it is open, as a real one does.
+    bool message_takes_focus = false;
 
     services make() {
         return {
             .now = [this] { return now; },
-            .show_message = [this](HWND, const ui::message& m) { messages.push_back(m); },
+            .show_message =
+                [this](HWND owner, const ui::message& m) {
+                    messages.push_back(m);
+                    if (message_takes_focus) {
+                        HWND box = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                                                   40, 20, owner, nullptr, nullptr, nullptr);
+                        SetActiveWindow(box);
+                        DestroyWindow(box);
+                    }
+                },
             .open_url =
                 [this](HWND, const std::string& url) {
                     opened.push_back(url);
@@ -46,12 +58,12 @@ struct fakes {
 };
 
 // Sent messages pass through the window procedures at once; posted ones need a pump.
+// Through the dialog manager, as the program's own loop does.
 inline void pump() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message != WM_QUIT) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+            form_window::dispatch(msg);
         }
     }
 }

@@ -2,6 +2,7 @@
 // given: both panels with results, the table of standard values and the About window.
 // Run by scripts/screenshots at 96 and 192 dpi; it checks nothing.
 #include "fakes.hpp"
+#include "win32/dpi.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
 
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
         GetClientRect(w, &r);
         MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
         if (GetMenu(w)) {
-            r.top -= GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(w)) + 1;
+            r.top -= metric_for_dpi(SM_CYMENU, dpi_of(w)) + 1;
         }
         const int width = r.right - r.left;
         const int height = r.bottom - r.top;

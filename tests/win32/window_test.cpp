@@ -5,6 +5,7 @@
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
 #include "fakes.hpp"
+#include "win32/dpi.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
 
@@ -17,6 +18,34 @@
 
 namespace kwarvex::win32 {
 namespace {
+
+// The suite as Windows 7 runs it: with KWARVEX_NO_DPI_FUNCTIONS set, the per-monitor DPI
+// functions are reported missing.
+class windows_7_dpi final : public testing::Environment {
+    void SetUp() override {
+        if (std::getenv("KWARVEX_NO_DPI_FUNCTIONS")) {
+            dpi_api() = {};
+        }
+    }
+};
+testing::Environment* const windows_7 = testing::AddGlobalTestEnvironment(new windows_7_dpi);
+
+// What the suite runs on is what it was asked to run on: the Windows version Wine reports
+// (KWARVEX_EXPECT_WINDOWS, "6.1" for 7), and the DPI functions present or not.
+TEST(system, is_the_one_asked_for) {
+    if (const char* expected = std::getenv("KWARVEX_EXPECT_WINDOWS")) {
+        OSVERSIONINFOW version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        ASSERT_TRUE(GetVersionExW(&version));
+        EXPECT_EQ(std::to_string(version.dwMajorVersion) + "." +
+                      std::to_string(version.dwMinorVersion),
+                  expected);
+    }
+    const bool missing = std::getenv("KWARVEX_NO_DPI_FUNCTIONS") != nullptr;
+    EXPECT_EQ(dpi_api().dpi_for_window == nullptr, missing);
+    EXPECT_EQ(dpi_api().system_metrics_for_dpi == nullptr, missing);
+    EXPECT_EQ(dpi_api().adjust_window_rect_for_dpi == nullptr, missing);
+}
 
 class windows : public testing::Test {
 protected:
@@ -423,6 +452,82 @@ TEST_F(windows, ending_closes_the_about_window_too) {
     menu("mnu_end");
     EXPECT_EQ(window->about(), nullptr);
     EXPECT_FALSE(visible(window->hwnd()));
+}
+
+// Focus needs windows on the display: these show theirs.
+class shown_windows : public windows {
+protected:
+    void SetUp() override {
+        f.message_takes_focus = true;
+        windows::SetUp();
+        ShowWindow(window->hwnd(), SW_SHOW);
+        activate(window->hwnd());
+    }
+    // Lets Wine and the display catch up: without a window manager, mapping a window can
+    // take seconds.
+    void settle() {
+        for (int i = 0; i < 10; ++i) {
+            pump();
+            Sleep(20);
+        }
+    }
+    void activate(HWND w) {
+        SetForegroundWindow(w);
+        for (int i = 0; i < 500 && GetActiveWindow() != w; ++i) {
+            pump();
+            Sleep(20);
+        }
+        settle();
+    }
+    // Enter or Esc, as the user presses it in the focused control.
+    void press(WPARAM key) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+        PostMessageW(GetFocus(), WM_KEYUP, key, 0);
+        settle();
+    }
+};
+
+TEST_F(shown_windows, keep_the_focus_in_a_control_as_a_dialog_box_does) {
+    EXPECT_EQ(GetFocus(), window->handle("txt_uin")); // where it starts
+    // A warning and its box: the focus comes back to the control that had it.
+    SetFocus(window->handle("txt_R1"));
+    click("cmd_obliczdz");
+    SetFocus(window->handle("txt_R1"));
+    type("txt_uin", "x");
+    PostMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(window->control("cmd_obliczdz").id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(window->handle("cmd_obliczdz")));
+    settle();
+    ASSERT_FALSE(f.messages.empty());
+    EXPECT_EQ(GetFocus(), window->handle("txt_R1"));
+    // Another program's window, and back.
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 400, 400, 40, 20,
+                                 nullptr, nullptr, nullptr, nullptr);
+    activate(other);
+    EXPECT_NE(GetFocus(), window->handle("txt_R1"));
+    activate(window->hwnd());
+    EXPECT_EQ(GetFocus(), window->handle("txt_R1"));
+    DestroyWindow(other);
+}
+
+TEST_F(shown_windows, enter_in_the_about_window_runs_the_focused_button_else_closes_it) {
+    SetFocus(window->handle("txt_uout"));
+    menu("mnu_about");
+    ASSERT_TRUE(window->about());
+    form_window& about = *window->about();
+    activate(about.hwnd());
+    EXPECT_EQ(GetFocus(), about.handle("cmd_OK"));
+    SetFocus(about.handle("cmd_SysInfo"));
+    press(VK_RETURN);
+    EXPECT_EQ(f.launches, 1);
+    ASSERT_TRUE(window->about()); // still open
+    EXPECT_EQ(GetFocus(), about.handle("cmd_SysInfo"));
+    SetFocus(about.handle("lbl_email")); // not a button: the default one
+    SetFocus(about.handle("cmd_OK"));
+    press(VK_RETURN);
+    EXPECT_EQ(window->about(), nullptr);
+    EXPECT_EQ(f.launches, 1);
+    settle();
+    EXPECT_EQ(GetFocus(), window->handle("txt_uout")); // back where it was
 }
 
 TEST(resources, load_by_their_numbers) {
