@@ -32,20 +32,56 @@ configure() {
 build_windows() {
     install_missing_packages "$root/scripts/packages-windows.txt"
     for arch in x86_64 i686; do
+        # The launcher runs a 32-bit program with Wine's 32-bit half.
         configure "$root/build-win-$arch" -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
             -DKWARVEX_GTEST_SOURCE=/usr/src/googletest \
-            -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$([ $arch = i686 ] && echo /usr/bin/wine || echo /usr/lib/wine/wine64)"
         cmake --build "$root/build-win-$arch"
     done
 }
 
-# wine_prefix DIR [DPI]: a fresh 64-bit Wine prefix in DIR, without Mono or Gecko, at DPI
-# (default 96), exported as WINEPREFIX. Courier New is drawn with Liberation Mono, which
-# has its metrics.
+# enable_32_bit_wine: Wine's 32-bit half, run through qemu-user, registered with the
+# kernel for 32-bit x86 programs until disable_32_bit_wine. Needs root, as CI is.
+binfmt=/proc/sys/fs/binfmt_misc
+enable_32_bit_wine() {
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        dpkg --add-architecture i386
+        apt-get update -qq
+    fi
+    install_missing_packages "$root/scripts/packages-windows-32.txt"
+    [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+    [ -e "$binfmt/kwarvex-i386" ] ||
+        printf '%s' ':kwarvex-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
+            >"$binfmt/register"
+    # Debian's qemu 7.2 does not reserve the whole 32-bit space by default, and Wine's
+    # loader then cannot always map its shared user data at its fixed address.
+    export QEMU_RESERVED_VA=0xffff0000
+}
+disable_32_bit_wine() {
+    [ ! -e "$binfmt/kwarvex-i386" ] || echo -1 >"$binfmt/kwarvex-i386"
+}
+
+# wine_template DIR: a prefix booted once, 32-bit half included where Wine has one, that
+# wine_prefix copies from then on (KWARVEX_WINE_TEMPLATE): booting takes minutes under
+# emulation.
+wine_template() {
+    WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init \
+        >/dev/null 2>&1
+    WINEPREFIX="$1" /usr/lib/wine/wineserver -w
+    export KWARVEX_WINE_TEMPLATE="$1"
+}
+
+# wine_prefix DIR [DPI]: a fresh Wine prefix in DIR, without Mono or Gecko, at DPI
+# (default 96), exported as WINEPREFIX: a copy of the template, if there is one. Courier
+# New is drawn with Liberation Mono, which has its metrics.
 wine_prefix() {
     export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    if [ -n "${KWARVEX_WINE_TEMPLATE:-}" ]; then
+        cp -a "$KWARVEX_WINE_TEMPLATE" "$1"
+    else
+        /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    fi
     /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" \
         /t REG_SZ /d "Liberation Mono" /f >/dev/null 2>&1
     /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \

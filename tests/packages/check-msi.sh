@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The MSIs. x64, under 64-bit Wine in a fresh prefix on a display: installed silently,
-# its files, Start-menu shortcut and Apps & Features entry checked, the installed program
-# started and its window found, replaced by a newer version, and uninstalled without a
-# trace. x86 cannot run here: its tables are checked instead.
+# The MSIs, each under Wine in a fresh prefix on a display: installed silently, its files,
+# Start-menu shortcut and Apps & Features entry checked, the installed program started and
+# its window found, and uninstalled without a trace; x64 is also replaced by a newer
+# version first. The x86 program runs in Wine's 32-bit half under qemu-user, which this
+# script registers unless its caller has (scripts/test).
 source "$(dirname "$0")/../../scripts/setup.sh"
 source "$root/build-win-x86_64/identity.env"
 out="$root/out/packages"
 scratch=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+own_emulation=$([ -e "$binfmt/kwarvex-i386" ] && echo no || echo yes)
+enable_32_bit_wine
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"
+    [ "$own_emulation" = no ] || disable_32_bit_wine' EXIT
 fail() { echo "MSI: $*"; exit 1; }
 
 table() { msiinfo export "$1" "$2" | tail -n +4; }
@@ -22,14 +26,7 @@ grep -q "^ALLUSERS	1" <<<"$(table "$x86" Property)" || fail "x86 is not per mach
 [ -n "${USER:-}" ] || USER=$(id -un)
 echo "x86 MSI: Intel, per machine, Program Files (x86), shortcut, major upgrade, no custom actions"
 
-wine_prefix "$scratch/wine"
 wine() { /usr/lib/wine/wine64 "$@"; }
-x64="$out/kwarvex-$version-x64.msi"
-program="$WINEPREFIX/drive_c/Program Files/Kwarvex/kwarv.exe"
-# Wine's msi puts even a per-machine package's shortcuts into the user's Start menu.
-shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk"
-    "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk")
-has_shortcut() { [ -f "${shortcuts[0]}" ] || [ -f "${shortcuts[1]}" ]; }
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # The values of every uninstall entry named Kwarvex.
 entries() {
@@ -39,34 +36,61 @@ entries() {
         wine reg query "$key" | tr -d '\r'
     done
 }
-
+# Wine's msi puts even a per-machine package's shortcuts into the user's Start menu.
+has_shortcut() {
+    [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk" ] ||
+        [ -f "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk" ]
+}
 # A Wine server started without a display keeps its windows off any display: let it end
 # first.
 run_display() { /usr/lib/wine/wineserver -w; xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$1"; }
 
-wine msiexec /i "$(winepath -w "$x64")" /qn || fail "install failed"
-[ -f "$program" ] || fail "no $program"
-has_shortcut || fail "no Start-menu shortcut"
-listing=$(entries)
-for field in "DisplayVersion.*$version" "Publisher.*$publisher" "Contact.*$contact"; do
-    grep -q "$field" <<<"$listing" || fail "the uninstall entry lacks $field"
-done
-# The entry's icon: Wine keeps the product icon where Apps & Features takes it from, but
-# writes no DisplayIcon value; the package names it.
-grep -q "^ARPPRODUCTICON	kwarvex.ico" <<<"$(table "$x64" Property)" || fail "no product icon"
-ls "$WINEPREFIX"/drive_c/windows/Installer/*/kwarvex.ico >/dev/null || fail "product icon not installed"
-run_display "
-    /usr/lib/wine/wine64 'C:\\Program Files\\Kwarvex\\kwarv.exe' &
-    for i in \$(seq 300); do
-        xwininfo -root -tree 2>/dev/null | grep -q '\"Kwarvex \"' && found=1 && break
-        sleep 0.1
+# install ARCH FOLDER: the MSI installed in a fresh prefix, checked, and its program started
+# (under emulation a 32-bit process takes about a minute to its window).
+install() {
+    local arch=$1 folder=$2 msi="$out/kwarvex-$version-$1.msi"
+    wine_prefix "$scratch/wine-$arch"
+    program="$WINEPREFIX/drive_c/$folder/Kwarvex/kwarv.exe"
+    wine msiexec /i "$(winepath -w "$msi")" /qn || fail "$arch install failed"
+    [ -f "$program" ] || fail "no $program"
+    has_shortcut || fail "$arch: no Start-menu shortcut"
+    local listing field
+    listing=$(entries)
+    for field in "DisplayVersion.*$version" "Publisher.*$publisher" "Contact.*$contact"; do
+        grep -q "$field" <<<"$listing" || fail "the $arch uninstall entry lacks $field"
     done
-    /usr/lib/wine/wine64 taskkill /f /im kwarv.exe >/dev/null 2>&1
-    wait
-    /usr/lib/wine/wineserver -w
-    [ -n \"\${found:-}\" ]" || fail "the installed kwarv.exe showed no window"
-echo "x64 MSI: installed per machine with its shortcut and uninstall entry; kwarv.exe started"
+    # The entry's icon: Wine keeps the product icon where Apps & Features takes it from,
+    # but writes no DisplayIcon value; the package names it.
+    grep -q "^ARPPRODUCTICON	kwarvex.ico" <<<"$(table "$msi" Property)" || fail "no product icon"
+    ls "$WINEPREFIX"/drive_c/windows/Installer/*/kwarvex.ico >/dev/null ||
+        fail "$arch product icon not installed"
+    run_display "
+        /usr/bin/wine 'C:\\$folder\\Kwarvex\\kwarv.exe' &
+        for i in \$(seq 3000); do
+            xwininfo -root -tree 2>/dev/null | grep -q '\"Kwarvex \"' && found=1 && break
+            sleep 0.1
+        done
+        /usr/lib/wine/wine64 taskkill /f /im kwarv.exe >/dev/null 2>&1
+        wait
+        /usr/lib/wine/wineserver -w
+        [ -n \"\${found:-}\" ]" || fail "the installed $arch kwarv.exe showed no window"
+    echo "$arch MSI: installed per machine with its shortcut and uninstall entry; kwarv.exe started"
+}
 
+# uninstalled MSI: removed without a trace.
+uninstalled() {
+    wine msiexec /x "$(winepath -w "$1")" /qn || fail "uninstall failed"
+    [ ! -e "$(dirname "$program")" ] || fail "$(dirname "$program") left behind"
+    ! has_shortcut || fail "shortcut left behind"
+    [ -z "$(entries)" ] || fail "uninstall entry left behind"
+    ! wine reg query 'HKLM\Software\Kwarvex' >/dev/null 2>&1 || fail "HKLM\Software\Kwarvex left behind"
+}
+
+install x86 "Program Files (x86)"
+uninstalled "$x86"
+echo "x86 MSI: uninstalled without a trace"
+
+install x64 "Program Files"
 # A newer version replaces this one: one entry left, the new version's.
 newer="$scratch/newer"
 mkdir -p "$newer/x64"
@@ -80,9 +104,5 @@ wine msiexec /i "$(winepath -w "$newer/newer.msi")" /qn || fail "upgrade failed"
 grep -q "DisplayVersion.*1.0.1.0" <<<"$(entries)" || fail "the newer version is not the one left"
 echo "x64 MSI: a newer version replaces it"
 
-wine msiexec /x "$(winepath -w "$newer/newer.msi")" /qn || fail "uninstall failed"
-[ ! -e "$WINEPREFIX/drive_c/Program Files/Kwarvex" ] || fail "Program Files\\Kwarvex left behind"
-! has_shortcut || fail "shortcut left behind"
-[ -z "$(entries)" ] || fail "uninstall entry left behind"
-! wine reg query 'HKLM\Software\Kwarvex' >/dev/null 2>&1 || fail "HKLM\\Software\\Kwarvex left behind"
+uninstalled "$newer/newer.msi"
 echo "x64 MSI: uninstalled without a trace"

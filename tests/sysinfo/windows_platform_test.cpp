@@ -87,9 +87,10 @@ protected:
         return target;
     }
 
-    // The helper's report: the file it ran from and its argument count.
+    // The helper's report: the file it ran from and its argument count. A 32-bit process
+    // takes about a minute to start under emulation, so this waits up to three.
     std::optional<std::pair<std::string, int>> started() {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 18000; ++i) {
             std::ifstream in(marker_);
             std::string module;
             int argc = 0;
