@@ -33,11 +33,11 @@ once() { # exe title: tenths of a millisecond to the window; resident kB after
 }
 cd "\$(mktemp -d)"
 for i in \$(seq $runs); do
-    once "$build/bare_window.exe" bare bare
+    once "$build/bench/bare_window.exe" bare bare
     once "$build/win32/kwarv.exe" "Kwarvex " kwarv
 done
 echo "program      to window   resident       file"
-for kind in bare:bare_window.exe kwarv:win32/kwarv.exe; do
+for kind in bare:bench/bare_window.exe kwarv:win32/kwarv.exe; do
     name=\${kind%%:*}
     ms=\$(median <\$name.ms)
     printf '%-12s %8.1f ms %8.1f MB %8d kB\n' "\$name" "\$(awk "BEGIN {print \$ms / 10}")" \
