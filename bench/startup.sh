@@ -20,7 +20,7 @@ median() { sort -n | awk '{a[NR]=\$1} END {print a[int((NR+1)/2)]}'; }
 run() { # kind [idle-seconds]
     case \$1 in
     bare) program="$build/bench/bare_qt_window" ;;
-    *) program="$build/qt/kwarv" ;;
+    *) program="$build/kwarv" ;;
     esac
     KWARVEX_CHOOSE=\$([ "\$1" = kwarvex-combination ] && echo 1 || echo 0) \\
         KWARVEX_IDLE_SECONDS=\${2:-0} KWARVEX_LAUNCH_NS=\$(date +%s%N) "\$program"
