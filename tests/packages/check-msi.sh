@@ -27,13 +27,17 @@ grep -q "^ALLUSERS	1" <<<"$(table "$x86" Property)" || fail "x86 is not per mach
 echo "x86 MSI: Intel, per machine, Program Files (x86), shortcut, major upgrade, no custom actions"
 
 wine() { /usr/lib/wine/wine64 "$@"; }
-uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# The values of every uninstall entry named Kwarvex.
+# A 32-bit package's entries are in the 32-bit view of the machine's keys.
+uninstall=('HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall')
+# The values of every uninstall entry named Kwarvex, in either view.
 entries() {
-    local key
-    for key in $(wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' |
-        awk '/^HKEY/ {key = $0} /DisplayName.*Kwarvex/ {print key}'); do
-        wine reg query "$key" | tr -d '\r'
+    local view key
+    for view in "${uninstall[@]}"; do
+        for key in $(wine reg query "$view" /s 2>/dev/null | tr -d '\r' |
+            awk '/^HKEY/ {key = $0} /DisplayName.*Kwarvex/ {print key}'); do
+            wine reg query "$key" | tr -d '\r'
+        done
     done
 }
 # Wine's msi puts even a per-machine package's shortcuts into the user's Start menu.
@@ -46,7 +50,7 @@ has_shortcut() {
 run_display() { /usr/lib/wine/wineserver -w; xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$1"; }
 
 # install ARCH FOLDER: the MSI installed in a fresh prefix, checked, and its program started
-# (under emulation a 32-bit process takes about a minute to its window).
+# (under emulation a 32-bit program took four minutes to its first window here).
 install() {
     local arch=$1 folder=$2 msi="$out/kwarvex-$version-$1.msi"
     wine_prefix "$scratch/wine-$arch"
@@ -66,11 +70,12 @@ install() {
         fail "$arch product icon not installed"
     run_display "
         /usr/bin/wine 'C:\\$folder\\Kwarvex\\kwarv.exe' &
-        for i in \$(seq 3000); do
+        for i in \$(seq 6000); do
             xwininfo -root -tree 2>/dev/null | grep -q '\"Kwarvex \"' && found=1 && break
             sleep 0.1
         done
-        /usr/lib/wine/wine64 taskkill /f /im kwarv.exe >/dev/null 2>&1
+        # Every process of the prefix ends with its server, 32-bit ones included.
+        /usr/lib/wine/wineserver -k
         wait
         /usr/lib/wine/wineserver -w
         [ -n \"\${found:-}\" ]" || fail "the installed $arch kwarv.exe showed no window"
@@ -83,7 +88,10 @@ uninstalled() {
     [ ! -e "$(dirname "$program")" ] || fail "$(dirname "$program") left behind"
     ! has_shortcut || fail "shortcut left behind"
     [ -z "$(entries)" ] || fail "uninstall entry left behind"
-    ! wine reg query 'HKLM\Software\Kwarvex' >/dev/null 2>&1 || fail "HKLM\Software\Kwarvex left behind"
+    local key
+    for key in 'HKLM\Software\Kwarvex' 'HKLM\Software\Wow6432Node\Kwarvex'; do
+        ! wine reg query "$key" >/dev/null 2>&1 || fail "$key left behind"
+    done
 }
 
 install x86 "Program Files (x86)"
