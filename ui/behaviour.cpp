@@ -19,8 +19,9 @@ constexpr std::array<presentation_row, 6> presentation{{
     {{parallel, resistors}, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
 }};
 
-change write(std::string_view control, std::string text, window_id w = window_id::main) {
-    return {w, control, -1, property::text, std::move(text), 0};
+change write(std::string_view control, std::string text, window_id w = window_id::main,
+             property what = property::text) {
+    return {w, control, -1, what, std::move(text), 0};
 }
 
 change set(std::string_view control, property what, int value = 0,
@@ -61,12 +62,12 @@ effect panels(bool divider) {
 }
 
 template <class Items>
-change items_of(std::string_view list, const Items& items) {
-    change c = set(list, property::items);
+list_items items_of(std::string_view list, const Items& items) {
+    list_items l{window_id::main, list, {}};
     for (const auto& item : items) {
-        c.text.append(c.text.empty() ? "" : "\n").append(item.text);
+        l.items.push_back(item.text);
     }
-    return c;
+    return l;
 }
 
 effect start_main() {
@@ -96,9 +97,7 @@ effect tick(main_state& state, const reader& r) {
     const local_time now = r.now();
     effect e;
     e.steps.emplace_back(write("godzina", clock_text(now)));
-    change tooltip = write("godzina", date_tooltip(now));
-    tooltip.what = property::tooltip;
-    e.steps.emplace_back(std::move(tooltip));
+    e.steps.emplace_back(write("godzina", date_tooltip(now), window_id::main, property::tooltip));
     state.sel_elem = r.selected("cmb_elem");
     state.sel_pol = r.selected("cmb_pol");
     const presentation_row* row = presentation_for(combination_at(state.sel_pol, state.sel_elem));
@@ -117,9 +116,8 @@ effect tick(main_state& state, const reader& r) {
         e.steps.emplace_back(write(labels[i][0], std::string(row->names[i])));
         e.steps.emplace_back(write(labels[i][1], std::string(row->prefix)));
         e.steps.emplace_back(write(labels[i][2], std::string(row->unit)));
-        change name = write(boxes[i], std::string(row->names[i]));
-        name.what = property::accessible_name;
-        e.steps.emplace_back(std::move(name));
+        e.steps.emplace_back(write(boxes[i], std::string(row->names[i]), window_id::main,
+                                   property::accessible_name));
     }
     e.steps.emplace_back(set("pic_polaczenia", property::picture, row->bitmap));
     return e;

@@ -65,7 +65,6 @@ enum class property : std::uint8_t {
     bold,            // `value`: 0 or 1
     checked,         // an option, checked as a click would check it
     focus,
-    items,           // a list's items, `text` one a line; none chosen
 };
 
 struct change {
@@ -86,6 +85,13 @@ struct open_window {
     bool place_beside;
     bool show = true;
     bool operator==(const open_window&) const = default;
+};
+// A list's items, in their order; none chosen.
+struct list_items {
+    window_id window;
+    std::string_view control;
+    std::vector<std::string_view> items;
+    bool operator==(const list_items&) const = default;
 };
 struct close_window {
     window_id window;
@@ -118,7 +124,7 @@ struct pop_up_menu {
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
-using step = std::variant<change, open_window, close_window, show_message, copy_text,
+using step = std::variant<change, list_items, open_window, close_window, show_message, copy_text,
                           pop_up_menu, request>;
 
 struct effect {

@@ -1,7 +1,6 @@
 #include "ui/contract.hpp"
 
 #include <cstdlib>
-#include <vector>
 
 namespace kwarvex::ui {
 namespace {
@@ -13,16 +12,6 @@ const control& in(window_id w, std::string_view name, int index) {
         std::abort();
     }
     return *c;
-}
-
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        out.push_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return out;
 }
 
 void apply_change(window_port& port, const change& c) {
@@ -52,11 +41,6 @@ void apply_change(window_port& port, const change& c) {
     case property::focus:
         port.set_focus(at);
         break;
-    case property::items: {
-        const std::vector<std::string_view> items = lines(c.text);
-        port.set_items(at, items);
-        break;
-    }
     }
 }
 
@@ -100,6 +84,10 @@ void session::apply_step(const step& s, window_id w) {
     if (const auto* c = std::get_if<change>(&s)) {
         if (window_port* port = fe_.window(c->window)) {
             apply_change(*port, *c);
+        }
+    } else if (const auto* l = std::get_if<list_items>(&s)) {
+        if (window_port* port = fe_.window(l->window)) {
+            port->set_items(in(l->window, l->control, -1), l->items);
         }
     } else if (const auto* o = std::get_if<open_window>(&s)) {
         window_port* port = fe_.window(o->window);

@@ -51,7 +51,7 @@ writes of(const effect& e, property what) {
         if (const auto* c = std::get_if<change>(&s); c && c->what == what) {
             out.emplace_back(c->control,
                              what == property::text || what == property::tooltip ||
-                                     what == property::accessible_name || what == property::items
+                                     what == property::accessible_name
                                  ? c->text
                                  : std::to_string(c->value));
         }
@@ -315,9 +315,15 @@ TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden)
     const effect e = perform(action::start, state, r);
     EXPECT_EQ(of(e, property::picture), (writes{{"img_dz", std::to_string(res::bitmap_divider)}}));
     EXPECT_EQ(of(e, property::checked), (writes{{"opt_dz", "0"}}));
-    EXPECT_EQ(of(e, property::items),
-              (writes{{"cmb_pol", "szeregowe\nrównoległe"},
-                      {"cmb_elem", "cewki\nkondensatory\nrezystory"}}));
+    std::vector<list_items> lists;
+    for (const step& s : e.steps) {
+        if (const auto* l = std::get_if<list_items>(&s)) {
+            lists.push_back(*l);
+        }
+    }
+    EXPECT_EQ(lists, (std::vector<list_items>{
+                         {window_id::main, "cmb_pol", {"szeregowe", "równoległe"}},
+                         {window_id::main, "cmb_elem", {"cewki", "kondensatory", "rezystory"}}}));
     EXPECT_EQ(of(e, property::focus), (writes{{"txt_uin", "0"}}));
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::about, true, false, false}));
     EXPECT_EQ(state.about, about_state::hidden);
@@ -465,6 +471,8 @@ TEST(effects, name_only_controls_of_their_windows) {
                 EXPECT_NE(find_control(form_of(c->window), c->control, c->index), nullptr)
                     << c->control;
                 ++checked;
+            } else if (const auto* l = std::get_if<list_items>(&s)) {
+                EXPECT_NE(find_control(form_of(l->window), l->control), nullptr) << l->control;
             } else if (const auto* m = std::get_if<pop_up_menu>(&s)) {
                 EXPECT_NE(find_control(form_of(m->window), m->control), nullptr) << m->control;
             }
