@@ -26,6 +26,21 @@ formula formula_for(combination c) {
 
 } // namespace
 
+unit unit_of(std::optional<combination> c) {
+    if (!c) {
+        return unit::none;
+    }
+    switch (c->element) {
+    case element_kind::inductors:
+        return unit::millihenry;
+    case element_kind::capacitors:
+        return unit::microfarad;
+    case element_kind::resistors:
+        return unit::ohm;
+    }
+    return unit::none;
+}
+
 rational exact_combination(combination c, std::int32_t a, std::int32_t b) {
     const std::int64_t sum = std::int64_t{a} + b;
     if (formula_for(c) == sum_values) {
@@ -61,14 +76,15 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
                                         std::optional<combination> chosen,
                                         std::string_view separator) {
     combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}, std::nullopt};
-    const auto p1 = parse_int32(o.inputs[0], separator);
+    const unit u = unit_of(chosen);
+    const auto p1 = parse_int32(o.inputs[0], separator, u);
     if (!p1) {
-        o.out = failure{box::p1, *p1.failure};
+        o.out = failure{box::p1, *p1.failure, u};
         return o;
     }
-    const auto p2 = parse_int32(o.inputs[1], separator);
+    const auto p2 = parse_int32(o.inputs[1], separator, u);
     if (!p2) {
-        o.out = failure{box::p2, *p2.failure};
+        o.out = failure{box::p2, *p2.failure, u};
         return o;
     }
     // Checked before the selection, so it holds even while a list has no choice.
@@ -83,8 +99,10 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
     if (value) {
         o.out = result{format_int(value.value)};
         o.exact = exact_combination(*chosen, p1.value, p2.value);
+        o.values = {p1.value, p2.value};
+        o.rounded = {has_fraction(o.inputs[0], separator, u), has_fraction(o.inputs[1], separator, u)};
     } else {
-        o.out = failure{box::p3, *value.failure};
+        o.out = failure{box::p3, *value.failure, u};
     }
     return o;
 }

@@ -38,10 +38,15 @@ checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b);
 // checked against the 32-bit range; a zero sum has no value and is out of range.
 checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b);
 
+// The unit of the element values: mH, µF, Ω; none while no element is chosen.
+unit unit_of(std::optional<combination> c);
+
 struct combination_outcome {
     std::array<std::string, 2> inputs; // the two element values as their boxes must now show them
     outcome out;                       // result, the warning, nothing, or a failure
     std::optional<rational> exact;     // with a result: its value before rounding to whole units
+    std::array<std::int32_t, 2> values{}; // with a result: the whole values it was computed from
+    std::array<bool, 2> rounded{};        // which of them reading rounded
 };
 
 // The combination's exact value, before the result is rounded to whole units; a and b

@@ -22,6 +22,7 @@ struct divider_values {
     std::int32_t r1;
     rational r2;
     bool voltages_rounded; // Uin or Uout had a fraction that reading rounded away
+    bool r1_rounded;       // and R1, in ohms
 };
 
 struct divider_outcome {

@@ -54,35 +54,89 @@ struct rounded_number {
     std::optional<std::uint64_t> magnitude; // empty: too large for any width
 };
 
-std::optional<rounded_number> read_rounded(std::string_view text, std::string_view separator) {
+// A number as written: its digits, and how many of them stand before the decimal place,
+// which may lie beyond either end once a prefix has moved it.
+struct written_number {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+// 12,5 | 4,7k | 4,7 kΩ | 4k7 | 470R | 4u7 | 1 H, each with an optional sign and blanks around.
+// A prefix or code letter must be one the unit accepts; a symbol, the unit's own. A bare
+// number is in the box's unit; a prefix or a symbol makes it relative to the SI unit.
+std::optional<written_number> read_written(std::string_view text, std::string_view separator,
+                                           unit u) {
     std::string_view s = trim_blanks(text);
-    rounded_number n;
+    written_number n;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         n.negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    std::string_view int_digits = take_digits(s);
+    const std::string_view int_digits = take_digits(s);
     std::string_view frac_digits;
-    if (!s.empty()) {
-        if (separator.empty() || !s.starts_with(separator)) {
-            return std::nullopt;
-        }
-        s.remove_prefix(separator.size());
+    const unit_rules& rules = rules_of(u);
+    int shift = 0;
+    if (const prefix* code = prefix_at(s, u)) {
+        // 4k7, 4u7, 4k: the letter stands in the decimal place, or ends the number.
+        s.remove_prefix(code->text.size());
         frac_digits = take_digits(s);
-        if (!s.empty()) {
-            return std::nullopt;
+        shift = code->exponent - rules.box_exponent;
+    } else if (rules.rkm_r && s.starts_with('R')) {
+        s.remove_prefix(1); // 0R5, R47, 470R
+        frac_digits = take_digits(s);
+    } else {
+        if (!separator.empty() && s.starts_with(separator)) {
+            s.remove_prefix(separator.size());
+            frac_digits = take_digits(s);
+        }
+        s = trim_blanks(s); // 4,7 kΩ
+        if (const prefix* p = prefix_at(s, u)) {
+            s.remove_prefix(p->text.size());
+            shift = p->exponent - rules.box_exponent;
+        } else if (!symbol_at(s, u).empty()) {
+            shift = -rules.box_exponent;
         }
     }
-    if (int_digits.empty() && frac_digits.empty()) {
+    s.remove_prefix(symbol_at(s, u).size());
+    if (!s.empty() || (int_digits.empty() && frac_digits.empty())) {
         return std::nullopt;
     }
+    n.digits.append(int_digits).append(frac_digits);
+    n.point = static_cast<int>(int_digits.size()) + shift;
+    return n;
+}
 
-    int_digits.remove_prefix(std::min(int_digits.find_first_not_of('0'), int_digits.size()));
-    if (int_digits.size() > max_int_digits) {
+std::optional<rounded_number> read_rounded(std::string_view text, std::string_view separator,
+                                           unit u) {
+    const auto w = read_written(text, separator, u);
+    if (!w) {
+        return std::nullopt;
+    }
+    rounded_number n;
+    n.negative = w->negative;
+    // Split the digits at the decimal place, padding with zeros where it lies outside them.
+    std::string int_digits;
+    std::string_view frac_digits;
+    const auto size = static_cast<int>(w->digits.size());
+    std::string padded_fraction;
+    if (w->point <= 0) {
+        padded_fraction.assign(static_cast<std::size_t>(-w->point), '0').append(w->digits);
+        frac_digits = padded_fraction;
+    } else if (w->point >= size) {
+        int_digits = w->digits;
+        int_digits.append(static_cast<std::size_t>(w->point - size), '0');
+    } else {
+        int_digits = w->digits.substr(0, static_cast<std::size_t>(w->point));
+        frac_digits = std::string_view(w->digits).substr(static_cast<std::size_t>(w->point));
+    }
+    std::string_view significant(int_digits);
+    significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
+    if (significant.size() > max_int_digits) {
         return n;
     }
     std::uint64_t m = 0;
-    for (char c : int_digits) {
+    for (char c : significant) {
         m = m * 10 + static_cast<std::uint64_t>(c - '0');
     }
     // Ties to even, decided on the exact digits rather than on a binary approximation.
@@ -99,8 +153,8 @@ std::optional<rounded_number> read_rounded(std::string_view text, std::string_vi
 }
 
 template <class T>
-checked<T> parse_whole(std::string_view text, std::string_view separator) {
-    const auto n = read_rounded(text, separator);
+checked<T> parse_whole(std::string_view text, std::string_view separator, unit u) {
+    const auto n = read_rounded(text, separator, u);
     if (!n) {
         return checked<T>::fail(failure_reason::not_a_number);
     }
@@ -158,12 +212,12 @@ constexpr int significant_digits = 15;
 
 } // namespace
 
-checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator) {
-    return parse_whole<std::int16_t>(text, separator);
+checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator, unit u) {
+    return parse_whole<std::int16_t>(text, separator, u);
 }
 
-checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator) {
-    return parse_whole<std::int32_t>(text, separator);
+checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator, unit u) {
+    return parse_whole<std::int32_t>(text, separator, u);
 }
 
 std::string format_int(std::int64_t n) {
@@ -197,8 +251,8 @@ std::string format_real(double x, std::string_view separator) {
     return lay_out(x < 0, digits, exponent, separator);
 }
 
-bool has_fraction(std::string_view text, std::string_view separator) {
-    const auto n = read_rounded(text, separator);
+bool has_fraction(std::string_view text, std::string_view separator, unit u) {
+    const auto n = read_rounded(text, separator, u);
     return n && n->had_fraction;
 }
 
@@ -277,20 +331,31 @@ void round_to(digit_run& run, std::size_t kept) {
 
 } // namespace
 
+decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator,
+                              int digits_kept) {
+    if (numerator == 0 || denominator == 0) {
+        return {};
+    }
+    const auto kept = static_cast<std::size_t>(digits_kept);
+    digit_run run = divide(magnitude(numerator), magnitude(denominator), kept);
+    round_to(run, kept);
+    strip_trailing_zeros(run.digits);
+    return {(numerator < 0) != (denominator < 0), std::move(run.digits), run.exponent};
+}
+
+std::string lay_out(const decimal_digits& d, std::string_view separator) {
+    if (d.digits.empty()) {
+        return std::string(zero_text);
+    }
+    return lay_out(d.negative, d.digits, d.exponent, separator);
+}
+
 std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits_kept,
                             std::string_view separator) {
     if (denominator == 0) {
         return format_real(static_cast<double>(numerator) / 0.0, separator);
     }
-    if (numerator == 0) {
-        return std::string(zero_text);
-    }
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const auto kept = static_cast<std::size_t>(digits_kept);
-    digit_run run = divide(magnitude(numerator), magnitude(denominator), kept);
-    round_to(run, kept);
-    strip_trailing_zeros(run.digits);
-    return lay_out(negative, run.digits, run.exponent, separator);
+    return lay_out(round_fraction(numerator, denominator, digits_kept), separator);
 }
 
 std::string format_quotient(std::int32_t numerator, std::int32_t denominator,

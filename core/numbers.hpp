@@ -4,10 +4,13 @@
 // looks at the process locale.
 //
 // Accepted notation: optional blanks (space, tab, no-break space) around an optional
-// sign (+ or -), decimal digits with at most one separator, at least one digit. The
-// value is rounded to the nearest whole number, ties to even, on its exact digits.
+// sign (+ or -), decimal digits with at most one separator, at least one digit; then, as
+// the box's unit allows (units.hpp), a prefix and the unit's symbol, or a code letter in
+// place of the separator (4k7). The value, in the box's unit, is rounded to the nearest
+// whole number, ties to even, on its exact digits.
 
 #include "outcome.hpp"
+#include "units.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +30,10 @@ struct checked {
     explicit operator bool() const { return !failure.has_value(); }
 };
 
-checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator);
-checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator);
+checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator,
+                                  unit u = unit::none);
+checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator,
+                                  unit u = unit::none);
 
 std::string format_int(std::int64_t n);
 
@@ -52,8 +57,20 @@ struct rational {
 std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits,
                             std::string_view separator);
 
+// Significant digits, no trailing zeros; the first stands at 10^exponent. No digits: zero.
+struct decimal_digits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// numerator / denominator rounded once to `digits` significant digits, ties to even.
+decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator, int digits);
+// Laid out as format_real lays out its digits.
+std::string lay_out(const decimal_digits& d, std::string_view separator);
+
 // Whether the text is a number with a non-zero fraction, which reading it rounds away.
-bool has_fraction(std::string_view text, std::string_view separator);
+bool has_fraction(std::string_view text, std::string_view separator, unit u = unit::none);
 
 inline constexpr std::string_view zero_text = "0";
 

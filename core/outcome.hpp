@@ -2,6 +2,8 @@
 // What a calculator command hands back to the window: the input texts as they must now
 // stand in their boxes, and one outcome. Failures carry no wording; the window words them.
 
+#include "units.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ enum class failure_reason {
 struct failure {
     box where;
     failure_reason reason;
+    unit in = unit::none; // the box's unit, whose notations a message offers
     bool operator==(const failure&) const = default;
 };
 

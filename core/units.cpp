@@ -1,0 +1,145 @@
+#include "units.hpp"
+
+#include "numbers.hpp"
+
+#include <array>
+
+namespace kwarvex {
+namespace {
+
+// Both micro signs are typed (U+00B5 from keyboards, U+03BC from character maps), and u
+// where neither is at hand; kilo also as K, which nobody means as anything else here.
+constexpr std::array<prefix, 10> prefixes{{{"p", -12},
+                                           {"n", -9},
+                                           {"u", -6},
+                                           {"\u00B5", -6},
+                                           {"\u03BC", -6},
+                                           {"m", -3},
+                                           {"k", 3},
+                                           {"K", 3},
+                                           {"M", 6},
+                                           {"G", 9}}};
+
+// Written as the windows write the unit beside the boxes.
+std::string_view prefix_text(int exponent) {
+    switch (exponent) {
+    case -12:
+        return "p";
+    case -9:
+        return "n";
+    case -6:
+        return "\u03BC";
+    case -3:
+        return "m";
+    case 3:
+        return "k";
+    case 6:
+        return "M";
+    case 9:
+        return "G";
+    default:
+        return "";
+    }
+}
+
+constexpr std::array<std::string_view, 1> volt_symbols{"V"};
+constexpr std::array<std::string_view, 2> ohm_symbols{"\u03A9", "\u2126"};
+constexpr std::array<std::string_view, 1> farad_symbols{"F"};
+constexpr std::array<std::string_view, 1> henry_symbols{"H"};
+
+constexpr std::array<int, 2> volt_prefixes{-3, 3};
+constexpr std::array<int, 4> ohm_prefixes{-3, 3, 6, 9};
+constexpr std::array<int, 4> farad_prefixes{-12, -9, -6, -3};
+constexpr std::array<int, 3> henry_prefixes{-9, -6, -3};
+constexpr std::array<int, 7> any_prefix{-12, -9, -6, -3, 3, 6, 9};
+
+// Capacitors read in pF, nF and µF (never mF); inductors in mH and H, as the box does.
+constexpr std::array<int, 1> plain{0};
+constexpr std::array<int, 4> ohm_shown{0, 3, 6, 9};
+constexpr std::array<int, 3> farad_shown{-12, -9, -6};
+constexpr std::array<int, 2> henry_shown{-3, 0};
+
+constexpr std::array<unit_rules, 5> table{{
+    {0, {}, any_prefix, false, plain, "12,5", "4,7k", "", "4k7"},
+    {0, volt_symbols, volt_prefixes, false, plain, "12,5", "500m", "1,5 kV", "1k5"},
+    {0, ohm_symbols, ohm_prefixes, true, ohm_shown, "12,5", "4,7k", "4,7 k\u03A9", "4k7"},
+    {-6, farad_symbols, farad_prefixes, false, farad_shown, "4,7", "2200n", "4,7 \u03BCF", "4u7"},
+    {-3, henry_symbols, henry_prefixes, false, henry_shown, "10", "100u", "1 H", "1m5"},
+}};
+
+} // namespace
+
+const unit_rules& rules_of(unit u) {
+    return table[static_cast<std::size_t>(u)];
+}
+
+const prefix* prefix_at(std::string_view text, unit u) {
+    const unit_rules& r = rules_of(u);
+    for (const prefix& p : prefixes) {
+        if (text.starts_with(p.text)) {
+            for (const int e : r.accepted) {
+                if (e == p.exponent) {
+                    return &p;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string_view symbol_at(std::string_view text, unit u) {
+    for (const std::string_view s : rules_of(u).symbols) {
+        if (text.starts_with(s)) {
+            return s;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> notation_examples(unit u, std::string_view separator) {
+    const unit_rules& r = rules_of(u);
+    std::vector<std::string> out;
+    for (const std::string_view e : {r.example_plain, r.example_prefix, r.example_symbol,
+                                     r.example_code}) {
+        if (e.empty()) {
+            continue;
+        }
+        std::string text(e);
+        if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+            text.replace(comma, 1, separator);
+        }
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digits,
+                            std::string_view separator) {
+    const unit_rules& r = rules_of(u);
+    decimal_digits d = round_fraction(num, den, digits);
+    int chosen = r.shown.front();
+    if (!d.digits.empty()) {
+        // The value in SI units starts at 10^(exponent + box_exponent).
+        for (const int e : r.shown) {
+            if (e <= d.exponent + r.box_exponent) {
+                chosen = e;
+            }
+        }
+        d.exponent += r.box_exponent - chosen;
+    }
+    std::string out = lay_out(d, separator);
+    if (r.symbols.empty()) {
+        return out;
+    }
+    return out.append(" ").append(prefix_text(chosen)).append(r.symbols.front());
+}
+
+std::string unit_text(unit u) {
+    const unit_rules& r = rules_of(u);
+    if (r.symbols.empty()) {
+        return {};
+    }
+    return std::string(prefix_text(r.box_exponent)).append(r.symbols.front());
+}
+
+} // namespace kwarvex
