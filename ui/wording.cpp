@@ -3,6 +3,8 @@
 #include "kwarvex/identity.hpp"
 #include "sysinfo/sysinfo.hpp"
 
+#include <vector>
+
 namespace kwarvex::ui {
 namespace {
 
@@ -44,6 +46,18 @@ std::string_view allowed_range(box b) {
     return b == box::uin || b == box::uout ? "od -32768 do 32767" : "od -2147483648 do 2147483647";
 }
 
+// "a, b lub c"
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            out += i + 1 == items.size() ? " lub " : ", ";
+        }
+        out += items[i];
+    }
+    return out;
+}
+
 std::string padded(int n, std::size_t width) {
     std::string digits = std::to_string(n);
     return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
@@ -66,9 +80,10 @@ std::string failure_text(const failure& f, std::string_view separator, std::stri
     switch (f.reason) {
     case failure_reason::not_a_number:
         return name +
-               ": to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem i częścią "
+               ": to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem, częścią "
                "ułamkową po separatorze (" +
-               separator_name(separator) + "), np. 12" + std::string(separator) + "5.";
+               separator_name(separator) + ") i przedrostkiem, np. " +
+               listed(notation_examples(f.in, separator)) + ".";
     case failure_reason::out_of_range:
         if (f.where == box::p3) {
             return name + " przekracza 2147483647. Wpisz mniejsze wartości elementów.";

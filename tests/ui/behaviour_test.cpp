@@ -115,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"abc", "", ""},
                      ",",
                      {{"txt_uin", "abc"}, {"txt_uout", "0"}, {"txt_R1", "0"}},
-                     "Uin: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem i częścią "
-                     "ułamkową po separatorze (przecinek), np. 12,5."},
+                     "Uin: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem, częścią "
+                     "ułamkową po separatorze (przecinek) i przedrostkiem, np. 12,5, 500m, "
+                     "1,5 kV lub 1k5."},
         divider_case{"overflow",
                      {"20", "10", "300000000"},
                      ",",
@@ -174,14 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1", "x"},
                          {{"txt_p1", "1"}, {"txt_p2", "x"}},
                          "Drugi element (C2): to nie jest liczba. Wpisz cyfry, ewentualnie ze "
-                         "znakiem i częścią ułamkową po separatorze (przecinek), np. 12,5."},
+                         "znakiem, częścią ułamkową po separatorze (przecinek) i przedrostkiem, "
+                         "np. 4,7, 2200n, 4,7 μF lub 4u7."},
         combination_case{"failure_before_any_row",
                          -1,
                          -1,
                          {"x", "1"},
                          {{"txt_p1", "x"}, {"txt_p2", "1"}},
                          "Pierwszy element: to nie jest liczba. Wpisz cyfry, ewentualnie ze "
-                         "znakiem i częścią ułamkową po separatorze (przecinek), np. 12,5."},
+                         "znakiem, częścią ułamkową po separatorze (przecinek) i przedrostkiem, "
+                         "np. 12,5, 4,7k lub 4k7."},
         combination_case{"result_too_large",
                          0,
                          2,

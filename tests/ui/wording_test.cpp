@@ -23,16 +23,18 @@ TEST_P(failure_texts, name_the_box_and_what_is_allowed) {
 INSTANTIATE_TEST_SUITE_P(
     cases, failure_texts,
     testing::Values(
-        failure_case{{box::uin, failure_reason::not_a_number},
+        failure_case{{box::uin, failure_reason::not_a_number, unit::volt},
                      ",",
                      {},
-                     "Uin: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem i częścią "
-                     "ułamkową po separatorze (przecinek), np. 12,5."},
-        failure_case{{box::uout, failure_reason::not_a_number},
+                     "Uin: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem, częścią "
+                     "ułamkową po separatorze (przecinek) i przedrostkiem, np. 12,5, 500m, "
+                     "1,5 kV lub 1k5."},
+        failure_case{{box::r1, failure_reason::not_a_number, unit::ohm},
                      ".",
                      {},
-                     "Uout: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem i częścią "
-                     "ułamkową po separatorze (kropka), np. 12.5."},
+                     "R1: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem, częścią "
+                     "ułamkową po separatorze (kropka) i przedrostkiem, np. 12.5, 4.7k, "
+                     "4.7 kΩ lub 4k7."},
         failure_case{{box::uin, failure_reason::out_of_range},
                      ",",
                      {},
@@ -47,11 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "L1",
                      "Pierwszy element (L1): wartość poza zakresem. Dozwolone są liczby od "
                      "-2147483648 do 2147483647."},
-        failure_case{{box::p2, failure_reason::not_a_number},
+        failure_case{{box::p2, failure_reason::not_a_number, unit::microfarad},
                      ",",
                      {},
-                     "Drugi element: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem i "
-                     "częścią ułamkową po separatorze (przecinek), np. 12,5."},
+                     "Drugi element: to nie jest liczba. Wpisz cyfry, ewentualnie ze znakiem, "
+                     "częścią ułamkową po separatorze (przecinek) i przedrostkiem, np. 4,7, "
+                     "2200n, 4,7 μF lub 4u7."},
         failure_case{{box::p3, failure_reason::out_of_range},
                      ",",
                      "Rx",
