@@ -1,6 +1,7 @@
 // Run: build/bench/core_bench   (see README for the figures measured)
 #include "core/combination.hpp"
 #include "core/divider.hpp"
+#include "core/pairs.hpp"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -24,6 +25,23 @@ void parse_int32_worst(benchmark::State& state) {
     }
 }
 BENCHMARK(parse_int32_worst);
+
+void parse_part_notation(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_int32("4,7 kΩ", ",", unit::ohm));
+    }
+}
+BENCHMARK(parse_part_notation);
+
+// What the table asks for one result in the finest series: the best pair both ways.
+void best_pairs_e192(benchmark::State& state) {
+    const rational r2{23500, 7};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(best_pair(e_series::e192, r2, joined::series));
+        benchmark::DoNotOptimize(best_pair(e_series::e192, r2, joined::parallel));
+    }
+}
+BENCHMARK(best_pairs_e192)->Unit(benchmark::kMicrosecond);
 
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;

@@ -90,6 +90,8 @@ int compare(standard_value v, rational x) {
     return left < right ? -1 : (left > right ? 1 : 0);
 }
 
+} // namespace
+
 // 10^exponent ≤ x < 10^(exponent + 1).
 int decade_of(rational x) {
     int e = 0;
@@ -101,8 +103,6 @@ int decade_of(rational x) {
     }
     return e;
 }
-
-} // namespace
 
 std::string_view series_name(e_series s) {
     constexpr std::array<std::string_view, 6> names{"E6", "E12", "E24", "E48", "E96", "E192"};
@@ -168,11 +168,15 @@ double deviation(rational v, rational x) {
     return static_cast<double>((value - target) / target);
 }
 
-double deviation(standard_value v, rational x) {
+long double approximate(standard_value v) {
     const int shift = v.exponent - 2;
-    const long double value =
-        shift >= 0 ? static_cast<long double>(v.mantissa) * static_cast<long double>(pow10(shift))
-                   : static_cast<long double>(v.mantissa) / static_cast<long double>(pow10(-shift));
+    return shift >= 0
+               ? static_cast<long double>(v.mantissa) * static_cast<long double>(pow10(shift))
+               : static_cast<long double>(v.mantissa) / static_cast<long double>(pow10(-shift));
+}
+
+double deviation(standard_value v, rational x) {
+    const long double value = approximate(v);
     const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
     return static_cast<double>((value - target) / target);
 }

@@ -30,6 +30,12 @@ struct standard_value {
     bool operator==(const standard_value&) const = default;
 };
 
+// The decade of x, positive: 10^decade ≤ x < 10^(decade + 1).
+int decade_of(rational x);
+
+// The value as a long double, for what is shown to a few digits.
+long double approximate(standard_value v);
+
 // The series values on either side of x: the largest at or below it and the smallest at or
 // above it, across decade boundaries (9,5 lies between 9,1 and 10 in E24). When x is itself
 // a series value, both are x.

@@ -1,0 +1,79 @@
+#pragma once
+// A non-negative whole number of up to 256 bits: enough to compare the distances of two
+// exact fractions built from 64-bit terms, on every target (32-bit Windows has no 128-bit
+// integer). Only what those comparisons need.
+
+#include <array>
+#include <compare>
+#include <cstdint>
+
+namespace kwarvex {
+
+class big {
+public:
+    constexpr big() = default;
+    constexpr big(std::uint64_t v) // NOLINT: a whole number is a big one
+        : limbs_{static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32)} {}
+
+    // this × k; the product must fit, as every product here does by the sizes of its terms.
+    constexpr big times(std::uint64_t k) const {
+        return times32(static_cast<std::uint32_t>(k))
+            .plus(times32(static_cast<std::uint32_t>(k >> 32)).shifted32());
+    }
+    constexpr big plus(const big& o) const {
+        big r;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            carry += std::uint64_t{limbs_[i]} + o.limbs_[i];
+            r.limbs_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        return r;
+    }
+    // |this - o|
+    constexpr big distance(const big& o) const {
+        const big& high = *this < o ? o : *this;
+        const big& low = *this < o ? *this : o;
+        big r;
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            std::int64_t d = std::int64_t{high.limbs_[i]} - low.limbs_[i] - borrow;
+            borrow = d < 0 ? 1 : 0;
+            r.limbs_[i] = static_cast<std::uint32_t>(d + (borrow << 32));
+        }
+        return r;
+    }
+    constexpr std::strong_ordering operator<=>(const big& o) const {
+        for (std::size_t i = size; i-- > 0;) {
+            if (limbs_[i] != o.limbs_[i]) {
+                return limbs_[i] <=> o.limbs_[i];
+            }
+        }
+        return std::strong_ordering::equal;
+    }
+    constexpr bool operator==(const big&) const = default;
+
+private:
+    static constexpr std::size_t size = 8;
+    std::array<std::uint32_t, size> limbs_{};
+
+    constexpr big times32(std::uint32_t k) const {
+        big r;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            carry += std::uint64_t{limbs_[i]} * k;
+            r.limbs_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        return r;
+    }
+    constexpr big shifted32() const {
+        big r;
+        for (std::size_t i = size - 1; i > 0; --i) {
+            r.limbs_[i] = limbs_[i - 1];
+        }
+        return r;
+    }
+};
+
+} // namespace kwarvex
