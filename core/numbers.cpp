@@ -343,6 +343,37 @@ decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator,
     return {(numerator < 0) != (denominator < 0), std::move(run.digits), run.exponent};
 }
 
+decimal_digits round_real(double x, int digits_kept) {
+    if (x == 0 || !std::isfinite(x)) {
+        return {};
+    }
+    // Fifteen digits are all a double holds; taken as exact, so that a value computed a
+    // hair beside a tie (7,425 as 7,42499999…) rounds as the tie it stands for.
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                         std::chars_format::scientific, significant_digits - 1);
+    (void)ec;
+    const std::string_view text(buf.data(), static_cast<std::size_t>(end - buf.data()));
+    const std::size_t e = text.find('e');
+    std::string all;
+    for (char c : text.substr(0, e)) {
+        if (is_digit(c)) {
+            all += c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    const auto kept = static_cast<std::size_t>(digits_kept);
+    digit_run run{all.substr(0, kept + 1), exponent, 0};
+    if (all.size() > kept + 1 && all.find_first_not_of('0', kept + 1) != std::string::npos) {
+        run.rest = 1;
+    }
+    round_to(run, kept);
+    strip_trailing_zeros(run.digits);
+    return {x < 0, std::move(run.digits), run.exponent};
+}
+
 std::string lay_out(const decimal_digits& d, std::string_view separator) {
     if (d.digits.empty()) {
         return std::string(zero_text);

@@ -66,6 +66,8 @@ struct decimal_digits {
 
 // numerator / denominator rounded once to `digits` significant digits, ties to even.
 decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator, int digits);
+// x rounded to `digits` significant digits (at most 14), its fifteen digits taken as exact.
+decimal_digits round_real(double x, int digits);
 // Laid out as format_real lays out its digits.
 std::string lay_out(const decimal_digits& d, std::string_view separator);
 

@@ -109,6 +109,11 @@ std::string_view series_name(e_series s) {
     return names[static_cast<std::size_t>(s)];
 }
 
+int tolerance_tenths(e_series s) {
+    constexpr std::array<int, 6> tenths{200, 100, 50, 20, 10, 5};
+    return tenths[static_cast<std::size_t>(s)];
+}
+
 std::span<const std::int16_t> series_values(e_series s) {
     switch (s) {
     case e_series::e6:
@@ -166,6 +171,11 @@ double deviation(rational v, rational x) {
     const long double value = static_cast<long double>(v.num) / static_cast<long double>(v.den);
     const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
     return static_cast<double>((value - target) / target);
+}
+
+rational as_rational(standard_value v) {
+    const int shift = v.exponent - 2;
+    return shift >= 0 ? rational{v.mantissa * pow10(shift), 1} : rational{v.mantissa, pow10(-shift)};
 }
 
 long double approximate(standard_value v) {

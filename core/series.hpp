@@ -18,6 +18,10 @@ enum class e_series : std::uint8_t { e6, e12, e24, e48, e96, e192 };
 
 std::string_view series_name(e_series s); // "E24"
 
+// The tolerance IEC 60063 pairs with the series, in tenths of a per cent: E6 200 (20 %),
+// E12 100, E24 50, E48 20, E96 10, E192 5.
+int tolerance_tenths(e_series s);
+
 // One decade of the series as published, in hundredths: 100 (1,00) to 910 (9,10) for E24.
 // E24 keeps its traditional values that do not follow the formula (2,7 3,0 … 9,1), and
 // E192 its 9,20.
@@ -32,6 +36,9 @@ struct standard_value {
 
 // The decade of x, positive: 10^decade ≤ x < 10^(decade + 1).
 int decade_of(rational x);
+
+// The value as an exact fraction; exponents from -16 to 16.
+rational as_rational(standard_value v);
 
 // The value as a long double, for what is shown to a few digits.
 long double approximate(standard_value v);

@@ -58,13 +58,20 @@ constexpr std::array<int, 1> plain{0};
 constexpr std::array<int, 4> ohm_shown{0, 3, 6, 9};
 constexpr std::array<int, 3> farad_shown{-12, -9, -6};
 constexpr std::array<int, 2> henry_shown{-3, 0};
+constexpr std::array<int, 3> ampere_shown{-6, -3, 0};
+constexpr std::array<int, 2> watt_shown{-3, 0};
+constexpr std::array<std::string_view, 1> ampere_symbols{"A"};
+constexpr std::array<std::string_view, 1> watt_symbols{"W"};
+constexpr std::array<int, 0> no_prefix{};
 
-constexpr std::array<unit_rules, 5> table{{
+constexpr std::array<unit_rules, 7> table{{
     {0, {}, any_prefix, false, plain, "12,5", "4,7k", "", "4k7"},
     {0, volt_symbols, volt_prefixes, false, plain, "12,5", "500m", "1,5 kV", "1k5"},
     {0, ohm_symbols, ohm_prefixes, true, ohm_shown, "12,5", "4,7k", "4,7 k\u03A9", "4k7"},
     {-6, farad_symbols, farad_prefixes, false, farad_shown, "4,7", "2200n", "4,7 \u03BCF", "4u7"},
     {-3, henry_symbols, henry_prefixes, false, henry_shown, "10", "100u", "1 H", "1m5"},
+    {0, ampere_symbols, no_prefix, false, ampere_shown, "1", "", "", ""},
+    {0, watt_symbols, no_prefix, false, watt_shown, "1", "", "", ""},
 }};
 
 } // namespace
@@ -113,12 +120,13 @@ std::vector<std::string> notation_examples(unit u, std::string_view separator) {
     return out;
 }
 
-std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digits,
-                            std::string_view separator) {
+namespace {
+
+std::string with_prefix(decimal_digits d, unit u, std::string_view separator) {
     const unit_rules& r = rules_of(u);
-    decimal_digits d = round_fraction(num, den, digits);
-    int chosen = r.shown.front();
+    int chosen = r.box_exponent; // zero is written in the box's own unit
     if (!d.digits.empty()) {
+        chosen = r.shown.front();
         // The value in SI units starts at 10^(exponent + box_exponent).
         for (const int e : r.shown) {
             if (e <= d.exponent + r.box_exponent) {
@@ -132,6 +140,17 @@ std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digi
         return out;
     }
     return out.append(" ").append(prefix_text(chosen)).append(r.symbols.front());
+}
+
+} // namespace
+
+std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digits,
+                            std::string_view separator) {
+    return with_prefix(round_fraction(num, den, digits), u, separator);
+}
+
+std::string format_quantity(double x, unit u, int digits, std::string_view separator) {
+    return with_prefix(round_real(x, digits), u, separator);
 }
 
 std::string unit_text(unit u) {

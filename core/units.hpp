@@ -12,7 +12,8 @@
 namespace kwarvex {
 
 // What a box holds; `none` while the combination panel names no element.
-enum class unit : std::uint8_t { none, volt, ohm, microfarad, millihenry };
+// Amperes and watts are only written, for what a divider's parts carry.
+enum class unit : std::uint8_t { none, volt, ohm, microfarad, millihenry, ampere, watt };
 
 // A prefix as typed: its text and its power of ten.
 struct prefix {
@@ -48,6 +49,9 @@ std::vector<std::string> notation_examples(unit u, std::string_view separator);
 // "0,68 mH". Rounded once on the exact value, ties to even.
 std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digits,
                             std::string_view separator);
+
+// x of the box's unit, to `digits` significant digits, as format_quantity writes it.
+std::string format_quantity(double x, unit u, int digits, std::string_view separator);
 
 // The symbol as the windows show it: "Ω", "V", "μF", "mH"; empty for none.
 std::string unit_text(unit u);

@@ -42,6 +42,7 @@ QWidget* create(const ui::control& c, QWidget* parent) {
         auto* l = new QLabel(caption, parent);
         // Captions of the classic layout sit at the top of their box, as they were drawn.
         l->setAlignment(to_alignment(c.alignment, Qt::AlignTop));
+        l->setWordWrap(c.word_wrap); // a Windows static control always wraps
         if (c.sunken) {
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             l->setLineWidth(2);

@@ -197,6 +197,15 @@ void form_port::set_items(const ui::control& list, std::span<const std::string_v
     combo->setCurrentIndex(-1);
 }
 
+void form_port::set_client_size(int width, int height) {
+    window_->setFixedSize(ui::twips_to_pixels(width), ui::twips_to_pixels(height));
+    for (const auto& [c, w] : controls_.all()) {
+        if (c->from_right || c->from_bottom) {
+            w->setGeometry(to_pixels(ui::placed(form_, *c, width, height)));
+        }
+    }
+}
+
 // Right of the owner, or else left of it, where the screen has room; otherwise wherever
 // the desktop puts a dialog.
 void form_port::place_beside_owner() {

@@ -130,11 +130,16 @@ effect show_table(main_state& state, std::string_view control) {
         e.steps.emplace_back(show_message{window_id::main, nothing_to_compare()});
         return e;
     }
-    e.steps.emplace_back(open_window{window_id::table, !state.table_open, false});
+    // Filled and sized while hidden, then shown.
+    e.steps.emplace_back(open_window{window_id::table, !state.table_open, false, false});
     state.table_open = true;
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
     }
+    const table_size size =
+        table_size_for(static_cast<int>(notes->table.size()), notes->divider);
+    e.steps.emplace_back(size_window{window_id::table, size.width, size.height});
+    e.steps.emplace_back(open_window{window_id::table, false, false, true});
     return e;
 }
 
@@ -220,6 +225,16 @@ const message* effect::shown() const {
     return m ? &m->shown : nullptr;
 }
 
+namespace {
+
+// The note under a result, with the whole of it in its tooltip, since the line may be cut.
+void note(effect& e, std::string_view label, const std::optional<result_notes>& notes) {
+    e.steps.emplace_back(write(label, notes ? notes->line : ""));
+    e.steps.emplace_back(write(label, notes ? notes->whole : "", window_id::main, property::tooltip));
+}
+
+} // namespace
+
 effect divider_effect(main_state& state, std::string_view uin, std::string_view uout,
                       std::string_view r1, std::string_view separator) {
     const divider_outcome o = divider_command(uin, uout, r1, separator);
@@ -227,8 +242,7 @@ effect divider_effect(main_state& state, std::string_view uin, std::string_view 
         apply<3>(o.inputs, {"txt_uin", "txt_uout", "txt_R1"}, "txt_R2", o.out, separator, {});
     if (o.used) {
         state.divider_notes = divider_notes(o, separator);
-        e.steps.emplace_back(
-            write("lbl_stddz", state.divider_notes ? state.divider_notes->line : ""));
+        note(e, "lbl_stddz", state.divider_notes);
     }
     return e;
 }
@@ -246,8 +260,7 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
     effect e = apply<2>(o.inputs, {"txt_p1", "txt_p2"}, "txt_p3", o.out, separator, label);
     if (o.exact) {
         state.combination_notes = combination_notes(o, chosen, separator);
-        e.steps.emplace_back(
-            write("lbl_stdp", state.combination_notes ? state.combination_notes->line : ""));
+        note(e, "lbl_stdp", state.combination_notes);
     }
     return e;
 }
@@ -315,11 +328,19 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::compute_combination:
         return combination_effect(state, text("txt_p1"), text("txt_p2"), r.separator());
     case action::clear_divider:
+    {
         state.divider_notes.reset();
-        return clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2", "lbl_stddz"});
+        effect e = clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2"});
+        note(e, "lbl_stddz", std::nullopt);
+        return e;
+    }
     case action::clear_combination:
+    {
         state.combination_notes.reset();
-        return clear({"txt_p1", "txt_p2", "txt_p3", "lbl_stdp"});
+        effect e = clear({"txt_p1", "txt_p2", "txt_p3"});
+        note(e, "lbl_stdp", std::nullopt);
+        return e;
+    }
     case action::divider_table:
         return show_table(state, "txt_R2");
     case action::combination_table:
@@ -361,15 +382,27 @@ const result_notes* notes_for(const main_state& state, std::string_view control)
 
 std::vector<change> table_texts(const result_notes& notes) {
     constexpr window_id w = window_id::table;
-    std::vector<change> out{write("lbl_wynik", notes.subject + " = " + notes.with_unit, w)};
-    for (int i = 0; i < 4; ++i) {
+    std::string result = notes.subject + " = " + notes.with_unit;
+    if (!notes.used.empty()) {
+        result += ", " + notes.used;
+    }
+    std::vector<change> out{write("lbl_wynik", result, w)};
+    const auto put = [&](std::string_view control, int i, const std::string& text, bool shown) {
+        out.push_back({w, control, i, property::text, text, 0});
+        out.push_back({w, control, i, property::visible, {}, shown ? 1 : 0});
+    };
+    for (int i = 0; i < table_row_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const standard_row* row = at < notes.table.size() ? &notes.table[at] : nullptr;
-        out.push_back({w, "lbl_seria", i, property::text, row ? row->series + " " + row->side : "", 0});
-        out.push_back({w, "cmd_wartosc", i, property::text, row ? row->value : "", 0});
-        out.push_back({w, "cmd_wartosc", i, property::visible, {}, row ? 1 : 0});
-        out.push_back({w, "lbl_opis", i, property::text, row ? row->detail : "", 0});
+        const standard_row none;
+        const standard_row& r = row ? *row : none;
+        put("lbl_seria", i, row ? r.series + " " + r.side : "", row != nullptr);
+        put("cmd_wartosc", i, r.value, row != nullptr);
+        put("lbl_opis", i, r.detail, row != nullptr);
+        put("lbl_tolerancja", i, r.tolerance, row && notes.divider);
+        put("lbl_obciazenie", i, r.load, row && notes.divider);
     }
+    put("lbl_uwaga", -1, notes.divider ? std::string(divider_footnote) : "", notes.divider);
     out.push_back(write("lbl_skopiowano", {}, w));
     return out;
 }

@@ -93,6 +93,13 @@ struct list_items {
     std::vector<std::string_view> items;
     bool operator==(const list_items&) const = default;
 };
+// The window's client area, in twips; its anchored controls follow the edges.
+struct size_window {
+    window_id window;
+    int width;
+    int height;
+    bool operator==(const size_window&) const = default;
+};
 struct close_window {
     window_id window;
     bool operator==(const close_window&) const = default;
@@ -124,8 +131,8 @@ struct pop_up_menu {
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
-using step = std::variant<change, list_items, open_window, close_window, show_message, copy_text,
-                          pop_up_menu, request>;
+using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
+                          copy_text, pop_up_menu, request>;
 
 struct effect {
     std::vector<step> steps;
@@ -211,9 +218,11 @@ inline constexpr std::string_view table_item = "Wartości znormalizowane…";
 // The notes of the panel whose result box or "&E" button this is; empty without a result.
 const result_notes* notes_for(const main_state& state, std::string_view control);
 
-// The table window's texts for these notes: lbl_wynik, each row's lbl_seria, cmd_wartosc
-// (shown only with a value) and lbl_opis, and lbl_skopiowano emptied; rows past the
-// notes' are emptied too.
+// The table window's rows: as many as the most a result can have.
+inline constexpr int table_row_count = 8;
+// The table window's texts for these notes: lbl_wynik; each row's lbl_seria, cmd_wartosc
+// and lbl_opis, and for a divider lbl_tolerancja and lbl_obciazenie; the footnote
+// lbl_uwaga; lbl_skopiowano emptied. Rows past the notes' are emptied and hidden.
 std::vector<change> table_texts(const result_notes& notes);
 // What the table window says once a value was copied.
 std::string copied(std::string_view value);

@@ -101,6 +101,10 @@ void session::apply_step(const step& s, window_id w) {
         if (o->show) {
             port->show_window();
         }
+    } else if (const auto* z = std::get_if<size_window>(&s)) {
+        if (window_port* port = fe_.window(z->window)) {
+            port->set_client_size(z->width, z->height);
+        }
     } else if (const auto* c = std::get_if<close_window>(&s)) {
         if (window_port* port = fe_.window(c->window)) {
             port->close_window();

@@ -36,6 +36,9 @@ public:
     // The list's items, none chosen.
     virtual void set_items(const control& list, std::span<const std::string_view> items) = 0;
 
+    // The client area, in twips, for a window whose contents decide its size; the controls
+    // anchored to its edges move with them.
+    virtual void set_client_size(int width, int height) = 0;
     // Beside the main window, right or else left, where the screen has room.
     virtual void place_beside_owner() = 0;
     // Shown, raised and activated.
@@ -68,6 +71,7 @@ public:
     void set_focus(const ::kwarvex::ui::control& c) override;                                \
     void set_items(const ::kwarvex::ui::control& list,                                       \
                    std::span<const std::string_view> items) override;                        \
+    void set_client_size(int width, int height) override;                                    \
     void place_beside_owner() override;                                                       \
     void show_window() override;                                                              \
     void close_window() override;                                                             \

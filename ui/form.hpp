@@ -90,6 +90,9 @@ struct control {
     bool pointing_hand = false; // the mouse pointer over it
     bool sunken = false;        // a sunken border (a frame always has one)
     std::string_view widened;   // why it is wider than the classic layout, if it is
+    bool word_wrap = false;     // a label whose text may run onto the next line
+    bool from_right = false;    // keeps its distance from the right edge as the window is sized
+    bool from_bottom = false;   // and from the bottom edge
     action does = action::none; // clicked; an option: checked; a result box: its context menu
 
     constexpr control with_font(font f) const {
@@ -121,6 +124,15 @@ struct control {
             c.widened = why;
             c.rect.width = width;
         });
+    }
+    constexpr control wrapped() const {
+        return copy([](control& c) { c.word_wrap = true; });
+    }
+    constexpr control anchored_bottom_right() const {
+        return copy([](control& c) { c.from_right = c.from_bottom = true; });
+    }
+    constexpr control anchored_bottom() const {
+        return copy([](control& c) { c.from_bottom = true; });
     }
     constexpr control default_button() const {
         return copy([](control& c) { c.is_default = true; });
@@ -188,12 +200,25 @@ const form& about_form();
 // The standard values next to a result, each copied with one click.
 const form& table_form();
 
+// The table window's client area for this many rows, in twips: narrow for a combination,
+// wide with the divider's columns and their footnote.
+struct table_size {
+    int width;
+    int height;
+};
+table_size table_size_for(int rows, bool divider);
+
 // The control of `f` with this name (and index, for a control array); null if none.
 const control* find_control(const form& f, std::string_view name, int index = -1);
 
 // The panel a control lies on (its topmost parent below the client area); empty for a
 // control of the client area itself.
 std::string_view panel_of(const form& f, const control& c);
+
+// Where a control of the client area stands when the window's client area is `width` ×
+// `height` twips instead of the form's own size: an anchored one keeps its distance from
+// that edge.
+twips_rect placed(const form& f, const control& c, int width, int height);
 
 // The character after '&' in a caption, upper-cased; 0 when there is none.
 char accelerator(std::string_view caption);

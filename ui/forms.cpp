@@ -2,6 +2,7 @@
 #include "ui/form.hpp"
 #include "ui/wording.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -101,7 +102,7 @@ constexpr std::array main_controls{
         .tab_stop(4)
         .performs(action::clear_divider),
     // What the result says beyond its box, in the free space between it and the buttons.
-    make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}),
+    make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}).wrapped(),
     make(push_button, "cmd_tabdz", "fme_valued", {1800, 1680, 315, 285}, "&E", standard_tooltip)
         .tab_stop(5)
         .performs(action::divider_table),
@@ -139,7 +140,7 @@ constexpr std::array main_controls{
     make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj")
         .tab_stop(11)
         .performs(action::clear_combination),
-    make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}),
+    make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}).wrapped(),
     make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
         .tab_stop(12)
         .performs(action::combination_table),
@@ -192,37 +193,51 @@ constexpr std::array<overlap, 2> about_overlaps{{
     {"Line1", "lbl_email", "the link's box is taller than its one line of text"},
 }};
 
-// Row `row` of the table window: which series and side, the value, what it gives.
+// Row `row` of the table window: which series and side, the value (a button that copies
+// it), what it gives; for a divider also the output at the parts' tolerance and the load.
+constexpr int table_rows = 8;
+constexpr int table_row_top = 480;
+constexpr int table_row_pitch = 360;
 constexpr control table_row_label(std::string_view name, int row, int left, int width) {
-    return make(label, name, {}, {left, 480 + row * 360, width, 255}).at_index(row);
+    return make(label, name, {}, {left, table_row_top + row * table_row_pitch, width, 255})
+        .at_index(row);
 }
 constexpr control table_row_value(int row) {
-    return make(push_button, "cmd_wartosc", {}, {1440, 435 + row * 360, 1215, 330})
+    return make(push_button, "cmd_wartosc", {}, {1680, 435 + row * table_row_pitch, 2040, 330})
         .at_index(row)
         .tab_stop(row)
         .performs(action::copy_value);
 }
 
-constexpr std::array table_controls{
-    make(label, "lbl_wynik", {}, {120, 120, 4920, 255}),
-    table_row_label("lbl_seria", 0, 120, 1215),
-    table_row_value(0),
-    table_row_label("lbl_opis", 0, 2760, 2280),
-    table_row_label("lbl_seria", 1, 120, 1215),
-    table_row_value(1),
-    table_row_label("lbl_opis", 1, 2760, 2280),
-    table_row_label("lbl_seria", 2, 120, 1215),
-    table_row_value(2),
-    table_row_label("lbl_opis", 2, 2760, 2280),
-    table_row_label("lbl_seria", 3, 120, 1215),
-    table_row_value(3),
-    table_row_label("lbl_opis", 3, 2760, 2280),
-    make(label, "lbl_skopiowano", {}, {120, 2010, 3600, 255}),
-    make(push_button, "cmd_zamknij", {}, {3840, 1935, 1200, 345}, "OK")
-        .tab_stop(4)
-        .default_button()
-        .performs(action::close),
-};
+// The narrow window shows the first three columns; a divider's table all five.
+constexpr int table_narrow_width = 6120;
+constexpr int table_wide_width = 11520;
+constexpr int table_full_height = 4185;
+constexpr int table_footnote_height = 360;
+
+constexpr auto table_controls = [] {
+    std::array<control, 4 + 5 * table_rows> out{};
+    std::size_t at = 0;
+    out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280, 255});
+    for (int row = 0; row < table_rows; ++row) {
+        out[at++] = table_row_label("lbl_seria", row, 120, 1500);
+        out[at++] = table_row_value(row);
+        out[at++] = table_row_label("lbl_opis", row, 3840, 2160);
+        out[at++] = table_row_label("lbl_tolerancja", row, 6120, 2280);
+        out[at++] = table_row_label("lbl_obciazenie", row, 8520, 2880);
+    }
+    out[at++] = make(label, "lbl_uwaga", {}, {120, 3420, 11280, 255}).anchored_bottom();
+    out[at++] = make(label, "lbl_skopiowano", {}, {120, 3840, 4560, 255}).anchored_bottom();
+    out[at++] = make(push_button, "cmd_zamknij", {}, {10200, 3780, 1200, 345}, "OK")
+                    .tab_stop(table_rows)
+                    .default_button()
+                    .performs(action::close)
+                    .anchored_bottom_right();
+    if (at != out.size()) {
+        throw "every control of the table window is filled in"; // fails the constant evaluation
+    }
+    return out;
+}();
 
 const form main{window_id::main,
                 "frm_kwarv",
@@ -240,8 +255,8 @@ const form main{window_id::main,
 const form table{window_id::table,
                  "frm_tabela",
                  standard_tooltip,
-                 5160,
-                 2400,
+                 table_wide_width,
+                 table_full_height,
                  border::fixed_dialog,
                  res::icon_omega,
                  table_controls,
@@ -277,6 +292,12 @@ const form& table_form() {
     return table;
 }
 
+table_size table_size_for(int rows, bool divider) {
+    const int missing = std::max(0, table_rows - rows) * table_row_pitch;
+    return {divider ? table_wide_width : table_narrow_width,
+            table_full_height - missing - (divider ? 0 : table_footnote_height)};
+}
+
 const form& form_of(window_id w) {
     switch (w) {
     case window_id::about:
@@ -308,6 +329,15 @@ std::string_view panel_of(const form& f, const control& c) {
         at = parent;
     }
     return {};
+}
+
+twips_rect placed(const form& f, const control& c, int width, int height) {
+    twips_rect r = c.rect;
+    if (c.parent.empty()) {
+        r.left += c.from_right ? width - f.client_width : 0;
+        r.top += c.from_bottom ? height - f.client_height : 0;
+    }
+    return r;
 }
 
 char accelerator(std::string_view caption) {

@@ -1,8 +1,8 @@
 #pragma once
-// What a result says beyond its box: the standard values next to it with what each would
-// give, the exact value behind a result rounded to whole units, the voltages a divider
-// really computed with, and the texts a result is copied as. Worded here, once, for
-// every front-end.
+// What a result says beyond its box: the standard values and pairs of them next to it with
+// what each would give, the exact value behind a result rounded to whole units, the
+// values a result was really computed with, and the texts a result is copied as. Worded
+// here, once, for every front-end.
 
 #include "core/combination.hpp"
 #include "core/divider.hpp"
@@ -14,29 +14,43 @@
 
 namespace kwarvex::ui {
 
-// One row of the full table: a standard value on one side of the result.
+// One row of the full table: a standard value on one side of the result, or a pair.
 struct standard_row {
     std::string series; // "E24"
-    std::string side;   // "niżej", "wyżej", or "dokładnie" when the result is in the series
-    std::string value;  // "680 Ω": what a click copies
-    std::string detail; // "Uout 4,857 V (-2,9 %)" for the divider, "+3,3 %" for a combination
+    // "niżej", "wyżej", "dokładnie" when the result is in the series; "szeregowo" or
+    // "równolegle" for a pair
+    std::string side;
+    std::string value;     // "680 Ω", "3,3 kΩ + 56 Ω": what a click copies
+    std::string detail;    // "Uout 4,857 V (-2,9 %)" for the divider, "+3,3 %" for a combination
+    std::string tolerance; // the divider's Uout with R1 and R2 at their tolerance
+    std::string load;      // the divider's current and powers; "!" after one over the rating
     bool operator==(const standard_row&) const = default;
 };
 
 struct result_notes {
     std::string subject;             // what the result is: "R2", "Cx"
     std::string line;                // shown with the result at once; may hold two lines
+    std::string whole;               // the note in full: the line's tooltip, where it is cut
+    std::string used;                // "dla C1 5 μF": the whole values reading rounded to
     std::vector<standard_row> table; // one click away
     std::string with_unit;           // "Kopiuj z jednostką": "714,285714285714 Ω"
+    bool divider = false;            // the table has the tolerance and load columns
 };
 
-// For a divider result: the nearest E24 value and the voltage it gives, any rounding of
-// the voltages, and E24 and E96 on either side. Empty unless the outcome is a result.
+// The marks the divider's table explains under its rows.
+inline constexpr std::string_view divider_footnote =
+    "Zakres Uout: R1 i R2 na granicach tolerancji szeregu.   ! – moc ponad 0,25 W.";
+
+// For a divider result: the nearest E24 value, or the E24 pair when it comes nearer, and
+// the voltage it gives; any rounding of the inputs; E24 and E96 on either side and their
+// best pairs, each with the output, its range at the series' tolerance, the current and
+// the powers. Empty unless the outcome is a result.
 std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator);
 
 // For a combination result: the exact value when whole units changed it, else the nearest
-// standard value (E24 for resistors, E12 for capacitors and inductors); E24 and E96, or
-// E6 and E12, on either side. Empty unless the outcome is a result of that choice.
+// standard value or pair (E24 for resistors, E12 for capacitors and inductors); any
+// rounding of the inputs; E24 and E96, or E6 and E12, on either side and their best pairs.
+// Empty unless the outcome is a result of that choice.
 std::optional<result_notes> combination_notes(const combination_outcome& o,
                                               std::optional<combination> chosen,
                                               std::string_view separator);

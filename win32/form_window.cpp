@@ -433,7 +433,7 @@ void form_window::lay_out(UINT dpi) {
     pictures_.clear();
     const int d = static_cast<int>(dpi_);
     for (control_window& c : controls_) {
-        const ui::twips_rect& r = c.entry->rect;
+        const ui::twips_rect r = ui::placed(form_, *c.entry, client_width_, client_height_);
         const int height = ui::twips_to_pixels(r.height, d);
         SetWindowPos(c.hwnd, nullptr, ui::twips_to_pixels(r.left, d), ui::twips_to_pixels(r.top, d),
                      ui::twips_to_pixels(r.width, d), height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -445,8 +445,7 @@ void form_window::lay_out(UINT dpi) {
                          height - 2 * metric_for_dpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
         }
     }
-    RECT frame{0, 0, ui::twips_to_pixels(form_.client_width, d),
-               ui::twips_to_pixels(form_.client_height, d)};
+    RECT frame{0, 0, ui::twips_to_pixels(client_width_, d), ui::twips_to_pixels(client_height_, d)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
     adjust_for_dpi(frame, style, GetMenu(hwnd_) != nullptr, ex_style, dpi_);
@@ -456,8 +455,8 @@ void form_window::lay_out(UINT dpi) {
     // frame still drawn at the system dpi): make the client area exact.
     RECT client;
     GetClientRect(hwnd_, &client);
-    const int wide = ui::twips_to_pixels(form_.client_width, d) - client.right;
-    const int high = ui::twips_to_pixels(form_.client_height, d) - client.bottom;
+    const int wide = ui::twips_to_pixels(client_width_, d) - client.right;
+    const int high = ui::twips_to_pixels(client_height_, d) - client.bottom;
     if (wide != 0 || high != 0) {
         SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + wide,
                      frame.bottom - frame.top + high, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -888,6 +887,12 @@ void form_window::set_items(const ui::control& list, std::span<const std::string
 }
 
 // Right of the owner, or else left of it, where the screen has room.
+void form_window::set_client_size(int width, int height) {
+    client_width_ = width;
+    client_height_ = height;
+    lay_out(dpi_);
+}
+
 void form_window::place_beside_owner() {
     HWND owner = GetWindow(hwnd_, GW_OWNER);
     if (!owner) {

@@ -102,6 +102,8 @@ private:
     void update_result_tooltip(control_window& c);
 
     const ui::form& form_;
+    int client_width_ = form_.client_width; // twips; a window sized to its contents changes it
+    int client_height_ = form_.client_height;
     ui::session& session_;
     const services& services_;
     HWND hwnd_ = nullptr;

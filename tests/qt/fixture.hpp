@@ -245,7 +245,13 @@ inline void check_behaviour(const ui::control& c, QWidget* w) {
 // The widgets under `client` are the table's controls, each as the table says: its kind,
 // parent, place, texts, font, colours, alignment and start state. One walk for both
 // windows, so that no caption or number is written twice.
-inline void check_realises(const ui::form& f, QWidget* client) {
+// `width` × `height`: the client area in twips, where the window sizes itself to its contents.
+inline void check_realises(const ui::form& f, QWidget* client, int width = -1, int height = -1) {
+    width = width < 0 ? f.client_width : width;
+    height = height < 0 ? f.client_height : height;
+    if (f.frame == ui::border::fixed_dialog) {
+        QCOMPARE(client->size(), QSize(ui::twips_to_pixels(width), ui::twips_to_pixels(height)));
+    }
     for (const ui::control& c : f.controls) {
         QWidget* w = widget_of(c, client);
         QVERIFY2(w, qPrintable(to_qstring(c.name)));
@@ -253,7 +259,7 @@ inline void check_realises(const ui::form& f, QWidget* client) {
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
                  QString::fromLatin1(class_of(c.kind)));
-        QCOMPARE(w->geometry(), to_pixels(c.rect));
+        QCOMPARE(w->geometry(), to_pixels(ui::placed(f, c, width, height)));
         if (c.kind != ui::control_kind::result_box) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
@@ -323,11 +329,26 @@ inline void check_text_fits(QWidget* root) {
             continue;
         }
         const QFontMetrics m(label->font());
+        if (label->wordWrap()) {
+            // Where the lines run past the label, the whole is in its tooltip.
+            const QRect wrapped = m.boundingRect(label->contentsRect(),
+                                                 int(label->alignment()) | Qt::TextWordWrap,
+                                                 label->text());
+            QVERIFY2(wrapped.height() <= label->contentsRect().height() ||
+                         label->toolTip().contains(label->text()),
+                     qPrintable(label->objectName() + ": " + label->text()));
+            continue;
+        }
         const QRect needed =
             m.boundingRect(QRect(0, 0, 10000, 10000), label->alignment(), label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width() &&
                      needed.height() <= label->contentsRect().height(),
                  qPrintable(label->objectName() + ": " + label->text()));
+        // Nor cut by the window, where a window is narrower than its widest label.
+        if (label->parentWidget() == root && label->isVisibleTo(root)) {
+            QVERIFY2(label->x() + label->contentsRect().left() + needed.width() <= root->width(),
+                     qPrintable(label->objectName() + ": " + label->text()));
+        }
     }
     // A push button's size hint has a floor of its own; what matters is its caption
     // between the style's margins. A radio button's hint is its mark and caption.

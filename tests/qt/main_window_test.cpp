@@ -699,6 +699,8 @@ void forms_test::results_copy_and_open_their_table() {
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
     const ui::result_notes notes = *ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",");
+    QCOMPARE(f.find<QLabel>("lbl_stddz")->toolTip(), to_qstring(notes.whole));
+    check_text_fits(f.window->centralWidget());
     auto* r2 = f.find<QLineEdit>("txt_R2");
     const auto items = f.use_menu(r2, 0);
     QCOMPARE(items.size(), 4);
@@ -727,6 +729,31 @@ void forms_test::results_copy_and_open_their_table() {
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
     QCOMPARE(table->findChild<QLabel*>("lbl_skopiowano")->text(),
              to_qstring(ui::copied(notes.table[1].value)));
+    check_text_fits(table);
+
+    // A combination's table has no divider columns: narrower, and as tall as its rows.
+    f.show_combination_panel();
+    f.choose("cmb_pol", 0);
+    f.choose("cmb_elem", 1);
+    f.window->tick();
+    f.type("txt_p1", "1");
+    f.type("txt_p2", "1");
+    f.click("cmd_obliczp");
+    f.click("cmd_tabp");
+    const ui::result_notes caps =
+        *ui::combination_notes(kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","),
+                               ui::combination_at(0, 1), ",");
+    const ui::table_size narrow = ui::table_size_for(static_cast<int>(caps.table.size()), false);
+    QCOMPARE(table->size(), QSize(ui::twips_to_pixels(narrow.width), ui::twips_to_pixels(narrow.height)));
+    for (const auto& [c, w] : f.window->table_window()->port().controls().all()) {
+        QCOMPARE(w->geometry(), to_pixels(ui::placed(ui::table_form(), *c, narrow.width, narrow.height)));
+        if (c->name == "lbl_tolerancja" || c->name == "lbl_obciazenie") {
+            QVERIFY(!w->isVisibleTo(table)); // the divider's columns only
+        }
+    }
+    QCOMPARE(table->findChildren<QPushButton*>("cmd_wartosc").at(3)->text(),
+             to_qstring(caps.table[3].value));
+    QVERIFY(!table->findChild<QLabel*>("lbl_uwaga")->isVisibleTo(table));
     check_text_fits(table);
 }
 

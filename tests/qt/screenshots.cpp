@@ -57,9 +57,21 @@ bool panels(const Save& save) {
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
     shoot("divider-rounded");
+    // R1 as the part is marked; the table with pairs, tolerance and load.
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "4k7");
+    f.click("cmd_obliczdz");
+    shoot("divider-parts");
     f.click("cmd_tabdz");
     QTest::qWait(100);
-    save(f.window->table_window()->grab(), "table");
+    save(f.window->table_window()->grab(), "table-divider");
+    f.select_combination(0, 1);
+    combine("4u7", "10");
+    shoot("combination-parts");
+    f.click("cmd_tabp");
+    QTest::qWait(100);
+    save(f.window->table_window()->grab(), "table-capacitors");
     return true;
 }
 

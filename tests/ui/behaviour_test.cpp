@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
                       {"txt_R2", "714,285714285714"},
-                      {"lbl_stddz", "E24: 680 Ω → 4,857 V"}},
+                      {"lbl_stddz", "E24: 750 Ω || 15 kΩ → 5 V"}},
                      ""},
         divider_case{"english",
                      {"12", "5", "1000"},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
                       {"txt_R2", "714.285714285714"},
-                      {"lbl_stddz", "E24: 680 Ω → 4.857 V"}},
+                      {"lbl_stddz", "E24: 750 Ω || 15 kΩ → 5 V"}},
                      ""},
         divider_case{"empties_become_zero",
                      {"", "", ""},
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"txt_p1", "10"},
                           {"txt_p2", "15"},
                           {"txt_p3", "6"},
-                          {"lbl_stdp", "E24: 6,2 Ω (+3,3 %)"}},
+                          {"lbl_stdp", "E24: 3 Ω + 3 Ω (0 %)"}},
                          ""},
         combination_case{
             "no_choice_does_nothing", -1, 2, {"2", "3"}, {{"txt_p1", "2"}, {"txt_p2", "3"}}, ""},
@@ -240,18 +240,35 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     divider_effect(state, "10", "5", "100", ",");
     const effect e = perform(action::divider_table, state, r);
     ASSERT_TRUE(e.first<open_window>());
-    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, true, false}));
+    // Created hidden, filled, sized to its rows, then shown.
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, true, false, false}));
+    const table_size two_rows = table_size_for(2, true);
+    ASSERT_TRUE(e.first<size_window>());
+    EXPECT_EQ(*e.first<size_window>(), (size_window{window_id::table, two_rows.width, two_rows.height}));
+    EXPECT_EQ(std::get<open_window>(e.steps.back()), (open_window{window_id::table, false, false, true}));
+    EXPECT_LT(two_rows.height, table_form().client_height);
+    EXPECT_EQ(table_size_for(table_row_count, true).height, table_form().client_height);
+    EXPECT_LT(table_size_for(8, false).width, table_form().client_width);
+
     const writes texts = e.texts(window_id::table);
-    ASSERT_EQ(texts.size(), 14u);
+    ASSERT_EQ(texts.size(), 43u);
     EXPECT_EQ(texts[0], (std::pair<std::string_view, std::string>{"lbl_wynik", "R2 = 100 Ω"}));
     EXPECT_EQ(texts[1].second, "E24 dokładnie");
     EXPECT_EQ(texts[2].second, "100 Ω");
     EXPECT_EQ(texts[3].second, "Uout 5 V (0 %)");
-    EXPECT_EQ(texts[7].second, ""); // two rows only
-    EXPECT_EQ(of(e, property::visible), (writes{{"cmd_wartosc", "1"},
-                                                {"cmd_wartosc", "1"},
-                                                {"cmd_wartosc", "0"},
-                                                {"cmd_wartosc", "0"}}));
+    EXPECT_EQ(texts[4].second, "4,75–5,25 V przy ±5 %");
+    EXPECT_EQ(texts[5].second, "I 50 mA, P1 250 mW, P2 250 mW"); // at the rating, not over it
+    EXPECT_EQ(texts[11].second, ""); // two rows only
+    EXPECT_EQ(texts[41], (std::pair<std::string_view, std::string>{"lbl_uwaga", std::string(divider_footnote)}));
+    writes buttons;
+    for (const auto& shown : of(e, property::visible)) {
+        if (shown.first == "cmd_wartosc") {
+            buttons.push_back(shown);
+        }
+    }
+    EXPECT_EQ(buttons, (writes{{"cmd_wartosc", "1"}, {"cmd_wartosc", "1"}, {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"}}));
     // Open already: only its texts change.
     EXPECT_FALSE(perform(action::divider_table, state, r).first<open_window>()->create);
     perform(action::close, state, r, {window_id::table, {}, -1});

@@ -1,6 +1,8 @@
 // What a result says beyond its box, worded once for both front-ends.
 #include "ui/behaviour.hpp"
 #include "ui/standard.hpp"
+#include "core/numbers.hpp"
+#include "core/units.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -8,7 +10,8 @@
 namespace kwarvex::ui {
 
 std::ostream& operator<<(std::ostream& os, const standard_row& r) {
-    return os << "{" << r.series << " | " << r.side << " | " << r.value << " | " << r.detail << "}";
+    return os << "{" << r.series << " | " << r.side << " | " << r.value << " | " << r.detail
+              << " | " << r.tolerance << " | " << r.load << "}";
 }
 
 namespace {
@@ -25,32 +28,91 @@ std::optional<result_notes> combined(std::optional<combination> chosen, std::str
 
 using rows = std::vector<standard_row>;
 
-TEST(divider_notes, nearest_e24_with_the_voltage_it_really_gives) {
-    const auto n = divider("12", "5", "1000", ",");
+// What a divider with R2 = n/d ohms gives and carries, worded from exact fractions:
+// uout, its range with both parts at t per cent, the current and both powers.
+struct exact_divider {
+    std::int64_t uin, r1, n, d, t;
+
+    std::string tolerance() const {
+        // R1·(100 ± t)/100 against R2·(100 ∓ t)/100, everything times 100·d.
+        const auto out = [&](std::int64_t r1_side, std::int64_t r2_side) {
+            return format_fraction(uin * n * r2_side, r1 * d * r1_side + n * r2_side, 4, ",");
+        };
+        return out(100 + t, 100 - t) + "–" + out(100 - t, 100 + t) + " V przy ±" +
+               std::to_string(t) + " %";
+    }
+    std::string load() const {
+        const std::int64_t total = r1 * d + n; // (R1 + R2)·d
+        // I = uin·d / total; P1 = I²·R1; P2 = I²·n/d.
+        return "I " + format_quantity(uin * d, total, unit::ampere, 3, ",") + ", P1 " +
+               format_quantity(uin * uin * d * d * r1, total * total, unit::watt, 3, ",") +
+               ", P2 " + format_quantity(uin * uin * d * n, total * total, unit::watt, 3, ",");
+    }
+};
+
+TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
+    const auto n = divider("12", "5", "4k7", ",");
     ASSERT_TRUE(n);
-    // 714,29 Ω: E24 680 Ω gives 12·680/1680 = 4,857 V.
-    EXPECT_EQ(n->line, "E24: 680 Ω → 4,857 V");
-    EXPECT_EQ(n->with_unit, "714,285714285714 Ω");
-    EXPECT_EQ(n->table, (rows{{"E24", "niżej", "680 Ω", "Uout 4,857 V (-2,9 %)"},
-                              {"E24", "wyżej", "750 Ω", "Uout 5,143 V (+2,9 %)"},
-                              {"E96", "niżej", "698 Ω", "Uout 4,933 V (-1,3 %)"},
-                              {"E96", "wyżej", "715 Ω", "Uout 5,003 V (+0,1 %)"}}));
+    // R2 = 23500/7 Ω; E24 3,3 kΩ gives 4,95 V, 3,3 kΩ + 56 Ω gives 4,999 V.
+    EXPECT_EQ(n->line, "E24: 3,3 kΩ + 56 Ω → 4,999 V");
+    EXPECT_EQ(n->with_unit, "3,35714285714286 kΩ");
+    EXPECT_TRUE(n->divider);
+    ASSERT_EQ(n->table.size(), 8u);
+    const exact_divider single{12, 4700, 3300, 1, 5};
+    EXPECT_EQ(n->table[0], (standard_row{"E24", "niżej", "3,3 kΩ", "Uout 4,95 V (-1,0 %)",
+                                         single.tolerance(), single.load()}));
+    EXPECT_EQ(single.load(), "I 1,5 mA, P1 10,6 mW, P2 7,42 mW"); // 7,425 mW: a tie, to even
+    const exact_divider pair{12, 4700, 3356, 1, 5};
+    EXPECT_EQ(n->table[2], (standard_row{"E24", "szeregowo", "3,3 kΩ + 56 Ω",
+                                         "Uout 4,999 V (-0,02 %)", pair.tolerance(), pair.load()}));
+    // 3,9 kΩ || 24 kΩ = 936000/279 Ω.
+    const exact_divider parallel{12, 4700, 936000, 279, 5};
+    EXPECT_EQ(n->table[3], (standard_row{"E24", "równolegle", "3,9 kΩ || 24 kΩ",
+                                         "Uout 4,998 V (-0,04 %)", parallel.tolerance(),
+                                         parallel.load()}));
+    const exact_divider fine{12, 4700, 3320, 1, 1};
+    EXPECT_EQ(n->table[4].tolerance, fine.tolerance());
+    EXPECT_EQ(n->table[4].series + " " + n->table[4].side + " " + n->table[4].value,
+              "E96 niżej 3,32 kΩ");
 }
 
-TEST(divider_notes, say_what_the_voltages_were_rounded_to) {
+TEST(divider_notes, powers_over_a_quarter_watt_are_marked) {
+    const auto n = divider("24", "5", "47", ",");
+    ASSERT_TRUE(n);
+    const exact_divider r{24, 47, 12, 1, 5};
+    EXPECT_EQ(n->table[0].load, "I 407 mA, P1 7,78 W!, P2 1,99 W!");
+    EXPECT_EQ(r.load(), "I 407 mA, P1 7,78 W, P2 1,99 W");
+    const auto light = divider("12", "5", "4700", ",");
+    ASSERT_TRUE(light);
+    for (const standard_row& row : light->table) {
+        EXPECT_EQ(row.load.find('!'), std::string::npos) << row.load;
+    }
+}
+
+TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     const auto n = divider("12,4", "4,5", "100", ",");
     ASSERT_TRUE(n);
-    // Computed for 12 V and 4 V: R2 = 50 Ω.
-    EXPECT_EQ(n->line, "E24: 51 Ω → 4,053 V\ndla Uin 12 V, Uout 4 V");
-    EXPECT_EQ(n->table[2], (standard_row{"E96", "niżej", "49,9 Ω", "Uout 3,995 V (-0,1 %)"}));
+    // Computed for 12 V and 4 V: R2 = 50 Ω, which 30 Ω + 20 Ω make exactly.
+    EXPECT_EQ(n->line, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V");
+    EXPECT_EQ(n->table[4].value, "49,9 Ω");
+    EXPECT_EQ(n->table[4].detail, "Uout 3,995 V (-0,1 %)");
+    const auto r1 = divider("12", "5", "4k73", ",");
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1->line.find('\n'), std::string::npos); // 4730 Ω: nothing was rounded
+    const auto ohms = divider("12", "5", "1500m", ",");
+    ASSERT_TRUE(ohms);
+    EXPECT_TRUE(ohms->line.ends_with("\ndla R1 2 Ω")) << ohms->line;
 }
 
-TEST(divider_notes, a_result_in_the_series_is_one_row) {
+TEST(divider_notes, a_result_in_the_series_is_one_row_and_no_pair) {
     const auto n = divider("10", "5", "100", ",");
     ASSERT_TRUE(n);
     EXPECT_EQ(n->line, "E24: 100 Ω → 5 V");
-    EXPECT_EQ(n->table, (rows{{"E24", "dokładnie", "100 Ω", "Uout 5 V (0 %)"},
-                              {"E96", "dokładnie", "100 Ω", "Uout 5 V (0 %)"}}));
+    const exact_divider e24{10, 100, 100, 1, 5};
+    const exact_divider e96{10, 100, 100, 1, 1};
+    EXPECT_EQ(n->table, (rows{{"E24", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e24.tolerance(), e24.load()},
+                              {"E96", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e96.tolerance(),
+                               e96.load()}}));
 }
 
 TEST(divider_notes, none_without_a_result) {
@@ -61,23 +123,39 @@ TEST(divider_notes, none_without_a_result) {
 TEST(combination_notes, exact_value_when_whole_units_changed_it) {
     const auto caps = combined(combination_at(0, 1), "1", "1", ",");
     ASSERT_TRUE(caps);
-    EXPECT_EQ(caps->line, "dokładnie 0,5 μF");
-    EXPECT_EQ(caps->with_unit, "0 μF (dokładnie 0,5 μF)");
-    EXPECT_EQ(caps->table[0], (standard_row{"E6", "niżej", "0,47 μF", "-6,0 %"}));
+    EXPECT_EQ(caps->line, "dokładnie 500 nF");
+    EXPECT_EQ(caps->with_unit, "0 μF (dokładnie 500 nF)");
+    EXPECT_FALSE(caps->divider);
+    // Capacitors in series: 1 μF + 1 μF is 0,5 μF; in parallel they add up.
+    EXPECT_EQ(caps->table, (rows{{"E6", "niżej", "470 nF", "-6,0 %", {}, {}},
+                                 {"E6", "wyżej", "680 nF", "+36,0 %", {}, {}},
+                                 {"E6", "szeregowo", "1 μF + 1 μF", "0 %", {}, {}},
+                                 {"E6", "równolegle", "33 nF || 470 nF", "+0,6 %", {}, {}},
+                                 {"E12", "niżej", "470 nF", "-6,0 %", {}, {}},
+                                 {"E12", "wyżej", "560 nF", "+12,0 %", {}, {}},
+                                 {"E12", "szeregowo", "1 μF + 1 μF", "0 %", {}, {}},
+                                 {"E12", "równolegle", "27 nF || 470 nF", "-0,6 %", {}, {}}}));
     const auto thirds = combined(combination_at(1, 0), "1", "2", ",");
     ASSERT_TRUE(thirds);
     EXPECT_EQ(thirds->line, "około 0,666667 mH");
 }
 
-TEST(combination_notes, nearest_standard_value_when_the_result_is_exact) {
+TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     const auto r = combined(combination_at(1, 2), "10", "15", ",");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->line, "E24: 6,2 Ω (+3,3 %)");
+    EXPECT_EQ(r->line, "E24: 3 Ω + 3 Ω (0 %)");
     EXPECT_EQ(r->with_unit, "6 Ω");
-    EXPECT_EQ(r->table, (rows{{"E24", "niżej", "5,6 Ω", "-6,7 %"},
-                              {"E24", "wyżej", "6,2 Ω", "+3,3 %"},
-                              {"E96", "niżej", "5,9 Ω", "-1,7 %"},
-                              {"E96", "wyżej", "6,04 Ω", "+0,7 %"}}));
+    const auto near = combined(combination_at(1, 2), "47", "4k7", ",");
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->with_unit, "47 Ω (około 46,5347 Ω)");
+    const auto caps = combined(combination_at(1, 1), "4u7", "10", ",");
+    ASSERT_TRUE(caps);
+    // One line under a combination: the rounded value; the note stays in the tooltip.
+    EXPECT_EQ(caps->line, "dla C1 5 μF");
+    EXPECT_EQ(caps->whole, "E12: 15 μF (0 %)\ndla C1 5 μF");
+    EXPECT_EQ(caps->used, "dla C1 5 μF");
+    EXPECT_EQ(caps->table, (rows{{"E6", "dokładnie", "15 μF", "0 %", {}, {}},
+                                 {"E12", "dokładnie", "15 μF", "0 %", {}, {}}}));
     EXPECT_FALSE(combined(std::nullopt, "10", "15", ","));
     EXPECT_FALSE(combined(combination_at(1, 2), "-10", "15", ","));
 }
