@@ -75,6 +75,12 @@ part_pair nearer(const part_pair& a, const part_pair& b, long double target) {
     return distance(approximate(b), target) < distance(approximate(a), target) ? b : a;
 }
 
+// A pair is offered only where it comes nearer than one part would; otherwise the best
+// pair is one part and another too large or too small to matter.
+bool beats(const part_pair& p, standard_value single, long double target) {
+    return distance(approximate(p), target) < distance(approximate(single), target);
+}
+
 // Whether a pair computed with this formula is joined in series, for this element.
 bool is_series_connection(const part_pair& p, element_kind element) {
     return (p.how == joined::series) != (element == element_kind::capacitors);
@@ -140,7 +146,7 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     const part_pair in_series = best_pair(e_series::e24, r2, joined::series);
     const part_pair in_parallel = best_pair(e_series::e24, r2, joined::parallel);
     const part_pair nearer_pair = nearer(in_series, in_parallel, r2_value);
-    if (distance(approximate(nearer_pair), r2_value) < distance(approximate(best), r2_value)) {
+    if (beats(nearer_pair, best, r2_value)) {
         const divider_load l = load_of(used.uin, used.r1, approximate(nearer_pair), 0);
         notes.line = "E24: " +
                      pair_text(nearer_pair, nearer_pair.how == joined::series, unit::ohm, separator) +
@@ -180,6 +186,9 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         for (const auto& [connection, side] : joins) {
             const bool series = connection == connection_kind::series;
             const part_pair p = best_pair(s, r2, series ? joined::series : joined::parallel);
+            if (!beats(p, closest(n, r2), r2_value)) {
+                continue;
+            }
             notes.table.push_back(maker.make(s, std::string(side),
                                              pair_text(p, series, unit::ohm, separator),
                                              approximate(p), std::nullopt));
@@ -224,7 +233,7 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
                      off(approximate(best)) + ")";
         const part_pair p = nearer(pair_of(near, connection_kind::series),
                                    pair_of(near, connection_kind::parallel), exact_value);
-        if (distance(approximate(p), exact_value) < distance(approximate(best), exact_value)) {
+        if (beats(p, best, exact_value)) {
             notes.line = std::string(series_name(near)) + ": " +
                          pair_text(p, is_series_connection(p, chosen->element), u, separator) +
                          " (" + off(approximate(p)) + ")";
@@ -262,6 +271,9 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         single(n.above, "wyżej");
         for (const auto& [connection, side] : joins) {
             const part_pair p = pair_of(s, connection);
+            if (!beats(p, closest(n, exact), exact_value)) {
+                continue;
+            }
             notes.table.push_back({std::string(series_name(s)), std::string(side),
                                    pair_text(p, connection == connection_kind::series, u, separator),
                                    off(approximate(p)), {}, {}});

@@ -156,6 +156,12 @@ TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     EXPECT_EQ(caps->used, "dla C1 5 μF");
     EXPECT_EQ(caps->table, (rows{{"E6", "dokładnie", "15 μF", "0 %", {}, {}},
                                  {"E12", "dokładnie", "15 μF", "0 %", {}, {}}}));
+    // 10/3 μF: a huge part in series with 3,3 μF is no better than 3,3 μF alone, so no row.
+    const auto series_caps = combined(combination_at(0, 1), "4u7", "10", ",");
+    ASSERT_TRUE(series_caps);
+    EXPECT_EQ(series_caps->table[0].side + series_caps->table[1].side + series_caps->table[2].side,
+              "niżejwyżejrównolegle");
+    EXPECT_EQ(series_caps->table[2].value, "33 nF || 3,3 μF");
     EXPECT_FALSE(combined(std::nullopt, "10", "15", ","));
     EXPECT_FALSE(combined(combination_at(1, 2), "-10", "15", ","));
 }

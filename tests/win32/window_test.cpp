@@ -335,6 +335,41 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
     EXPECT_EQ(f.messages[0], ui::nothing_to_compare());
 }
 
+// A combination's table has only its own columns: narrower, as tall as its rows, with
+// OK kept at the corner.
+TEST_F(windows, the_table_is_sized_to_its_contents) {
+    select_combination(0, 1);
+    type("txt_p1", "4u7");
+    type("txt_p2", "10");
+    click("cmd_obliczp");
+    const std::optional<combination> chosen = ui::combination_at(0, 1);
+    const ui::result_notes notes =
+        *ui::combination_notes(combination_command("4u7", "10", chosen, ","), chosen, ",");
+    EXPECT_EQ(text("lbl_stdp"), notes.line);
+    EXPECT_EQ(narrow(window->control("lbl_stdp").tooltip), notes.whole);
+    click("cmd_tabp");
+    ASSERT_TRUE(window->table());
+    form_window& table = *window->table();
+    const ui::table_size size = ui::table_size_for(static_cast<int>(notes.table.size()), false);
+    const int dpi = static_cast<int>(table.dpi());
+    RECT client;
+    GetClientRect(table.hwnd(), &client);
+    EXPECT_EQ(client.right, ui::twips_to_pixels(size.width, dpi));
+    EXPECT_EQ(client.bottom, ui::twips_to_pixels(size.height, dpi));
+    for (const char* name : {"cmd_zamknij", "lbl_skopiowano"}) {
+        const ui::twips_rect at = ui::placed(ui::table_form(), *ui::find_control(ui::table_form(), name),
+                                             size.width, size.height);
+        RECT r;
+        GetWindowRect(table.handle(name), &r);
+        MapWindowPoints(HWND_DESKTOP, table.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, ui::twips_to_pixels(at.left, dpi)) << name;
+        EXPECT_EQ(r.top, ui::twips_to_pixels(at.top, dpi)) << name;
+    }
+    EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
+    EXPECT_FALSE(IsWindowVisible(table.handle("lbl_tolerancja", 0)));
+    EXPECT_FALSE(IsWindowVisible(table.handle("cmd_wartosc", static_cast<int>(notes.table.size()))));
+}
+
 TEST_F(windows, combination_uses_the_sampled_selection) {
     click("opt_po");
     type("txt_p1", "10");
