@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to both commands and checks every outcome against a reference
-// built differently: a regular expression for what a number is, its digits read and
+// built differently: regular expressions for what a number is in each box's unit (plain,
+// prefixed, with the unit's symbol, or a code letter such as 4k7), its digits read and
 // rounded in 128-bit integers, and 128-bit arithmetic for the results.
 //
 // Input: byte 0 picks the separator and the two list indexes; the rest is up to five
@@ -8,6 +9,7 @@
 #include "core/combination.hpp"
 #include "core/divider.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -37,24 +39,108 @@ struct reference_number {
     int128 value = 0;
 };
 
-reference_number reference_read(const std::string& text, std::string_view separator) {
-    static const std::regex comma(
-        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:,([0-9]*))?(?: "
-        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
-    static const std::regex point(
-        "^(?: |\t|\xC2\xA0|\xE2\x80\xAF)*([+-]?)([0-9]*)(?:\\.([0-9]*))?(?: "
-        "|\t|\xC2\xA0|\xE2\x80\xAF)*$");
+// The box units, written out again here: accepted prefixes, the code letter R, symbols,
+// and the box's unit as a power of ten of the SI unit.
+enum class box_unit { none, volt, ohm, microfarad, millihenry };
+
+struct unit_grammar {
+    const char* prefixes; // a regex alternation
+    const char* symbols;  // a regex alternation, or empty
+    bool r_code;
+    int exponent;
+};
+
+unit_grammar grammar(box_unit u) {
+    switch (u) {
+    case box_unit::volt:
+        return {"m|k|K", "V", false, 0};
+    case box_unit::ohm:
+        return {"m|k|K|M|G", "\xCE\xA9|\xE2\x84\xA6", true, 0};
+    case box_unit::microfarad:
+        return {"p|n|u|\xC2\xB5|\xCE\xBC|m", "F", false, -6};
+    case box_unit::millihenry:
+        return {"n|u|\xC2\xB5|\xCE\xBC|m", "H", false, -3};
+    case box_unit::none:
+        break;
+    }
+    return {"p|n|u|\xC2\xB5|\xCE\xBC|m|k|K|M|G", "", false, 0};
+}
+
+int prefix_exponent(const std::string& p) {
+    if (p == "p") return -12;
+    if (p == "n") return -9;
+    if (p == "u" || p == "\xC2\xB5" || p == "\xCE\xBC") return -6;
+    if (p == "m") return -3;
+    if (p == "k" || p == "K") return 3;
+    if (p == "M") return 6;
+    if (p == "G") return 9;
+    return 0; // R
+}
+
+// The two forms for a unit and separator, compiled once.
+const std::regex& pattern(box_unit u, bool comma, bool code_form) {
+    static std::array<std::optional<std::regex>, 20> cache;
+    std::optional<std::regex>& slot =
+        cache[static_cast<std::size_t>(u) * 4 + (comma ? 2 : 0) + (code_form ? 1 : 0)];
+    if (!slot) {
+        const unit_grammar g = grammar(u);
+        const std::string blank = "(?: |\t|\xC2\xA0|\xE2\x80\xAF)*";
+        const std::string sep = comma ? "," : "\\.";
+        const std::string symbol =
+            std::string(g.symbols).empty() ? "()" : "(" + std::string(g.symbols) + ")?";
+        slot = code_form ? std::regex("^" + blank + "([+-]?)([0-9]*)(" + g.prefixes +
+                                      (g.r_code ? "|R" : "") + ")([0-9]*)" + symbol + blank + "$")
+                         : std::regex("^" + blank + "([+-]?)([0-9]*)(?:" + sep + "([0-9]*))?" +
+                                      blank + "(" + g.prefixes + ")?" + symbol + blank + "$");
+    }
+    return *slot;
+}
+
+// What the reader must make of a text: nothing (not a number), too large for any width,
+// or the value in the box's unit rounded to the nearest whole number, ties to even.
+// Matched by regular expressions (a plain or prefixed number, or a code letter in the
+// decimal place), then worked out from its digits in 128-bit integers.
+reference_number reference_read(const std::string& text, std::string_view separator, box_unit u) {
+    const unit_grammar g = grammar(u);
+    const std::regex& plain = pattern(u, separator == ",", false);
+    const std::regex& code = pattern(u, separator == ",", true);
     std::smatch m;
     reference_number n;
-    if (!std::regex_match(text, m, separator == "," ? comma : point)) {
+    std::string sign, whole, fraction;
+    int shift = 0;
+    if (std::regex_match(text, m, plain)) {
+        sign = m[1].str();
+        whole = m[2].str();
+        fraction = m[3].str();
+        if (m[4].matched) {
+            shift = prefix_exponent(m[4].str()) - g.exponent;
+        } else if (m[5].matched && m[5].length() > 0) {
+            shift = -g.exponent;
+        }
+    } else if (std::regex_match(text, m, code)) {
+        sign = m[1].str();
+        whole = m[2].str();
+        fraction = m[4].str();
+        shift = m[3].str() == "R" ? 0 : prefix_exponent(m[3].str()) - g.exponent;
+    } else {
         return n;
     }
-    const std::string whole = m[2].str();
-    const std::string fraction = m[3].str();
     if (whole.empty() && fraction.empty()) {
         return n;
     }
     n.number = true;
+    // Move the decimal place by the prefix.
+    std::string digits = whole + fraction;
+    int point = static_cast<int>(whole.size()) + shift;
+    if (point < 0) {
+        digits.insert(0, static_cast<std::size_t>(-point), '0');
+        point = 0;
+    }
+    if (point > static_cast<int>(digits.size())) {
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    }
+    whole = digits.substr(0, static_cast<std::size_t>(point));
+    fraction = digits.substr(static_cast<std::size_t>(point));
     const std::size_t first = whole.find_first_not_of('0');
     const std::string significant = first == std::string::npos ? "" : whole.substr(first);
     if (significant.size() > 30) {
@@ -70,7 +156,7 @@ reference_number reference_read(const std::string& text, std::string_view separa
     if (head > 5 || (head == 5 && (rest || n.value % 2 != 0))) {
         ++n.value;
     }
-    if (m[1].str() == "-") {
+    if (sign == "-") {
         n.value = -n.value;
     }
     return n;
@@ -189,7 +275,8 @@ void check_divider(const std::vector<std::string>& texts, const std::vector<std:
     const box names[] = {box::uin, box::uout, box::r1};
     int128 values[3];
     for (int i = 0; i < 3; ++i) {
-        const reference_number n = reference_read(boxes[static_cast<std::size_t>(i)], separator);
+        const reference_number n = reference_read(boxes[static_cast<std::size_t>(i)], separator,
+                                                  i < 2 ? box_unit::volt : box_unit::ohm);
         const auto why = i < 2 ? reference_failure(n, int16_low, int16_high)
                                : reference_failure(n, int32_low, int32_high);
         if (why) {
@@ -228,8 +315,11 @@ void check_combination(const std::vector<std::string>& texts, const std::vector<
     const box names[] = {box::p1, box::p2};
     int128 values[2];
     for (int i = 0; i < 2; ++i) {
-        const reference_number n =
-            reference_read(boxes[3 + static_cast<std::size_t>(i)], separator);
+        const box_unit in = pol < 0 || pol > 1 || elem < 0 || elem > 2
+                                ? box_unit::none
+                                : std::array{box_unit::millihenry, box_unit::microfarad,
+                                             box_unit::ohm}[static_cast<std::size_t>(elem)];
+        const reference_number n = reference_read(boxes[3 + static_cast<std::size_t>(i)], separator, in);
         if (const auto why = reference_failure(n, int32_low, int32_high)) {
             require_failure(c.out, names[i], *why);
             return;
