@@ -33,10 +33,6 @@ COLORREF to_colorref(const ui::colour& c) {
     return RGB((c.rgb >> 16) & 0xFF, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF);
 }
 
-bool is_container(ui::control_kind k) {
-    return k == ui::control_kind::panel || k == ui::control_kind::frame;
-}
-
 // The system's dialog face (Tahoma, Segoe UI), which has Ω and μ: it stands in for "MS Sans
 // Serif" and for "Symbol".
 std::wstring dialog_face() {
@@ -122,9 +118,11 @@ void form_window::create(HWND owner) {
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                                 nullptr, instance(), nullptr);
+    const UINT dpi = dpi_of(hwnd_);
+    dpi_ = dpi == 0 ? 96 : dpi;
     create_controls();
     order_for_tab();
-    lay_out(dpi_of(hwnd_));
+    size_frame();
     const auto icon = [&](int size) {
         return static_cast<HICON>(
             LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON, size, size, 0));
@@ -252,18 +250,25 @@ void form_window::create_controls() {
         c.entry = &entry;
         c.id = id++;
         c.tooltip = widen(entry.tooltip);
+        // Made where it stays and in its font, so that nothing is moved or drawn twice.
+        const RECT r = pixels_of(entry);
         c.hwnd = CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(),
-                                 n.style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
-                                 nullptr);
+                                 n.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
+                                 instance(), nullptr);
+        set_font_and_height(c, FALSE);
         controls_.push_back(std::move(c));
     }
     for (control_window& c : controls_) {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
         if (c.entry->kind == ui::control_kind::result_box) {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+        } else if (is_box(c.entry->kind)) {
+            SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        if (!is_container(c.entry->kind) && c.entry->kind != ui::control_kind::separator) {
+        // A tool for each control that shows a tooltip; one set later gets it then. Each
+        // tool subclasses its control, which costs start-up time for nothing elsewhere.
+        if (!c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box) {
             add_tooltip(c);
         }
         if (is_box(c.entry->kind)) {
@@ -272,7 +277,8 @@ void form_window::create_controls() {
     }
 }
 
-void form_window::add_tooltip(const control_window& c) {
+void form_window::add_tooltip(control_window& c) {
+    c.has_tool = true;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -421,30 +427,27 @@ ui::colour form_window::background_of(const control_window& c) const {
     return ui::colour{};
 }
 
-void form_window::lay_out(UINT dpi) {
-    dpi_ = dpi == 0 ? 96 : dpi;
-    for (auto& [key, font] : fonts_) {
-        DeleteObject(font);
-    }
-    fonts_.clear();
-    for (auto& [id, picture] : pictures_) {
-        res::is_bitmap(id) ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
-    }
-    pictures_.clear();
+RECT form_window::pixels_of(const ui::control& entry) const {
+    const ui::twips_rect r = ui::placed(form_, entry, client_width_, client_height_);
     const int d = static_cast<int>(dpi_);
-    for (control_window& c : controls_) {
-        const ui::twips_rect r = ui::placed(form_, *c.entry, client_width_, client_height_);
-        const int height = ui::twips_to_pixels(r.height, d);
-        SetWindowPos(c.hwnd, nullptr, ui::twips_to_pixels(r.left, d), ui::twips_to_pixels(r.top, d),
-                     ui::twips_to_pixels(r.width, d), height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(c.hwnd, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(font_for(c.entry->text_font, c.bold)), TRUE);
-        if (c.entry->kind == ui::control_kind::drop_down) {
-            // The closed list is as tall as the table says: its field is that less its frame.
-            SendMessageW(c.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                         height - 2 * metric_for_dpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
-        }
+    const int left = ui::twips_to_pixels(r.left, d);
+    const int top = ui::twips_to_pixels(r.top, d);
+    return {left, top, left + ui::twips_to_pixels(r.width, d), top + ui::twips_to_pixels(r.height, d)};
+}
+
+void form_window::set_font_and_height(const control_window& c, BOOL redraw) {
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_for(c.entry->text_font, c.bold)),
+                 redraw);
+    if (c.entry->kind == ui::control_kind::drop_down) {
+        // The closed list is as tall as the table says: its field is that less its frame.
+        const RECT r = pixels_of(*c.entry);
+        SendMessageW(c.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     r.bottom - r.top - 2 * metric_for_dpi(SM_CYEDGE, dpi_) - scaled(2, dpi_));
     }
+}
+
+void form_window::size_frame() {
+    const int d = static_cast<int>(dpi_);
     RECT frame{0, 0, ui::twips_to_pixels(client_width_, d), ui::twips_to_pixels(client_height_, d)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
@@ -461,6 +464,25 @@ void form_window::lay_out(UINT dpi) {
         SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + wide,
                      frame.bottom - frame.top + high, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void form_window::lay_out(UINT dpi) {
+    dpi_ = dpi == 0 ? 96 : dpi;
+    for (auto& [key, font] : fonts_) {
+        DeleteObject(font);
+    }
+    fonts_.clear();
+    for (auto& [id, picture] : pictures_) {
+        res::is_bitmap(id) ? DeleteObject(picture) : DestroyIcon(static_cast<HICON>(picture));
+    }
+    pictures_.clear();
+    for (control_window& c : controls_) {
+        const RECT r = pixels_of(*c.entry);
+        SetWindowPos(c.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        set_font_and_height(c, TRUE);
+    }
+    size_frame();
     for (control_window& c : controls_) {
         if (c.entry->kind == ui::control_kind::result_box) {
             update_result_tooltip(c);
@@ -619,6 +641,9 @@ bool form_window::tooltip_text(NMHDR* header) {
 
 LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+    case WM_GETOBJECT:
+        start_naming();
+        break;
     case WM_COMMAND:
         if (on_command(w, l)) {
             return 0;
@@ -737,10 +762,33 @@ LRESULT CALLBACK form_window::container_proc(HWND hwnd, UINT message, WPARAM w, 
     }
 }
 
+void form_window::start_naming() {
+    if (naming_) {
+        return;
+    }
+    naming_ = true;
+    for (control_window& c : controls_) {
+        if (is_box(c.entry->kind)) {
+            set_accessible_name(*c.entry, c.accessible_name);
+        }
+    }
+}
+
+LRESULT CALLBACK form_window::box_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                       DWORD_PTR data) {
+    if (message == WM_GETOBJECT) {
+        reinterpret_cast<form_window*>(data)->start_naming();
+    }
+    return DefSubclassProc(hwnd, message, w, l);
+}
+
 LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                           DWORD_PTR data) {
     auto* self = reinterpret_cast<form_window*>(data);
     switch (message) {
+    case WM_GETOBJECT:
+        self->start_naming();
+        break;
     case WM_PAINT:
         if (control_window* c = self->find(hwnd); c && self->paint_result(*c)) {
             return 0;
@@ -834,16 +882,21 @@ void form_window::set_text(const ui::control& entry, std::string_view text) {
     }
 }
 
-void form_window::set_tooltip(const ui::control& c, std::string_view text) {
-    control(c).tooltip = widen(text);
+void form_window::set_tooltip(const ui::control& entry, std::string_view text) {
+    control_window& c = control(entry);
+    c.tooltip = widen(text);
+    if (!c.has_tool && !c.tooltip.empty()) {
+        add_tooltip(c);
+    }
 }
 
 // The standard proxy names an edit box after the label before it; a name no label shows
-// is annotated on the box itself. A system without the annotation service only lacks it.
+// is annotated on the box itself, once a screen reader has asked (start_naming). A system
+// without the annotation service only lacks it.
 void form_window::set_accessible_name(const ui::control& entry, std::string_view name) {
     control_window& c = control(entry);
     c.accessible_name = std::string(name);
-    if (services_.annotate_name) {
+    if (naming_ && services_.annotate_name) {
         services_.annotate_name(c.hwnd, c.accessible_name);
     }
 }

@@ -29,6 +29,7 @@ struct control_window {
     HWND hwnd = nullptr;
     int id = 0;
     std::wstring tooltip;        // what its tooltip shows now; empty: none
+    bool has_tool = false;       // known to the tooltip control, once it has had a tooltip
     int picture = 0;             // a picture's bitmap or icon id; 0: none yet
     bool bold = false;           // drawn in the bold variant of its font
     std::string accessible_name; // what a screen reader is to call it
@@ -85,11 +86,13 @@ private:
     control_window& of_kind(const ui::control& c, ui::control_kind kind);
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK container_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK box_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                     DWORD_PTR data);
     static LRESULT CALLBACK result_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                         DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void create_controls();
-    void add_tooltip(const control_window& c);
+    void add_tooltip(control_window& c);
     void order_for_tab();
     HMENU build_menu();
     control_window* find(HWND hwnd);
@@ -99,11 +102,20 @@ private:
     ui::colour background_of(const control_window& c) const;
     void paint_picture(const DRAWITEMSTRUCT& item, const control_window& c);
     bool paint_result(control_window& c);
+    void start_naming();
+    // Where a control stands at the window's dpi and client size, in pixels.
+    RECT pixels_of(const ui::control& entry) const;
+    void set_font_and_height(const control_window& c, BOOL redraw);
+    // The frame around the client area the window is to have.
+    void size_frame();
     void update_result_tooltip(control_window& c);
 
     const ui::form& form_;
     int client_width_ = form_.client_width; // twips; a window sized to its contents changes it
     int client_height_ = form_.client_height;
+    // The boxes' names are annotated once a screen reader first asks this window or one of
+    // them (WM_GETOBJECT): COM costs a third of the start-up, for nothing without one.
+    bool naming_ = false;
     ui::session& session_;
     const services& services_;
     HWND hwnd_ = nullptr;

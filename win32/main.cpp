@@ -1,11 +1,7 @@
 // Kwarvex for Windows: the main window on the real services, and the message loop.
 #include "win32/windows.hpp"
 
-#include <objbase.h>
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-    // The screen readers' annotation service is a COM object.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     kwarvex::win32::form_window::register_classes(instance);
     kwarvex::win32::main_window window(kwarvex::win32::system_services(), true);
     ShowWindow(window.hwnd(), show);

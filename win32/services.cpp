@@ -1,6 +1,7 @@
 #include "win32/services.hpp"
 
 #include "sysinfo/sysinfo.hpp"
+#include "win32/system_library.hpp"
 #include "win32/text.hpp"
 
 #include <initguid.h>
@@ -11,12 +12,17 @@ namespace kwarvex::win32 {
 
 namespace {
 
-// MSAA's annotation service, made once; null where the system has none.
+// MSAA's annotation service, made once on the thread of the windows; null where the
+// system has none.
 IAccPropServices* annotation_service() {
     static IAccPropServices* const service = [] {
+        auto* initialise = system_function<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        auto* create =
+            system_function<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
         IAccPropServices* made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
+        if (!initialise || !create || FAILED(initialise(nullptr, COINIT_APARTMENTTHREADED)) ||
+            FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                          IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
             return static_cast<IAccPropServices*>(nullptr);
         }
         return made;
@@ -42,7 +48,12 @@ services system_services() {
         // The URL goes to the shell as a document to open, never through a command line.
         .open_url =
             [](HWND owner, const std::string& url) {
-                const auto done = reinterpret_cast<INT_PTR>(ShellExecuteW(
+                static auto* const shell_execute =
+                    system_function<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+                if (!shell_execute) {
+                    return false;
+                }
+                const auto done = reinterpret_cast<INT_PTR>(shell_execute(
                     owner, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
                 return done > 32;
             },

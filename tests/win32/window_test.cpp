@@ -414,6 +414,9 @@ TEST_F(windows, tick_runs_the_clock_and_samples_on_either_panel) {
 // annotated name; both follow the table and the tick.
 TEST_F(windows, boxes_are_named_for_screen_readers) {
     const ui::form& form = ui::main_form();
+    // Nothing is annotated until a screen reader asks, of a box or of the window.
+    EXPECT_TRUE(f.names.empty());
+    SendMessageW(window->handle("txt_R1"), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ui::control& c = form.controls[i];
         if (c.kind != ui::control_kind::text_box && c.kind != ui::control_kind::result_box) {

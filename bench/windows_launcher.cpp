@@ -1,0 +1,79 @@
+// Starts two Windows programs by turns, RUNS times each, and measures for each the time
+// from CreateProcess until it first waits for input with nothing left to do
+// (WaitForInputIdle): its windows created, shown and painted. Also the working set once
+// it idles. One Wine process drives every run, so none pays for Wine's own launcher.
+// Usage: windows_launcher RUNS FIRST.exe SECOND.exe
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct sample {
+    double ms;
+    double working_set_mb;
+};
+
+sample run(const wchar_t* exe) {
+    LARGE_INTEGER frequency, start, idle;
+    QueryPerformanceFrequency(&frequency);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::wstring command = L"\"" + std::wstring(exe) + L"\"";
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(exe, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi)) {
+        std::fwprintf(stderr, L"cannot start %ls\n", exe);
+        std::exit(1);
+    }
+    WaitForInputIdle(pi.hProcess, 60000);
+    QueryPerformanceCounter(&idle);
+    Sleep(500); // settled: the clock's first ticks are in
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(pi.hProcess, &memory, sizeof memory);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return {static_cast<double>(idle.QuadPart - start.QuadPart) * 1000.0 /
+                static_cast<double>(frequency.QuadPart),
+            static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0)};
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc != 4) {
+        std::fputs("usage: windows_launcher RUNS FIRST.exe SECOND.exe\n", stderr);
+        return 2;
+    }
+    const int runs = std::max(1, _wtoi(argv[1]));
+    std::vector<double> ms[2], mb[2];
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const sample s = run(argv[2 + p]);
+            ms[p].push_back(s.ms);
+            mb[p].push_back(s.working_set_mb);
+        }
+    }
+    std::printf("program  to idle (median of %d)  working set\n", runs);
+    for (int p = 0; p < 2; ++p) {
+        std::printf("%-7s %10.1f ms %18.1f MB\n", p == 0 ? "first" : "second", median(ms[p]),
+                    median(mb[p]));
+    }
+    std::printf("ratio   %10.2f x %18.2f x\n", median(ms[1]) / median(ms[0]),
+                median(mb[1]) / median(mb[0]));
+    return 0;
+}
