@@ -47,6 +47,10 @@ sample run(const wchar_t* exe) {
             static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0)};
 }
 
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -68,12 +72,13 @@ int wmain(int argc, wchar_t* argv[]) {
             mb[p].push_back(s.working_set_mb);
         }
     }
-    std::printf("program  to idle (median of %d)  working set\n", runs);
+    // The fastest run is what the program costs; the rest is the machine's noise.
+    std::printf("%d runs each   to idle: fastest   median   working set\n", runs);
     for (int p = 0; p < 2; ++p) {
-        std::printf("%-7s %10.1f ms %18.1f MB\n", p == 0 ? "first" : "second", median(ms[p]),
-                    median(mb[p]));
+        std::printf("%-14s %11.1f ms %7.1f ms %10.1f MB\n", p == 0 ? "first" : "second",
+                    fastest(ms[p]), median(ms[p]), median(mb[p]));
     }
-    std::printf("ratio   %10.2f x %18.2f x\n", median(ms[1]) / median(ms[0]),
-                median(mb[1]) / median(mb[0]));
+    std::printf("%-14s %11.2f x %7.2f x %10.2f x\n", "second/first", fastest(ms[1]) / fastest(ms[0]),
+                median(ms[1]) / median(ms[0]), median(mb[1]) / median(mb[0]));
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace kwarvex::win32 {
 namespace {
@@ -115,17 +117,14 @@ void form_window::create(HWND owner) {
     hwnd_ = CreateWindowExW(ex_style | WS_EX_CONTROLPARENT, form_class,
                             widen(form_.caption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 100,
                             100, owner, build_menu(), instance(), this);
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
-                                nullptr, instance(), nullptr);
     const UINT dpi = dpi_of(hwnd_);
     dpi_ = dpi == 0 ? 96 : dpi;
     create_controls();
-    order_for_tab();
     size_frame();
+    // Shared: loaded once for every window that shows it, and never destroyed.
     const auto icon = [&](int size) {
-        return static_cast<HICON>(
-            LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON, size, size, 0));
+        return static_cast<HICON>(LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON,
+                                             size, size, LR_SHARED));
     };
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(icon(GetSystemMetrics(SM_CXICON))));
@@ -229,12 +228,66 @@ bool is_box(ui::control_kind k) {
     return k == ui::control_kind::text_box || k == ui::control_kind::result_box;
 }
 
+// Siblings stack in the order they are made, and Tab and screen readers follow that
+// order: so each parent's children are made in the order of the first Tab stop they hold,
+// a box's label right before its box (a screen reader names an edit box after the label
+// before it), and a separator first, drawn over the boxes of the labels it crosses. A
+// parent is made before its children.
+std::vector<const ui::control*> creation_order(const ui::form& f) {
+    const std::size_t n = f.controls.size();
+    const auto index_of = [&](std::string_view name) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (f.controls[i].name == name) {
+                return i;
+            }
+        }
+        return n;
+    };
+    std::vector<int> key(n, 1 << 20);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (f.controls[i].tab < 0) {
+            continue;
+        }
+        for (std::size_t at = i; at < n; at = index_of(f.controls[at].parent)) {
+            key[at] = std::min(key[at], f.controls[i].tab);
+        }
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        const ui::control& c = f.controls[i];
+        const ui::control& before = f.controls[i - 1];
+        if (is_box(c.kind) && before.kind == ui::control_kind::label && before.parent == c.parent) {
+            key[i - 1] = key[i];
+        }
+        if (c.kind == ui::control_kind::separator) {
+            key[i] = -1;
+        }
+    }
+    std::vector<const ui::control*> order;
+    const std::function<void(std::string_view)> children_of = [&](std::string_view parent) {
+        std::vector<std::size_t> children;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (f.controls[i].parent == parent) {
+                children.push_back(i);
+            }
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
+        for (const std::size_t i : children) {
+            order.push_back(&f.controls[i]);
+            children_of(f.controls[i].name);
+        }
+    };
+    children_of({});
+    return order;
+}
+
 } // namespace
 
 void form_window::create_controls() {
     controls_.reserve(form_.controls.size());
     int id = first_control_id;
-    for (const ui::control& entry : form_.controls) {
+    for (const ui::control* made : creation_order(form_)) {
+        const ui::control& entry = *made;
         HWND parent = entry.parent.empty() ? hwnd_ : control(entry.parent).hwnd;
         native_control n = native(entry);
         // Every control starts a group but the second of a pair of options, so the arrow
@@ -279,6 +332,12 @@ void form_window::create_controls() {
 
 void form_window::add_tooltip(control_window& c) {
     c.has_tool = true;
+    if (!tooltips_) { // made with the first tool: many a window needs none
+        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance(),
+                                    nullptr);
+    }
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -288,54 +347,6 @@ void form_window::add_tooltip(control_window& c) {
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-// Tab follows the windows' order among siblings: each container's children, and the
-// window's own, are put in the order of the first Tab stop they hold.
-void form_window::order_for_tab() {
-    const auto first_stop = [&](const control_window& c) {
-        int best = 1 << 20;
-        for (const control_window& d : controls_) {
-            for (HWND w = d.hwnd; w && w != hwnd_; w = GetParent(w)) {
-                if (w == c.hwnd && d.entry->tab >= 0) {
-                    best = std::min(best, d.entry->tab);
-                }
-            }
-        }
-        return best;
-    };
-    // A box's label, the control before it in the table, goes right before it: screen
-    // readers name an edit box after the label that precedes it.
-    std::map<const control_window*, int> key;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        key[&controls_[i]] = first_stop(controls_[i]);
-        if (i > 0 && is_box(controls_[i].entry->kind) &&
-            controls_[i - 1].entry->kind == ui::control_kind::label &&
-            controls_[i - 1].entry->parent == controls_[i].entry->parent) {
-            key[&controls_[i - 1]] = first_stop(controls_[i]);
-        }
-    }
-    std::vector<control_window*> order;
-    for (control_window& c : controls_) {
-        order.push_back(&c);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const control_window* a, const control_window* b) {
-                         return key[a] < key[b];
-                     });
-    std::map<HWND, HWND> last; // per parent, the sibling placed last
-    for (control_window* c : order) {
-        HWND parent = GetParent(c->hwnd);
-        const auto previous = last.find(parent);
-        SetWindowPos(c->hwnd, previous == last.end() ? HWND_TOP : previous->second, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        last[parent] = c->hwnd;
-    }
-    // A separator is drawn over the boxes of the labels it crosses, as it always was.
-    for (control_window& c : controls_) {
-        if (c.entry->kind == ui::control_kind::separator) {
-            SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-    }
-}
 
 control_window& form_window::control(std::string_view name, int index) {
     for (control_window& c : controls_) {
@@ -677,7 +688,7 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
             if (HWND focused = GetFocus(); focused && IsChild(hwnd_, focused)) {
                 focus_ = focused;
             }
-        } else if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)) {
+        } else if (focus_ && IsWindow(focus_) && shown_in_window(focus_)) {
             SetFocus(focus_);
             return 0;
         }
@@ -760,6 +771,16 @@ LRESULT CALLBACK form_window::container_proc(HWND hwnd, UINT message, WPARAM w, 
     default:
         return DefWindowProcW(hwnd, message, w, l);
     }
+}
+
+// Shown as far as the window goes: the window itself may still be on its way to the screen.
+bool form_window::shown_in_window(HWND control) const {
+    for (HWND w = control; w && w != hwnd_; w = GetParent(w)) {
+        if (!(GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void form_window::start_naming() {
@@ -920,14 +941,26 @@ void form_window::set_bold(const ui::control& entry, bool bold) {
                  TRUE);
 }
 
+// Checked and performed as a click would, without a click's focus: that would activate a
+// window that is not shown yet.
 void form_window::set_checked(const ui::control& option) {
-    SendMessageW(of_kind(option, ui::control_kind::option).hwnd, BM_CLICK, 0, 0);
+    control_window& chosen = of_kind(option, ui::control_kind::option);
+    for (const control_window& c : controls_) {
+        if (c.entry->kind == ui::control_kind::option && c.entry->parent == option.parent) {
+            SendMessageW(c.hwnd, BM_SETCHECK, &c == &chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
+    perform(option.does, &chosen);
 }
 
 // Remembered as well, so that the window gives it back whenever it is activated.
 void form_window::set_focus(const ui::control& c) {
     focus_ = control(c).hwnd;
-    SetFocus(focus_);
+    // A hidden window takes it when it is shown and activated (WM_ACTIVATE); focusing it
+    // now would activate it unseen.
+    if (IsWindowVisible(hwnd_)) {
+        SetFocus(focus_);
+    }
 }
 
 void form_window::set_items(const ui::control& list, std::span<const std::string_view> items) {

@@ -93,7 +93,6 @@ private:
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void create_controls();
     void add_tooltip(control_window& c);
-    void order_for_tab();
     HMENU build_menu();
     control_window* find(HWND hwnd);
     control_window* find_id(int id);
@@ -103,6 +102,7 @@ private:
     void paint_picture(const DRAWITEMSTRUCT& item, const control_window& c);
     bool paint_result(control_window& c);
     void start_naming();
+    bool shown_in_window(HWND control) const;
     // Where a control stands at the window's dpi and client size, in pixels.
     RECT pixels_of(const ui::control& entry) const;
     void set_font_and_height(const control_window& c, BOOL redraw);
