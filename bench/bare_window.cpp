@@ -1,7 +1,11 @@
 // The floor for kwarv.exe's start-up under Wine: a bare Win32 window of the same client
 // size with as many plain controls, a menu bar, and a clock label set by a 500 ms timer,
-// and nothing else. Run by bench/windows-startup.sh.
+// and nothing else. Built twice: plain, and themed (KWARVEX_THEMED: kwarv.exe's manifest
+// and the common controls it loads). Run by bench/windows-startup.sh.
 #include <windows.h>
+#ifdef KWARVEX_THEMED
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -38,6 +42,10 @@ HMENU menu_bar() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+#ifdef KWARVEX_THEMED
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+#endif
     WNDCLASSW cls{};
     cls.lpfnWndProc = proc;
     cls.hInstance = instance;
