@@ -54,12 +54,13 @@ struct rounded_number {
     std::optional<std::uint64_t> magnitude; // empty: too large for any width
 };
 
-// A number as written: its digits, and how many of them stand before the decimal place,
-// which may lie beyond either end once a prefix has moved it.
+// A number as written: its digits before and after the separator (or code letter), and
+// how far a prefix moves the decimal place.
 struct written_number {
     bool negative = false;
-    std::string digits;
-    int point = 0;
+    std::string_view int_digits;
+    std::string_view frac_digits;
+    int shift = 0;
 };
 
 // 12,5 | 4,7k | 4,7 kΩ | 4k7 | 470R | 4u7 | 1 H, each with an optional sign and blanks around.
@@ -102,8 +103,9 @@ std::optional<written_number> read_written(std::string_view text, std::string_vi
     if (!s.empty() || (int_digits.empty() && frac_digits.empty())) {
         return std::nullopt;
     }
-    n.digits.append(int_digits).append(frac_digits);
-    n.point = static_cast<int>(int_digits.size()) + shift;
+    n.int_digits = int_digits;
+    n.frac_digits = frac_digits;
+    n.shift = shift;
     return n;
 }
 
@@ -115,20 +117,22 @@ std::optional<rounded_number> read_rounded(std::string_view text, std::string_vi
     }
     rounded_number n;
     n.negative = w->negative;
-    // Split the digits at the decimal place, padding with zeros where it lies outside them.
-    std::string int_digits;
-    std::string_view frac_digits;
-    const auto size = static_cast<int>(w->digits.size());
-    std::string padded_fraction;
-    if (w->point <= 0) {
-        padded_fraction.assign(static_cast<std::size_t>(-w->point), '0').append(w->digits);
-        frac_digits = padded_fraction;
-    } else if (w->point >= size) {
-        int_digits = w->digits;
-        int_digits.append(static_cast<std::size_t>(w->point - size), '0');
-    } else {
-        int_digits = w->digits.substr(0, static_cast<std::size_t>(w->point));
-        frac_digits = std::string_view(w->digits).substr(static_cast<std::size_t>(w->point));
+    std::string_view int_digits = w->int_digits;
+    std::string_view frac_digits = w->frac_digits;
+    std::string moved; // a prefix's digits, split anew at the moved decimal place
+    if (w->shift != 0) {
+        const std::string all = std::string(int_digits) + std::string(frac_digits);
+        const int point = static_cast<int>(int_digits.size()) + w->shift;
+        const auto size = static_cast<int>(all.size());
+        if (point <= 0) {
+            moved.assign(static_cast<std::size_t>(-point), '0').append(all);
+        } else {
+            moved = all;
+            moved.append(static_cast<std::size_t>(std::max(0, point - size)), '0');
+        }
+        const auto at = static_cast<std::size_t>(std::max(0, point));
+        int_digits = std::string_view(moved).substr(0, at);
+        frac_digits = std::string_view(moved).substr(at);
     }
     std::string_view significant(int_digits);
     significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
