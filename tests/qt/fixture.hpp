@@ -76,7 +76,15 @@ struct fixture {
         QLineEdit* b = box(name);
         b->setFocus();
         b->clear();
-        QTest::keyClicks(b, text);
+        // Keys for ASCII, as typed; QTest has no keys for the rest (Ω, µ), which a keyboard
+        // layout or a paste brings: those go in as a paste would.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(b, c.toLatin1());
+            } else {
+                b->insert(QString(c));
+            }
+        }
     }
     void click_in(QWidget* window, const char* name) const {
         QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromUtf8(name)),

@@ -192,6 +192,8 @@ void forms_test::divider_command_data() {
     QTest::newRow("result, comma") << "," << QStringList{"12", "5", "1000"};
     QTest::newRow("result, point") << "." << QStringList{"12", "5", "1000"};
     QTest::newRow("whole volts") << "," << QStringList{"12,4", "4,5", "100"};
+    QTest::newRow("R1 as marked") << "," << QStringList{"12", "5", "4k7"};
+    QTest::newRow("R1 with prefix and unit") << "," << QStringList{"12", "5", "4,7 kΩ"};
     QTest::newRow("all empty") << "," << QStringList{"", "", ""};
     QTest::newRow("warning") << "," << QStringList{"5", "5", "1"};
     QTest::newRow("not a number") << "," << QStringList{"abc", "", ""};

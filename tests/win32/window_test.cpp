@@ -285,6 +285,8 @@ TEST_P(divider_commands, show_exactly_the_shared_effect) {
 INSTANTIATE_TEST_SUITE_P(rows, divider_commands,
                          testing::Values(divider_row{",", {"12", "5", "1000"}},
                                          divider_row{".", {"12", "5", "1000"}},
+                                         divider_row{",", {"12", "5", "4k7"}},
+                                         divider_row{",", {"12", "5", "4,7 kΩ"}},
                                          divider_row{",", {"", "", ""}},
                                          divider_row{",", {"abc", "5", "1"}},
                                          divider_row{",", {"20", "10", "300000000"}}));
