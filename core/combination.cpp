@@ -16,15 +16,15 @@ checked<std::int32_t> in_32_bits(std::int64_t value) {
 
 using formula = checked<std::int32_t> (*)(std::int32_t, std::int32_t);
 
-// Inductors and resistors add up in series, capacitors in parallel; the other way round
-// the reciprocals add up.
 formula formula_for(combination c) {
-    const bool adds =
-        (c.connection == connection_kind::series) != (c.element == element_kind::capacitors);
-    return adds ? sum_values : product_over_sum;
+    return adds_up(c) ? sum_values : product_over_sum;
 }
 
 } // namespace
+
+bool adds_up(combination c) {
+    return (c.connection == connection_kind::series) != (c.element == element_kind::capacitors);
+}
 
 unit unit_of(std::optional<combination> c) {
     if (!c) {
@@ -43,7 +43,7 @@ unit unit_of(std::optional<combination> c) {
 
 rational exact_combination(combination c, std::int32_t a, std::int32_t b) {
     const std::int64_t sum = std::int64_t{a} + b;
-    if (formula_for(c) == sum_values) {
+    if (adds_up(c)) {
         return {sum, 1};
     }
     const std::int64_t product = std::int64_t{a} * b;

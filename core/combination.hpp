@@ -32,6 +32,10 @@ inline constexpr std::array<combination, 6> all_combinations{{
     {connection_kind::parallel, element_kind::resistors},
 }};
 
+// Whether the values add up: inductors and resistors in series, capacitors in parallel;
+// the other way round their reciprocals do.
+bool adds_up(combination c);
+
 // a + b, exact, then checked against the 32-bit range.
 checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b);
 // a * b / (a + b) on the exact values, rounded to the nearest (ties to even), then

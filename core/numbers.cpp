@@ -214,6 +214,26 @@ void strip_trailing_zeros(std::string& digits) {
 
 constexpr int significant_digits = 15;
 
+// d.dddddddddddddde±x of a finite, non-zero x: the rounding to 15 digits is the library's,
+// on the exact value.
+decimal_digits fifteen_digits(double x) {
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                         std::chars_format::scientific, significant_digits - 1);
+    (void)ec; // 32 characters always hold 15 digits and a three-digit exponent
+    const std::string_view text(buf.data(), static_cast<std::size_t>(end - buf.data()));
+    const std::size_t e = text.find('e');
+    decimal_digits d{x < 0, {}, 0};
+    for (char c : text.substr(0, e)) {
+        if (is_digit(c)) {
+            d.digits += c;
+        }
+    }
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    d.exponent);
+    return d;
+}
+
 } // namespace
 
 checked<std::int16_t> parse_int16(std::string_view text, std::string_view separator, unit u) {
@@ -235,24 +255,9 @@ std::string format_real(double x, std::string_view separator) {
     if (!std::isfinite(x)) {
         return std::isnan(x) ? "NaN" : (x < 0 ? "-Inf" : "Inf");
     }
-    // d.dddddddddddddde±x: the rounding to 15 digits is the library's, on the exact value.
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                         std::chars_format::scientific, significant_digits - 1);
-    (void)ec; // 32 characters always hold 15 digits and a three-digit exponent
-    const std::string_view text(buf.data(), static_cast<std::size_t>(end - buf.data()));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (char c : text.substr(0, e)) {
-        if (is_digit(c)) {
-            digits += c;
-        }
-    }
-    strip_trailing_zeros(digits);
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    exponent);
-    return lay_out(x < 0, digits, exponent, separator);
+    decimal_digits d = fifteen_digits(x);
+    strip_trailing_zeros(d.digits);
+    return lay_out(d, separator);
 }
 
 bool has_fraction(std::string_view text, std::string_view separator, unit u) {
@@ -353,29 +358,15 @@ decimal_digits round_real(double x, int digits_kept) {
     }
     // Fifteen digits are all a double holds; taken as exact, so that a value computed a
     // hair beside a tie (7,425 as 7,42499999…) rounds as the tie it stands for.
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                         std::chars_format::scientific, significant_digits - 1);
-    (void)ec;
-    const std::string_view text(buf.data(), static_cast<std::size_t>(end - buf.data()));
-    const std::size_t e = text.find('e');
-    std::string all;
-    for (char c : text.substr(0, e)) {
-        if (is_digit(c)) {
-            all += c;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    exponent);
+    const decimal_digits all = fifteen_digits(x);
     const auto kept = static_cast<std::size_t>(digits_kept);
-    digit_run run{all.substr(0, kept + 1), exponent, 0};
-    if (all.size() > kept + 1 && all.find_first_not_of('0', kept + 1) != std::string::npos) {
+    digit_run run{all.digits.substr(0, kept + 1), all.exponent, 0};
+    if (all.digits.find_first_not_of('0', kept + 1) != std::string::npos) {
         run.rest = 1;
     }
     round_to(run, kept);
     strip_trailing_zeros(run.digits);
-    return {x < 0, std::move(run.digits), run.exponent};
+    return {all.negative, std::move(run.digits), run.exponent};
 }
 
 std::string lay_out(const decimal_digits& d, std::string_view separator) {

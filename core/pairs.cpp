@@ -51,8 +51,34 @@ public:
         }
     }
 
+    // For each part a, its partners on either side of the one that reaches x exactly:
+    // x - a in series, a·x / (a - x) in parallel. That partner falls as a rises, so one
+    // sweep finds them all.
     candidate run() {
-        return how_ == joined::series ? in_series() : in_parallel();
+        const std::size_t n = parts_.size();
+        std::size_t j = n; // the first part at or above the partner wanted
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto a = static_cast<double>(parts_[i].units);
+            if (how_ == joined::parallel && a <= x_) {
+                // In parallel with a part at or below x a pair stays below it; the
+                // largest partner comes nearest.
+                consider(parts_[i], parts_[n - 1]);
+                continue;
+            }
+            const double wanted = how_ == joined::series ? x_ - a : a * x_ / (a - x_);
+            while (j > 0 && static_cast<double>(parts_[j - 1].units) >= wanted) {
+                --j;
+            }
+            for (std::size_t k : {j - 1, j, j + 1}) {
+                if (k < n && k >= i) {
+                    consider(parts_[i], parts_[k]);
+                }
+            }
+            if (j <= i) {
+                break; // the partner wanted is below a: every later pair goes further past x
+            }
+        }
+        return best_;
     }
 
 private:
@@ -118,55 +144,6 @@ private:
             best_ = c;
             any_ = true;
         }
-    }
-
-    // For each a, the b on either side of x - a; b falls as a rises, so one sweep.
-    candidate in_series() {
-        const std::size_t n = parts_.size();
-        std::size_t j = n; // first part at or above x - a
-        for (std::size_t i = 0; i < n; ++i) {
-            const double wanted = x_ - static_cast<double>(parts_[i].units);
-            while (j > 0 && static_cast<double>(parts_[j - 1].units) >= wanted) {
-                --j;
-            }
-            for (std::size_t k : {j - 1, j, j + 1}) {
-                if (k < n && k >= i) {
-                    consider(parts_[i], parts_[k]);
-                }
-            }
-            if (j <= i) {
-                break; // from here on both parts exceed half of x
-            }
-        }
-        return best_;
-    }
-
-    // For each a above x, the b on either side of a·x / (a - x); that falls as a rises.
-    candidate in_parallel() {
-        const std::size_t n = parts_.size();
-        std::size_t j = n;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto a = static_cast<double>(parts_[i].units);
-            if (a <= x_) {
-                // Any pair with a part at or below x stays below it; the largest partner
-                // comes nearest.
-                consider(parts_[i], parts_[n - 1]);
-                continue;
-            }
-            const double wanted = a * x_ / (a - x_);
-            while (j > 0 && static_cast<double>(parts_[j - 1].units) >= wanted) {
-                --j;
-            }
-            for (std::size_t k : {j - 1, j, j + 1}) {
-                if (k < n && k >= i) {
-                    consider(parts_[i], parts_[k]);
-                }
-            }
-            if (j <= i) {
-                break;
-            }
-        }
-        return best_;
     }
 };
 

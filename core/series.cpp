@@ -192,27 +192,16 @@ double deviation(standard_value v, rational x) {
 }
 
 std::string format_standard(standard_value v, std::string_view separator) {
-    const int shift = v.exponent - 2;
-    if (shift >= 0) {
-        return format_fraction(v.mantissa * pow10(shift), 1, 15, separator);
-    }
-    return format_fraction(v.mantissa, pow10(-shift), 15, separator);
+    const rational r = as_rational(v);
+    return format_fraction(r.num, r.den, 15, separator);
 }
 
 rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2) {
-    // r2 = m·10^shift; multiply through so that every term is whole. Within the values a
-    // divider can give (R2 from 3·10^-5 to 2^31 ohms) every term fits 64 bits.
-    const int shift = r2.exponent - 2;
-    std::int64_t num = 0;
-    std::int64_t den = 0;
-    if (shift >= 0) {
-        const std::int64_t r2_whole = r2.mantissa * pow10(shift);
-        num = std::int64_t{uin} * r2_whole;
-        den = std::int64_t{r1} + r2_whole;
-    } else {
-        num = std::int64_t{uin} * r2.mantissa;
-        den = std::int64_t{r1} * pow10(-shift) + r2.mantissa;
-    }
+    // uin·p / (r1·q + p) for r2 = p/q. Within the values a divider can give (R2 from
+    // 3·10^-5 to 2^31 ohms) every term fits 64 bits.
+    const rational r = as_rational(r2);
+    const std::int64_t num = std::int64_t{uin} * r.num;
+    const std::int64_t den = std::int64_t{r1} * r.den + r.num;
     const std::int64_t common = std::gcd(num, den);
     return {num / common, den / common};
 }

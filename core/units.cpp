@@ -153,12 +153,4 @@ std::string format_quantity(double x, unit u, int digits, std::string_view separ
     return with_prefix(round_real(x, digits), u, separator);
 }
 
-std::string unit_text(unit u) {
-    const unit_rules& r = rules_of(u);
-    if (r.symbols.empty()) {
-        return {};
-    }
-    return std::string(prefix_text(r.box_exponent)).append(r.symbols.front());
-}
-
 } // namespace kwarvex

@@ -53,7 +53,4 @@ std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digi
 // x of the box's unit, to `digits` significant digits, as format_quantity writes it.
 std::string format_quantity(double x, unit u, int digits, std::string_view separator);
 
-// The symbol as the windows show it: "Ω", "V", "μF", "mH"; empty for none.
-std::string unit_text(unit u);
-
 } // namespace kwarvex

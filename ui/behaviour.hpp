@@ -218,8 +218,6 @@ inline constexpr std::string_view table_item = "Wartości znormalizowane…";
 // The notes of the panel whose result box or "&E" button this is; empty without a result.
 const result_notes* notes_for(const main_state& state, std::string_view control);
 
-// The table window's rows: as many as the most a result can have.
-inline constexpr int table_row_count = 8;
 // The table window's texts for these notes: lbl_wynik; each row's lbl_seria, cmd_wartosc
 // and lbl_opis, and for a divider lbl_tolerancja and lbl_obciazenie; the footnote
 // lbl_uwaga; lbl_skopiowano emptied. Rows past the notes' are emptied and hidden.

@@ -200,6 +200,10 @@ const form& about_form();
 // The standard values next to a result, each copied with one click.
 const form& table_form();
 
+// The table window's rows: as many as the most a result can have (two series, each with
+// two values and two pairs).
+inline constexpr int table_row_count = 8;
+
 // The table window's client area for this many rows, in twips: narrow for a combination,
 // wide with the divider's columns and their footnote.
 struct table_size {

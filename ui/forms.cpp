@@ -195,7 +195,6 @@ constexpr std::array<overlap, 2> about_overlaps{{
 
 // Row `row` of the table window: which series and side, the value (a button that copies
 // it), what it gives; for a divider also the output at the parts' tolerance and the load.
-constexpr int table_rows = 8;
 constexpr int table_row_top = 480;
 constexpr int table_row_pitch = 360;
 constexpr control table_row_label(std::string_view name, int row, int left, int width) {
@@ -216,10 +215,10 @@ constexpr int table_full_height = 4185;
 constexpr int table_footnote_height = 360;
 
 constexpr auto table_controls = [] {
-    std::array<control, 4 + 5 * table_rows> out{};
+    std::array<control, 4 + 5 * table_row_count> out{};
     std::size_t at = 0;
     out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280, 255});
-    for (int row = 0; row < table_rows; ++row) {
+    for (int row = 0; row < table_row_count; ++row) {
         out[at++] = table_row_label("lbl_seria", row, 120, 1500);
         out[at++] = table_row_value(row);
         out[at++] = table_row_label("lbl_opis", row, 3840, 2160);
@@ -229,7 +228,7 @@ constexpr auto table_controls = [] {
     out[at++] = make(label, "lbl_uwaga", {}, {120, 3420, 11280, 255}).anchored_bottom();
     out[at++] = make(label, "lbl_skopiowano", {}, {120, 3840, 4560, 255}).anchored_bottom();
     out[at++] = make(push_button, "cmd_zamknij", {}, {10200, 3780, 1200, 345}, "OK")
-                    .tab_stop(table_rows)
+                    .tab_stop(table_row_count)
                     .default_button()
                     .performs(action::close)
                     .anchored_bottom_right();
@@ -293,7 +292,7 @@ const form& table_form() {
 }
 
 table_size table_size_for(int rows, bool divider) {
-    const int missing = std::max(0, table_rows - rows) * table_row_pitch;
+    const int missing = std::max(0, table_row_count - rows) * table_row_pitch;
     return {divider ? table_wide_width : table_narrow_width,
             table_full_height - missing - (divider ? 0 : table_footnote_height)};
 }

@@ -40,10 +40,10 @@ std::string quantity(standard_value v, unit u, std::string_view separator) {
 
 // The part that sets the value first: the larger in series, the smaller in parallel. The
 // join is the parts' connection, whatever the kind of element.
-std::string pair_text(const part_pair& p, bool in_series, unit u, std::string_view separator) {
+std::string pair_text(const part_pair& p, connection_kind c, unit u, std::string_view separator) {
     const std::string small = quantity(p.smaller, u, separator);
     const std::string large = quantity(p.larger, u, separator);
-    return in_series ? large + " + " + small : small + " || " + large;
+    return c == connection_kind::series ? large + " + " + small : small + " || " + large;
 }
 
 std::string volts(double v, std::string_view separator) {
@@ -59,37 +59,71 @@ std::string plus_minus(int tenths, std::string_view separator) {
     return out + " %";
 }
 
-// A pair row's value for a combination of `element`: capacitors in parallel add up as
-// resistors in series do.
-joined formula_for(connection_kind connection, element_kind element) {
-    const bool adds = (connection == connection_kind::series) != (element == element_kind::capacitors);
-    return adds ? joined::series : joined::parallel;
+long double value_of(rational x) {
+    return static_cast<long double>(x.num) / static_cast<long double>(x.den);
 }
 
-long double distance(long double v, long double target) {
-    return std::fabs(v - target);
-}
-
-// Of two pairs, the one nearer the target; the first on a tie.
-part_pair nearer(const part_pair& a, const part_pair& b, long double target) {
-    return distance(approximate(b), target) < distance(approximate(a), target) ? b : a;
-}
-
-// A pair is offered only where it comes nearer than one part would; otherwise the best
-// pair is one part and another too large or too small to matter.
-bool beats(const part_pair& p, standard_value single, long double target) {
-    return distance(approximate(p), target) < distance(approximate(single), target);
-}
-
-// Whether a pair computed with this formula is joined in series, for this element.
-bool is_series_connection(const part_pair& p, element_kind element) {
-    return (p.how == joined::series) != (element == element_kind::capacitors);
+long double distance(long double v, rational target) {
+    return std::fabs(v - value_of(target));
 }
 
 constexpr std::array<std::pair<connection_kind, std::string_view>, 2> joins{{
     {connection_kind::series, "szeregowo"},
     {connection_kind::parallel, "równolegle"},
 }};
+
+// The best pair of the series joined so, for elements of this kind: capacitors in parallel
+// add up as resistors in series do.
+part_pair pair_for(e_series s, rational x, connection_kind c, element_kind e) {
+    return best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
+}
+
+// What the line under a result offers from a series: the nearest part, or the nearest pair
+// where it comes nearer still. `part` is set for a single part.
+struct offer {
+    std::string text;
+    long double value;
+    std::optional<standard_value> part;
+};
+
+offer best_offer(e_series s, rational x, element_kind e, unit u, std::string_view separator) {
+    const standard_value one = closest(nearest(s, x), x);
+    offer best{quantity(one, u, separator), approximate(one), one};
+    for (const auto& [connection, side] : joins) {
+        const part_pair p = pair_for(s, x, connection, e);
+        if (distance(approximate(p), x) < distance(best.value, x)) {
+            best = {pair_text(p, connection, u, separator), approximate(p), std::nullopt};
+        }
+    }
+    return best;
+}
+
+// The rows of one series: the values on either side of x, or x itself; then the best pair
+// in series and in parallel, where it comes nearer than one part (otherwise it is one part
+// and another too large or too small to matter). `row(side, text, value, part)` words
+// each; `part` is set for a single part.
+template <class Row>
+void add_rows(std::vector<standard_row>& rows, e_series s, rational x, element_kind e, unit u,
+              std::string_view separator, const Row& row) {
+    const neighbours n = nearest(s, x);
+    const auto single = [&](standard_value v, std::string_view side) {
+        rows.push_back(row(side, quantity(v, u, separator), approximate(v), v));
+    };
+    if (n.below == n.above) {
+        single(n.below, "dokładnie");
+        return;
+    }
+    single(n.below, "niżej");
+    single(n.above, "wyżej");
+    const long double one = distance(approximate(closest(n, x)), x);
+    for (const auto& [connection, side] : joins) {
+        const part_pair p = pair_for(s, x, connection, e);
+        if (distance(approximate(p), x) < one) {
+            rows.push_back(row(side, pair_text(p, connection, u, separator), approximate(p),
+                               std::nullopt));
+        }
+    }
+}
 
 // The whole values the command used where reading rounded: "dla C1 5 μF".
 std::string used_line(const std::vector<std::string>& parts) {
@@ -105,7 +139,8 @@ struct divider_row_maker {
     std::int32_t uin, uout, r1;
     std::string_view separator;
 
-    standard_row make(e_series s, std::string side, std::string value, long double r2,
+    // exact_out: the output of a single part, exactly.
+    standard_row make(e_series s, std::string_view side, std::string value, long double r2,
                       std::optional<rational> exact_out) const {
         const int tenths = tolerance_tenths(s);
         const divider_load l = load_of(uin, r1, r2, tenths / 1000.0L);
@@ -117,7 +152,7 @@ struct divider_row_maker {
             return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
         };
         return {std::string(series_name(s)),
-                std::move(side),
+                std::string(side),
                 std::move(value),
                 "Uout " + out + " V (" + percent(off, separator) + ")",
                 volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
@@ -136,26 +171,18 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     }
     const divider_values& used = *o.used;
     const rational r2 = used.r2;
-    const long double r2_value = static_cast<long double>(r2.num) / r2.den;
     const divider_row_maker maker{used.uin, used.uout, used.r1, separator};
     result_notes notes;
     notes.subject = "R2";
     notes.divider = true;
 
-    const standard_value best = closest(nearest(e_series::e24, r2), r2);
-    const part_pair in_series = best_pair(e_series::e24, r2, joined::series);
-    const part_pair in_parallel = best_pair(e_series::e24, r2, joined::parallel);
-    const part_pair nearer_pair = nearer(in_series, in_parallel, r2_value);
-    if (beats(nearer_pair, best, r2_value)) {
-        const divider_load l = load_of(used.uin, used.r1, approximate(nearer_pair), 0);
-        notes.line = "E24: " +
-                     pair_text(nearer_pair, nearer_pair.how == joined::series, unit::ohm, separator) +
-                     " → " + volts(l.uout, separator) + " V";
-    } else {
-        const rational best_out = divider_output(used.uin, used.r1, best);
-        notes.line = "E24: " + quantity(best, unit::ohm, separator) + " → " +
-                     format_fraction(best_out.num, best_out.den, 4, separator) + " V";
+    const offer best = best_offer(e_series::e24, r2, element_kind::resistors, unit::ohm, separator);
+    std::string out = volts(load_of(used.uin, used.r1, best.value, 0).uout, separator);
+    if (best.part) {
+        const rational exact_out = divider_output(used.uin, used.r1, *best.part);
+        out = format_fraction(exact_out.num, exact_out.den, 4, separator);
     }
+    notes.line = "E24: " + best.text + " → " + out + " V";
     std::vector<std::string> rounded;
     if (used.voltages_rounded) {
         rounded.push_back("Uin " + std::to_string(used.uin) + " V");
@@ -172,27 +199,13 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     notes.whole = notes.line;
 
     for (const e_series s : {e_series::e24, e_series::e96}) {
-        const neighbours n = nearest(s, r2);
-        const auto single = [&](standard_value v, std::string side) {
-            notes.table.push_back(maker.make(s, std::move(side), quantity(v, unit::ohm, separator),
-                                             approximate(v), divider_output(used.uin, used.r1, v)));
-        };
-        if (n.below == n.above) {
-            single(n.below, "dokładnie"); // no pair beats the part itself
-            continue;
-        }
-        single(n.below, "niżej");
-        single(n.above, "wyżej");
-        for (const auto& [connection, side] : joins) {
-            const bool series = connection == connection_kind::series;
-            const part_pair p = best_pair(s, r2, series ? joined::series : joined::parallel);
-            if (!beats(p, closest(n, r2), r2_value)) {
-                continue;
-            }
-            notes.table.push_back(maker.make(s, std::string(side),
-                                             pair_text(p, series, unit::ohm, separator),
-                                             approximate(p), std::nullopt));
-        }
+        add_rows(notes.table, s, r2, element_kind::resistors, unit::ohm, separator,
+                 [&](std::string_view side, std::string text, long double value,
+                     std::optional<standard_value> part) {
+                     return maker.make(s, side, std::move(text), value,
+                                       part ? std::optional(divider_output(used.uin, used.r1, *part))
+                                            : std::nullopt);
+                 });
     }
     notes.with_unit = format_quantity(r2.num, r2.den, unit::ohm, 15, separator);
     return notes;
@@ -208,14 +221,10 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     }
     const unit u = unit_of(chosen);
     const rational exact = *o.exact;
-    const long double exact_value = static_cast<long double>(exact.num) / exact.den;
     const bool resistors = chosen->element == element_kind::resistors;
     const e_series near = resistors ? e_series::e24 : e_series::e12;
-    const auto pair_of = [&](e_series s, connection_kind c) {
-        return best_pair(s, exact, formula_for(c, chosen->element));
-    };
     const auto off = [&](long double v) {
-        return percent(static_cast<double>((v - exact_value) / exact_value), separator);
+        return percent(static_cast<double>((v - value_of(exact)) / value_of(exact)), separator);
     };
     result_notes notes;
     notes.subject = std::string(row->names[2]);
@@ -228,16 +237,9 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
                      format_quantity(exact.num, exact.den, u, 6, separator);
         notes.with_unit += " (" + notes.line + ")";
     } else {
-        const standard_value best = closest(nearest(near, exact), exact);
-        notes.line = std::string(series_name(near)) + ": " + quantity(best, u, separator) + " (" +
-                     off(approximate(best)) + ")";
-        const part_pair p = nearer(pair_of(near, connection_kind::series),
-                                   pair_of(near, connection_kind::parallel), exact_value);
-        if (beats(p, best, exact_value)) {
-            notes.line = std::string(series_name(near)) + ": " +
-                         pair_text(p, is_series_connection(p, chosen->element), u, separator) +
-                         " (" + off(approximate(p)) + ")";
-        }
+        const offer best = best_offer(near, exact, chosen->element, u, separator);
+        notes.line =
+            std::string(series_name(near)) + ": " + best.text + " (" + off(best.value) + ")";
     }
     std::vector<std::string> rounded;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -258,26 +260,12 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     const std::array<e_series, 2> table = resistors ? std::array{e_series::e24, e_series::e96}
                                                     : std::array{e_series::e6, e_series::e12};
     for (const e_series s : table) {
-        const neighbours n = nearest(s, exact);
-        const auto single = [&](standard_value v, std::string side) {
-            notes.table.push_back({std::string(series_name(s)), std::move(side),
-                                   quantity(v, u, separator), off(approximate(v)), {}, {}});
-        };
-        if (n.below == n.above) {
-            single(n.below, "dokładnie");
-            continue;
-        }
-        single(n.below, "niżej");
-        single(n.above, "wyżej");
-        for (const auto& [connection, side] : joins) {
-            const part_pair p = pair_of(s, connection);
-            if (!beats(p, closest(n, exact), exact_value)) {
-                continue;
-            }
-            notes.table.push_back({std::string(series_name(s)), std::string(side),
-                                   pair_text(p, connection == connection_kind::series, u, separator),
-                                   off(approximate(p)), {}, {}});
-        }
+        add_rows(notes.table, s, exact, chosen->element, u, separator,
+                 [&](std::string_view side, std::string text, long double value,
+                     std::optional<standard_value>) {
+                     return standard_row{std::string(series_name(s)), std::string(side),
+                                         std::move(text), off(value), {}, {}};
+                 });
     }
     return notes;
 }

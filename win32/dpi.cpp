@@ -1,25 +1,18 @@
 #include "win32/dpi.hpp"
 
+#include "win32/system_library.hpp"
+
 namespace kwarvex::win32 {
-namespace {
-
-template <class F>
-F look_up(HMODULE user32, const char* name) {
-    // A function pointer of the documented signature, from the untyped FARPROC.
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
-}
-
-} // namespace
 
 dpi_functions& dpi_api() {
     static dpi_functions api = [] {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
         dpi_functions f;
-        f.dpi_for_window = look_up<decltype(f.dpi_for_window)>(user32, "GetDpiForWindow");
+        f.dpi_for_window = function_in<decltype(f.dpi_for_window)>(user32, "GetDpiForWindow");
         f.system_metrics_for_dpi =
-            look_up<decltype(f.system_metrics_for_dpi)>(user32, "GetSystemMetricsForDpi");
+            function_in<decltype(f.system_metrics_for_dpi)>(user32, "GetSystemMetricsForDpi");
         f.adjust_window_rect_for_dpi =
-            look_up<decltype(f.adjust_window_rect_for_dpi)>(user32, "AdjustWindowRectExForDpi");
+            function_in<decltype(f.adjust_window_rect_for_dpi)>(user32, "AdjustWindowRectExForDpi");
         return f;
     }();
     return api;

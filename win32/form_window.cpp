@@ -235,21 +235,16 @@ bool is_box(ui::control_kind k) {
 // parent is made before its children.
 std::vector<const ui::control*> creation_order(const ui::form& f) {
     const std::size_t n = f.controls.size();
-    const auto index_of = [&](std::string_view name) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (f.controls[i].name == name) {
-                return i;
-            }
-        }
-        return n;
-    };
     std::vector<int> key(n, 1 << 20);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (f.controls[i].tab < 0) {
+    for (const ui::control& stop : f.controls) {
+        if (stop.tab < 0) {
             continue;
         }
-        for (std::size_t at = i; at < n; at = index_of(f.controls[at].parent)) {
-            key[at] = std::min(key[at], f.controls[i].tab);
+        // The stop counts for its control and every container it lies in.
+        for (const ui::control* at = &stop; at;
+             at = at->parent.empty() ? nullptr : ui::find_control(f, at->parent)) {
+            int& k = key[static_cast<std::size_t>(at - f.controls.data())];
+            k = std::min(k, stop.tab);
         }
     }
     for (std::size_t i = 1; i < n; ++i) {

@@ -1,7 +1,8 @@
 #pragma once
-// A function of a system DLL, loaded from the system folder when it is first needed: the
-// program does not pay at start-up for a DLL that only one action uses (the shell to open
-// a mail link, COM for the screen readers' names). Null where the system lacks it.
+// Functions looked up at run time: those newer than Windows 7, and those of a system DLL
+// loaded from the system folder when first needed, so that start-up does not pay for a DLL
+// that only one action uses (the shell to open a mail link, COM for the screen readers'
+// names). Null where the system lacks them.
 
 #include <windows.h>
 
@@ -20,13 +21,18 @@ inline HMODULE system_library(const wchar_t* dll) {
     return LoadLibraryW(path);
 }
 
+// A function of a loaded module as a pointer of its documented signature, from the untyped
+// FARPROC; null if the module lacks it.
+template <class Pointer>
+Pointer function_in(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                  : nullptr;
+}
+
 // F is the function's type, as its header declares it: decltype(ShellExecuteW).
 template <class F>
 F* system_function(const wchar_t* dll, const char* name) {
-    HMODULE module = system_library(dll);
-    // A function pointer of the documented signature, from the untyped FARPROC.
-    return module ? reinterpret_cast<F*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                  : nullptr;
+    return function_in<F*>(system_library(dll), name);
 }
 
 } // namespace kwarvex::win32
