@@ -91,9 +91,16 @@ void form_window::register_classes(HINSTANCE inst) {
 void form_window::dispatch(MSG& msg) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     wchar_t cls[32] = {};
-    if (root && GetClassNameW(root, cls, 32) && lstrcmpW(cls, form_class) == 0 &&
-        IsDialogMessageW(root, &msg)) {
-        return;
+    if (root && GetClassNameW(root, cls, 32) && lstrcmpW(cls, form_class) == 0) {
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+            // Its tools subclass the controls before this move reaches one, so it counts.
+            if (auto* w = reinterpret_cast<form_window*>(GetWindowLongPtrW(root, GWLP_USERDATA))) {
+                w->start_tooltips();
+            }
+        }
+        if (IsDialogMessageW(root, &msg)) {
+            return;
+        }
     }
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
@@ -121,6 +128,14 @@ void form_window::create(HWND owner) {
     dpi_ = dpi == 0 ? 96 : dpi;
     create_controls();
     size_frame();
+}
+
+// Given as the window is first shown, before it is mapped: nothing shows a hidden window's
+// icon, and under Wine giving one costs a window that stays hidden its start-up time.
+void form_window::set_icons() {
+    if (SendMessageW(hwnd_, WM_GETICON, ICON_BIG, 0) != 0) {
+        return;
+    }
     // Shared: loaded once for every window that shows it, and never destroyed.
     const auto icon = [&](int size) {
         return static_cast<HICON>(LoadImageW(instance(), MAKEINTRESOURCEW(form_.icon), IMAGE_ICON,
@@ -314,25 +329,32 @@ void form_window::create_controls() {
         } else if (is_box(c.entry->kind)) {
             SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        // A tool for each control that shows a tooltip; one set later gets it then. Each
-        // tool subclasses its control, which costs start-up time for nothing elsewhere.
-        if (!c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box) {
-            add_tooltip(c);
-        }
         if (is_box(c.entry->kind)) {
             set_accessible_name(*c.entry, c.entry->accessible_name);
         }
     }
 }
 
-void form_window::add_tooltip(control_window& c) {
-    c.has_tool = true;
-    if (!tooltips_) { // made with the first tool: many a window needs none
-        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                    WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, instance(),
-                                    nullptr);
+// The tooltip window is made when the mouse first moves over this window: a top-level
+// window costs start-up time, and a user of the keyboard never needs it.
+void form_window::start_tooltips() {
+    if (tooltips_) {
+        return;
     }
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                nullptr, instance(), nullptr);
+    for (control_window& c : controls_) {
+        // Only controls that show a tooltip: each tool subclasses its control. A result
+        // box may get one when its value no longer fits.
+        if (!c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box) {
+            add_tool(c);
+        }
+    }
+}
+
+void form_window::add_tool(control_window& c) {
+    c.has_tool = true;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -341,7 +363,6 @@ void form_window::add_tooltip(control_window& c) {
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
-
 
 control_window& form_window::control(std::string_view name, int index) {
     for (control_window& c : controls_) {
@@ -676,6 +697,11 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_NCDESTROY:
         hwnd_ = nullptr;
         break;
+    case WM_SHOWWINDOW:
+        if (w) {
+            set_icons();
+        }
+        break;
     // As a dialog box does: the control that had the focus gets it back when the window
     // is activated again (after a message box, another window or another program).
     case WM_ACTIVATE:
@@ -901,8 +927,8 @@ void form_window::set_text(const ui::control& entry, std::string_view text) {
 void form_window::set_tooltip(const ui::control& entry, std::string_view text) {
     control_window& c = control(entry);
     c.tooltip = widen(text);
-    if (!c.has_tool && !c.tooltip.empty()) {
-        add_tooltip(c);
+    if (tooltips_ && !c.has_tool && !c.tooltip.empty()) {
+        add_tool(c);
     }
 }
 

@@ -77,6 +77,7 @@ protected:
 
 private:
     void create(HWND owner);
+    void set_icons();
     bool on_command(WPARAM w, LPARAM l);
     void on_notification(control_window& c, WORD code);
     HBRUSH colour(const control_window& c, HDC dc);
@@ -92,7 +93,8 @@ private:
                                         DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void create_controls();
-    void add_tooltip(control_window& c);
+    void start_tooltips();
+    void add_tool(control_window& c);
     HMENU build_menu();
     control_window* find(HWND hwnd);
     control_window* find_id(int id);
@@ -123,7 +125,7 @@ private:
     HWND focus_ = nullptr; // the control to give the focus back to
     POINT menu_at_{-1, -1}; // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one
-    HWND tooltips_ = nullptr;
+    HWND tooltips_ = nullptr; // made when the mouse first comes
     UINT dpi_ = 96;
     std::vector<control_window> controls_;
     std::vector<std::pair<const ui::menu_item*, int>> menu_ids_;

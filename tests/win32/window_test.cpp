@@ -9,6 +9,7 @@
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
@@ -568,6 +569,58 @@ TEST_F(shown_windows, enter_in_the_about_window_runs_the_focused_button_else_clo
     EXPECT_EQ(f.launches, 1);
     settle();
     EXPECT_EQ(GetFocus(), window->handle("txt_uout")); // back where it was
+}
+
+// The window's tooltip control: made by the mouse's first move over the window.
+HWND tooltips_of(HWND owner) {
+    struct search {
+        HWND owner, found;
+    } s{owner, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM l) {
+            auto& s = *reinterpret_cast<search*>(l);
+            wchar_t cls[32] = {};
+            GetClassNameW(w, cls, 32);
+            if (GetWindow(w, GW_OWNER) == s.owner && lstrcmpW(cls, TOOLTIPS_CLASSW) == 0) {
+                s.found = w;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+TEST_F(shown_windows, icons_and_tooltips_come_when_first_needed) {
+    for (const WPARAM size : {ICON_BIG, ICON_SMALL}) {
+        EXPECT_NE(SendMessageW(window->hwnd(), WM_GETICON, size, 0), 0) << size;
+    }
+    menu("mnu_about");
+    ASSERT_TRUE(window->about());
+    EXPECT_NE(SendMessageW(window->about()->hwnd(), WM_GETICON, ICON_BIG, 0), 0);
+
+    ASSERT_EQ(tooltips_of(window->hwnd()), nullptr); // no mouse yet
+    PostMessageW(window->handle("txt_uin"), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    settle();
+    HWND tips = tooltips_of(window->hwnd());
+    ASSERT_NE(tips, nullptr);
+    const auto tools = [&] {
+        return std::count_if(window->controls().begin(), window->controls().end(),
+                             [](const control_window& c) { return c.has_tool; });
+    };
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), tools());
+    for (const control_window& c : window->controls()) {
+        EXPECT_EQ(c.has_tool, !c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box)
+            << c.entry->name;
+    }
+    // A tooltip given later gets its tool then.
+    ASSERT_FALSE(window->control("lbl_stddz").has_tool);
+    type("txt_uin", "12,4");
+    type("txt_uout", "4,5");
+    type("txt_R1", "100");
+    click("cmd_obliczdz");
+    EXPECT_TRUE(window->control("lbl_stddz").has_tool);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), tools());
 }
 
 TEST(resources, load_by_their_numbers) {
