@@ -571,23 +571,25 @@ TEST_F(shown_windows, enter_in_the_about_window_runs_the_focused_button_else_clo
     EXPECT_EQ(GetFocus(), window->handle("txt_uout")); // back where it was
 }
 
-// The window's tooltip control: made by the mouse's first move over the window.
+struct tooltip_search {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK find_tooltips(HWND w, LPARAM l) {
+    auto& s = *reinterpret_cast<tooltip_search*>(l);
+    wchar_t cls[32] = {};
+    GetClassNameW(w, cls, 32);
+    if (GetWindow(w, GW_OWNER) == s.owner && lstrcmpW(cls, TOOLTIPS_CLASSW) == 0) {
+        s.found = w;
+    }
+    return TRUE;
+}
+
+// The window's tooltip control, once the mouse's first move over the window has made it.
 HWND tooltips_of(HWND owner) {
-    struct search {
-        HWND owner, found;
-    } s{owner, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM l) {
-            auto& s = *reinterpret_cast<search*>(l);
-            wchar_t cls[32] = {};
-            GetClassNameW(w, cls, 32);
-            if (GetWindow(w, GW_OWNER) == s.owner && lstrcmpW(cls, TOOLTIPS_CLASSW) == 0) {
-                s.found = w;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
+    tooltip_search s{owner, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), find_tooltips, reinterpret_cast<LPARAM>(&s));
     return s.found;
 }
 
