@@ -191,11 +191,6 @@ double deviation(standard_value v, rational x) {
     return static_cast<double>((value - target) / target);
 }
 
-std::string format_standard(standard_value v, std::string_view separator) {
-    const rational r = as_rational(v);
-    return format_fraction(r.num, r.den, 15, separator);
-}
-
 rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2) {
     // uin·p / (r1·q + p) for r2 = p/q. Within the values a divider can give (R2 from
     // 3·10^-5 to 2^31 ohms) every term fits 64 bits.

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace kwarvex {
@@ -59,9 +58,6 @@ standard_value closest(const neighbours& n, rational x);
 // (v - x) / x, for display.
 double deviation(standard_value v, rational x);
 double deviation(rational v, rational x);
-
-// The value as its box would write it: 680, 4,7, 0,47, 1000000.
-std::string format_standard(standard_value v, std::string_view separator);
 
 // The output of a divider fed with uin over r1 and the standard r2: uin·r2 / (r1 + r2),
 // exact. uin and r1 positive.

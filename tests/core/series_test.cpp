@@ -80,14 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
         nearest_case{e_series::e24, {1, 32767}, {300, -5}, {330, -5}, {300, -5}},
         nearest_case{e_series::e24, {2147483647, 1}, {200, 9}, {220, 9}, {220, 9}}));
 
-TEST(series, standard_values_are_written_as_their_boxes_write_numbers) {
-    EXPECT_EQ(format_standard({680, 2}, ","), "680");
-    EXPECT_EQ(format_standard({470, 0}, ","), "4,7");
-    EXPECT_EQ(format_standard({470, -1}, "."), "0.47");
-    EXPECT_EQ(format_standard({100, 6}, ","), "1000000");
-    EXPECT_EQ(format_standard({976, 0}, ","), "9,76");
-}
-
 TEST(series, divider_outputs_are_exact_fractions) {
     // 12 V over 1000 Ω and 680 Ω: 12·680/1680 = 34/7 V.
     const rational u = divider_output(12, 1000, {680, 2});
