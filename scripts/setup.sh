@@ -4,6 +4,15 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# timed LABEL COMMAND...: runs COMMAND and records how long it took in the step table
+# (KWARVEX_STEPS, a file shared with the scripts this one starts).
+timed() {
+    local label=$1 started=$SECONDS
+    shift
+    "$@"
+    printf '%-44s %5d s\n' "$label" $((SECONDS - started)) | tee -a "${KWARVEX_STEPS:-/dev/null}"
+}
+
 # install_missing_packages [LIST]: the packages of LIST (default scripts/packages.txt).
 install_missing_packages() {
     local wanted missing=()
@@ -30,14 +39,14 @@ configure() {
 # build_windows: kwarv.exe and the test suites for 64- and 32-bit Windows, in
 # build-win-x86_64/ and build-win-i686/.
 build_windows() {
-    install_missing_packages "$root/scripts/packages-windows.txt"
+    timed "install: Windows build packages" install_missing_packages "$root/scripts/packages-windows.txt"
     for arch in x86_64 i686; do
         # The launcher runs a 32-bit program with Wine's 32-bit half.
         configure "$root/build-win-$arch" -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
             -DKWARVEX_GTEST_SOURCE=/usr/src/googletest \
             -DCMAKE_CROSSCOMPILING_EMULATOR="$([ $arch = i686 ] && echo /usr/bin/wine || echo /usr/lib/wine/wine64)"
-        cmake --build "$root/build-win-$arch"
+        timed "build: Windows $arch" cmake --build "$root/build-win-$arch"
     done
 }
 

@@ -94,11 +94,11 @@ uninstalled() {
     done
 }
 
-install x86 "Program Files (x86)"
-uninstalled "$x86"
+timed "MSI x86: install and start" install x86 "Program Files (x86)"
+timed "MSI x86: uninstall" uninstalled "$x86"
 echo "x86 MSI: uninstalled without a trace"
 
-install x64 "Program Files"
+timed "MSI x64: install and start" install x64 "Program Files"
 # A newer version replaces this one: one entry left, the new version's.
 newer="$scratch/newer"
 mkdir -p "$newer/x64"
@@ -112,5 +112,5 @@ wine msiexec /i "$(winepath -w "$newer/newer.msi")" /qn || fail "upgrade failed"
 grep -q "DisplayVersion.*1.0.1.0" <<<"$(entries)" || fail "the newer version is not the one left"
 echo "x64 MSI: a newer version replaces it"
 
-uninstalled "$newer/newer.msi"
+timed "MSI x64: upgrade checked, uninstall" uninstalled "$newer/newer.msi"
 echo "x64 MSI: uninstalled without a trace"
