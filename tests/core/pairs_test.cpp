@@ -1,5 +1,6 @@
 // The pair search against a brute force over every pair, in exact rationals of GMP.
 #include "core/pairs.hpp"
+#include "tests/core/pair_cases.hpp"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -96,6 +97,14 @@ TEST(best_pair, matches_in_the_fine_series_too) {
     }
     EXPECT_EQ(best_pair(e_series::e192, {23500, 7}, joined::parallel),
               oracle(e_series::e192, {23500, 7}, joined::parallel));
+}
+
+// The cases core_tests runs without GMP are still what the brute force finds.
+TEST(best_pair, committed_cases_are_what_weighing_every_pair_finds) {
+    for (const pair_case& c : pair_cases) {
+        EXPECT_EQ(oracle(c.series, c.target, c.how), (part_pair{c.smaller, c.larger, c.how}))
+            << c.target.num << "/" << c.target.den << " " << series_name(c.series);
+    }
 }
 
 TEST(best_pair, ties_go_to_the_lower_value_then_the_smaller_larger_part) {
