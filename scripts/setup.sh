@@ -13,10 +13,13 @@ timed() {
     printf '%-44s %5d s\n' "$label" $((SECONDS - started)) | tee -a "${KWARVEX_STEPS:-/dev/null}"
 }
 
-# install_missing_packages [LIST]: the packages of LIST (default scripts/packages.txt).
+# install_missing_packages [LIST...]: the packages of every LIST (default
+# scripts/packages.txt), in one apt-get call; i386 is added as an architecture first when
+# one of them needs it.
 install_missing_packages() {
-    local wanted missing=()
-    mapfile -t wanted < <(grep -v -e '^#' -e '^$' "${1:-$root/scripts/packages.txt}")
+    local lists=("$@") wanted missing=() p
+    [ ${#lists[@]} -gt 0 ] || lists=("$root/scripts/packages.txt")
+    mapfile -t wanted < <(cat "${lists[@]}" | grep -v -e '^#' -e '^$' | sort -u)
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
@@ -24,8 +27,13 @@ install_missing_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+        ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo[@]}" dpkg --add-architecture i386
+    fi
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 # configure BUILD_DIR [cmake options...]
@@ -33,14 +41,27 @@ configure() {
     local dir=$1
     shift
     # Warnings are errors in our own builds; a distribution builds without this.
-    cmake -S "$root" -B "$dir" -G Ninja -DKWARVEX_WERROR=ON "$@" >/dev/null
+    cmake -S "$root" -B "$dir" -G Ninja -DKWARVEX_WERROR=ON $(compiler_cache) "$@" >/dev/null
 }
 
-# build_windows: kwarv.exe and the test suites for 64- and 32-bit Windows, in
-# build-win-x86_64/ and build-win-i686/.
+# The compiler cache keys on paths relative to the tree, so that a clone in another folder
+# finds what an earlier one compiled.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
+# compiler_cache: the CMake option that puts ccache before the compiler, where it is
+# installed: a second build of the same sources on this machine, in any folder, compiles
+# nothing again.
+compiler_cache() {
+    ! command -v ccache >/dev/null || echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
+
+# build_windows [ARCH...]: kwarv.exe and the test suites for Windows, in
+# build-win-ARCH/; ARCH is x86_64 (64-bit) or i686 (32-bit), both by default.
 build_windows() {
-    timed "install: Windows build packages" install_missing_packages "$root/scripts/packages-windows.txt"
-    for arch in x86_64 i686; do
+    install_missing_packages "$root/scripts/packages-windows.txt"
+    local arch arches=("$@")
+    [ $# -gt 0 ] || arches=(x86_64 i686)
+    for arch in "${arches[@]}"; do
         # The launcher runs a 32-bit program with Wine's 32-bit half.
         configure "$root/build-win-$arch" -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
@@ -54,31 +75,43 @@ build_windows() {
 # kernel for 32-bit x86 programs until disable_32_bit_wine. Needs root, as CI is.
 binfmt=/proc/sys/fs/binfmt_misc
 enable_32_bit_wine() {
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        dpkg --add-architecture i386
-        apt-get update -qq
-    fi
     install_missing_packages "$root/scripts/packages-windows-32.txt"
     [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
     [ -e "$binfmt/kwarvex-i386" ] ||
         printf '%s' ':kwarvex-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
             >"$binfmt/register"
-    # Debian's qemu 7.2 does not reserve the whole 32-bit space by default, and Wine's
-    # loader then cannot always map its shared user data at its fixed address.
-    export QEMU_RESERVED_VA=0xffff0000
+    # The guest's address space is reserved whole, or Debian's qemu 7.2 now and then leaves
+    # Wine unable to map its shared user data at its fixed address; but only up to just
+    # past 2 GB, the most a 32-bit Windows program that is not large-address-aware uses,
+    # plus qemu's stack for the loader at the top. Wine's loader then tries to reserve the
+    # rest in 64 KB steps with MAP_FIXED_NOREPLACE, which this qemu does not honour: each of
+    # some 65,000 tries makes qemu search its page table down from the hint, so the larger
+    # the space, the longer every process start (70 s with 4 GB, 5 s with this).
+    export QEMU_RESERVED_VA=0x82000000 QEMU_STACK_SIZE=8M
 }
 disable_32_bit_wine() {
     [ ! -e "$binfmt/kwarvex-i386" ] || echo -1 >"$binfmt/kwarvex-i386"
 }
 
-# wine_template DIR: a prefix booted once, 32-bit half included where Wine has one, that
-# wine_prefix copies from then on (KWARVEX_WINE_TEMPLATE): booting takes minutes under
-# emulation.
+# wine_template DIR [64]: a prefix booted once, 32-bit half included where Wine has one
+# (64: the 64-bit half only, with no emulation), that wine_prefix copies from then on
+# (KWARVEX_WINE_TEMPLATE).
 wine_template() {
-    WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init \
+    local loader=wine
+    [ "${2:-}" != 64 ] || loader=/usr/lib/wine/wine64
+    WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" $loader wineboot --init \
         >/dev/null 2>&1
     WINEPREFIX="$1" /usr/lib/wine/wineserver -w
     export KWARVEX_WINE_TEMPLATE="$1"
+}
+
+# free_display [FROM]: the first X display number from FROM (default 99) that no server has.
+free_display() {
+    local n=${1:-99}
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
+        n=$((n + 1))
+    done
+    echo "$n"
 }
 
 # wine_prefix DIR [DPI]: a fresh Wine prefix in DIR, without Mono or Gecko, at DPI
