@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 namespace kwarvex {
 namespace {
@@ -100,7 +101,7 @@ void set_colours(QWidget* w, const ui::control& c) {
 
 } // namespace
 
-built_form::built_form(QWidget* client, const ui::form& f) {
+built_form::built_form(QWidget* client, const ui::form& f) : table_(f.controls) {
     for (const ui::control& c : f.controls) {
         QWidget* parent = c.parent.empty() ? client : widget(*ui::find_control(f, c.parent));
         QWidget* w = create(c, parent);
@@ -142,10 +143,9 @@ built_form::built_form(QWidget* client, const ui::form& f) {
 }
 
 QWidget* built_form::widget(const ui::control& c) const {
-    for (const auto& [entry, w] : widgets_) {
-        if (entry == &c) {
-            return w;
-        }
+    const std::less<const ui::control*> before; // a total order, for any two pointers
+    if (!before(&c, table_.data()) && before(&c, table_.data() + widgets_.size())) {
+        return widgets_[static_cast<std::size_t>(&c - table_.data())].second;
     }
     qFatal("control %.*s is not in this window", static_cast<int>(c.name.size()), c.name.data());
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ public:
     // Builds every control of `f` under `client`, the window's client area.
     built_form(QWidget* client, const ui::form& f);
 
+    // By the control's place in the table: nothing is looked up by name.
     QWidget* widget(const ui::control& c) const;
     // The widget of a control of that kind, as the class that kind is built with.
     template <class W>
@@ -35,7 +37,8 @@ public:
 private:
     [[noreturn]] static void wrong_kind(const ui::control& c);
 
-    std::vector<std::pair<const ui::control*, QWidget*>> widgets_;
+    std::span<const ui::control> table_;
+    std::vector<std::pair<const ui::control*, QWidget*>> widgets_; // by slot
 };
 
 // The window's name, title, frame kind and, for a dialog, its fixed size.

@@ -68,7 +68,7 @@ void form_port::wire(const ui::control& c, QWidget* w) {
 }
 
 void form_port::perform(const ui::control& c) {
-    session_.perform(form_.id, c.does, c.name, c.index);
+    session_.perform(c.does, ui::id_of(form_, c));
 }
 
 bool form_port::eventFilter(QObject* watched, QEvent* event) {
@@ -87,7 +87,8 @@ bool form_port::eventFilter(QObject* watched, QEvent* event) {
     if (c->kind == kind::result_box && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
-            return session_.copy_key(c->name, (key->modifiers() & Qt::ShiftModifier) != 0,
+            return session_.copy_key(ui::id_of(form_, *c),
+                                     (key->modifiers() & Qt::ShiftModifier) != 0,
                                      static_cast<QLineEdit*>(watched)->hasSelectedText());
         }
     }
@@ -106,7 +107,8 @@ std::string form_port::text(const ui::control& c) const {
 }
 
 ui::list_index form_port::selected(const ui::control& list) const {
-    return static_cast<ui::list_index>(controls_.get<QComboBox>(list, kind::drop_down)->currentIndex());
+    return static_cast<ui::list_index>(
+        controls_.get<QComboBox>(list, kind::drop_down)->currentIndex());
 }
 
 void form_port::set_text(const ui::control& c, std::string_view text) {
@@ -261,8 +263,7 @@ std::optional<ui::action> form_port::pop_up_menu(const ui::control& at,
         does[a] = e.does;
     }
     QWidget* box = controls_.widget(at);
-    const QPoint where =
-        menu_at_.isNull() ? box->mapToGlobal(QPoint(0, box->height())) : menu_at_;
+    const QPoint where = menu_at_.isNull() ? box->mapToGlobal(QPoint(0, box->height())) : menu_at_;
     menu_at_ = {};
     QAction* chosen = menu.exec(where);
     const auto found = does.find(chosen);

@@ -1,8 +1,8 @@
 #include "ui/behaviour.hpp"
 
 #include "core/divider.hpp"
-#include "ui/form.hpp"
 #include "resources/resource_ids.hpp"
+#include "ui/form.hpp"
 
 namespace kwarvex::ui {
 namespace {
@@ -19,19 +19,21 @@ constexpr std::array<presentation_row, 6> presentation{{
     {{parallel, resistors}, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
 }};
 
-change write(std::string_view control, std::string text, window_id w = window_id::main,
-             property what = property::text) {
-    return {w, control, -1, what, std::move(text), 0};
+namespace mw = ids::main;
+namespace aw = ids::about;
+namespace tw = ids::table;
+
+change write(control_id control, std::string text, property what = property::text) {
+    return {control, what, std::move(text), 0};
 }
 
-change set(std::string_view control, property what, int value = 0,
-           window_id w = window_id::main) {
-    return {w, control, -1, what, {}, value};
+change set(control_id control, property what, int value = 0) {
+    return {control, what, {}, value};
 }
 
 template <std::size_t n>
-effect apply(const std::array<std::string, n>& inputs, const std::array<std::string_view, n>& boxes,
-             std::string_view result_box, const outcome& out, std::string_view separator,
+effect apply(const std::array<std::string, n>& inputs, const std::array<control_id, n>& boxes,
+             control_id result_box, const outcome& out, std::string_view separator,
              std::string_view box_label) {
     effect e;
     for (std::size_t i = 0; i < n; ++i) {
@@ -46,9 +48,9 @@ effect apply(const std::array<std::string, n>& inputs, const std::array<std::str
     return e;
 }
 
-effect clear(std::initializer_list<std::string_view> boxes) {
+effect clear(std::initializer_list<control_id> boxes) {
     effect e;
-    for (std::string_view b : boxes) {
+    for (control_id b : boxes) {
         e.steps.emplace_back(write(b, {}));
     }
     return e;
@@ -56,14 +58,14 @@ effect clear(std::initializer_list<std::string_view> boxes) {
 
 effect panels(bool divider) {
     effect e;
-    e.steps.emplace_back(set("pic_dz", property::visible, divider ? 1 : 0));
-    e.steps.emplace_back(set("pic_po", property::visible, divider ? 0 : 1));
+    e.steps.emplace_back(set(mw::pic_dz, property::visible, divider ? 1 : 0));
+    e.steps.emplace_back(set(mw::pic_po, property::visible, divider ? 0 : 1));
     return e;
 }
 
 template <class Items>
-list_items items_of(std::string_view list, const Items& items) {
-    list_items l{window_id::main, list, {}};
+list_items items_of(control_id list, const Items& items) {
+    list_items l{list, {}};
     for (const auto& item : items) {
         l.items.push_back(item.text);
     }
@@ -72,58 +74,57 @@ list_items items_of(std::string_view list, const Items& items) {
 
 effect start_main() {
     effect e;
-    e.steps.emplace_back(set("img_dz", property::picture, res::bitmap_divider));
+    e.steps.emplace_back(set(mw::img_dz, property::picture, res::bitmap_divider));
     e.steps.emplace_back(open_window{window_id::about, true, false, false});
-    e.steps.emplace_back(set("opt_dz", property::checked));
-    e.steps.emplace_back(items_of("cmb_pol", connection_items));
-    e.steps.emplace_back(items_of("cmb_elem", element_items));
-    e.steps.emplace_back(set("txt_uin", property::focus));
+    e.steps.emplace_back(set(mw::opt_dz, property::checked));
+    e.steps.emplace_back(items_of(mw::cmb_pol, connection_items));
+    e.steps.emplace_back(items_of(mw::cmb_elem, element_items));
+    e.steps.emplace_back(set(mw::txt_uin, property::focus));
     return e;
 }
 
 effect load_about(const reader& r) {
-    constexpr window_id w = window_id::about;
     effect e;
-    e.steps.emplace_back(set("pic_icon", property::picture, about_form().icon, w));
-    e.steps.emplace_back(write("lbl_program", r.resource_string(res::string_program), w));
-    e.steps.emplace_back(write("lbl_copyright", r.resource_string(res::string_copyright), w));
-    e.steps.emplace_back(write("lbl_rights", r.resource_string(res::string_rights), w));
-    e.steps.emplace_back(write("lbl_opis", std::string(invitation), w));
-    e.steps.emplace_back(set("cmd_OK", property::focus, 0, w));
+    e.steps.emplace_back(set(aw::pic_icon, property::picture, about_form().icon));
+    e.steps.emplace_back(write(aw::lbl_program, r.resource_string(res::string_program)));
+    e.steps.emplace_back(write(aw::lbl_copyright, r.resource_string(res::string_copyright)));
+    e.steps.emplace_back(write(aw::lbl_rights, r.resource_string(res::string_rights)));
+    e.steps.emplace_back(write(aw::lbl_opis, std::string(invitation)));
+    e.steps.emplace_back(set(aw::cmd_OK, property::focus));
     return e;
 }
 
 effect tick(main_state& state, const reader& r) {
     const local_time now = r.now();
     effect e;
-    e.steps.emplace_back(write("godzina", clock_text(now)));
-    e.steps.emplace_back(write("godzina", date_tooltip(now), window_id::main, property::tooltip));
-    state.sel_elem = r.selected("cmb_elem");
-    state.sel_pol = r.selected("cmb_pol");
+    e.steps.emplace_back(write(mw::godzina, clock_text(now)));
+    e.steps.emplace_back(write(mw::godzina, date_tooltip(now), property::tooltip));
+    state.sel_elem = r.selected(mw::cmb_elem);
+    state.sel_pol = r.selected(mw::cmb_pol);
     const presentation_row* row = presentation_for(combination_at(state.sel_pol, state.sel_elem));
     // The panel keeps what it showed while the lists name no row.
     if (!row || row == state.shown) {
         return e;
     }
     state.shown = row;
-    constexpr std::array<std::array<std::string_view, 3>, 3> labels{{
-        {"lbl_p1", "lbl_f1", "lbl_j1"},
-        {"lbl_p2", "lbl_f2", "lbl_j2"},
-        {"lbl_p3", "lbl_f3", "lbl_j3"},
+    constexpr std::array<std::array<control_id, 3>, 3> labels{{
+        {mw::lbl_p1, mw::lbl_f1, mw::lbl_j1},
+        {mw::lbl_p2, mw::lbl_f2, mw::lbl_j2},
+        {mw::lbl_p3, mw::lbl_f3, mw::lbl_j3},
     }};
-    constexpr std::array<std::string_view, 3> boxes{"txt_p1", "txt_p2", "txt_p3"};
+    constexpr std::array<control_id, 3> boxes{mw::txt_p1, mw::txt_p2, mw::txt_p3};
     for (std::size_t i = 0; i < 3; ++i) {
         e.steps.emplace_back(write(labels[i][0], std::string(row->names[i])));
         e.steps.emplace_back(write(labels[i][1], std::string(row->prefix)));
         e.steps.emplace_back(write(labels[i][2], std::string(row->unit)));
-        e.steps.emplace_back(write(boxes[i], std::string(row->names[i]), window_id::main,
-                                   property::accessible_name));
+        e.steps.emplace_back(
+            write(boxes[i], std::string(row->names[i]), property::accessible_name));
     }
-    e.steps.emplace_back(set("pic_polaczenia", property::picture, row->bitmap));
+    e.steps.emplace_back(set(mw::pic_polaczenia, property::picture, row->bitmap));
     return e;
 }
 
-effect show_table(main_state& state, std::string_view control) {
+effect show_table(main_state& state, control_id control) {
     effect e;
     const result_notes* notes = notes_for(state, control);
     if (!notes) {
@@ -136,18 +137,15 @@ effect show_table(main_state& state, std::string_view control) {
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
     }
-    const table_size size =
-        table_size_for(static_cast<int>(notes->table.size()), notes->divider);
+    const table_size size = table_size_for(static_cast<int>(notes->table.size()), notes->divider);
     e.steps.emplace_back(size_window{window_id::table, size.width, size.height});
     e.steps.emplace_back(open_window{window_id::table, false, false, true});
     return e;
 }
 
 effect result_menu(const main_state& state, const reader& r, const source& from) {
-    const bool has =
-        notes_for(state, from.control) && !r.text(from.window, from.control, from.index).empty();
-    return {{pop_up_menu{from.window,
-                         from.control,
+    const bool has = notes_for(state, from.control) && !r.text(from.control).empty();
+    return {{pop_up_menu{from.control,
                          {{copy_item, "Ctrl+C", action::copy_result, has},
                           {copy_with_unit_item, "Ctrl+Shift+C", action::copy_result_with_unit, has},
                           {{}, {}, action::none, true},
@@ -158,7 +156,7 @@ effect about(main_state& state) {
     const about_step step = on_about_command(state.about);
     state.about = step.next;
     return {{open_window{window_id::about, step.create, step.place_beside},
-             set("cmd_OK", property::focus, 0, window_id::about)}};
+             set(aw::cmd_OK, property::focus)}};
 }
 
 effect end(main_state& state) {
@@ -213,8 +211,8 @@ std::vector<std::pair<std::string_view, std::string>> effect::texts(window_id w)
     std::vector<std::pair<std::string_view, std::string>> out;
     for (const step& s : steps) {
         if (const auto* c = std::get_if<change>(&s);
-            c && c->window == w && c->what == property::text) {
-            out.emplace_back(c->control, c->text);
+            c && c->control.window == w && c->what == property::text) {
+            out.emplace_back(control_at(c->control).name, c->text);
         }
     }
     return out;
@@ -228,9 +226,9 @@ const message* effect::shown() const {
 namespace {
 
 // The note under a result, with the whole of it in its tooltip, since the line may be cut.
-void note(effect& e, std::string_view label, const std::optional<result_notes>& notes) {
+void note(effect& e, control_id label, const std::optional<result_notes>& notes) {
     e.steps.emplace_back(write(label, notes ? notes->line : ""));
-    e.steps.emplace_back(write(label, notes ? notes->whole : "", window_id::main, property::tooltip));
+    e.steps.emplace_back(write(label, notes ? notes->whole : "", property::tooltip));
 }
 
 } // namespace
@@ -238,11 +236,11 @@ void note(effect& e, std::string_view label, const std::optional<result_notes>& 
 effect divider_effect(main_state& state, std::string_view uin, std::string_view uout,
                       std::string_view r1, std::string_view separator) {
     const divider_outcome o = divider_command(uin, uout, r1, separator);
-    effect e =
-        apply<3>(o.inputs, {"txt_uin", "txt_uout", "txt_R1"}, "txt_R2", o.out, separator, {});
+    effect e = apply<3>(o.inputs, {mw::txt_uin, mw::txt_uout, mw::txt_R1}, mw::txt_R2, o.out,
+                        separator, {});
     if (o.used) {
         state.divider_notes = divider_notes(o, separator);
-        note(e, "lbl_stddz", state.divider_notes);
+        note(e, mw::lbl_stddz, state.divider_notes);
     }
     return e;
 }
@@ -257,10 +255,10 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
         label = state.shown
                     ->names[static_cast<std::size_t>(f->where) - static_cast<std::size_t>(box::p1)];
     }
-    effect e = apply<2>(o.inputs, {"txt_p1", "txt_p2"}, "txt_p3", o.out, separator, label);
+    effect e = apply<2>(o.inputs, {mw::txt_p1, mw::txt_p2}, mw::txt_p3, o.out, separator, label);
     if (o.exact) {
         state.combination_notes = combination_notes(o, chosen, separator);
-        note(e, "lbl_stdp", state.combination_notes);
+        note(e, mw::lbl_stdp, state.combination_notes);
     }
     return e;
 }
@@ -273,7 +271,7 @@ effect result_action(action a, main_state& state, const reader& r, const source&
     case action::result_menu:
         return result_menu(state, r, from);
     case action::copy_result:
-        return {{copy_text{r.text(from.window, from.control, from.index)}}};
+        return {{copy_text{r.text(from.control)}}};
     case action::copy_result_with_unit:
         if (const result_notes* notes = notes_for(state, from.control)) {
             return {{copy_text{notes->with_unit}}};
@@ -292,15 +290,14 @@ effect owned_action(action a, main_state& state, const reader& r, const source& 
         return load_about(r);
     case action::blink:
         state.program_bold = !state.program_bold;
-        return {{set("lbl_program", property::bold, state.program_bold ? 1 : 0,
-                     window_id::about)}};
+        return {{set(aw::lbl_program, property::bold, state.program_bold ? 1 : 0)}};
     case action::write_mail:
         return {{request::open_mail}};
     case action::system_info:
         return {{request::start_system_info}};
     case action::copy_value: {
-        const std::string value = r.text(from.window, from.control, from.index);
-        return {{copy_text{value}, write("lbl_skopiowano", copied(value), window_id::table)}};
+        const std::string value = r.text(from.control);
+        return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
     }
     default:
         return close(state, from.window);
@@ -310,7 +307,7 @@ effect owned_action(action a, main_state& state, const reader& r, const source& 
 } // namespace
 
 effect perform(action a, main_state& state, const reader& r, const source& from) {
-    const auto text = [&](std::string_view box) { return r.text(window_id::main, box); };
+    const auto text = [&](control_id box) { return r.text(box); };
     switch (a) {
     case action::none:
         return {};
@@ -323,28 +320,26 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::show_combination:
         return panels(a == action::show_divider);
     case action::compute_divider:
-        return divider_effect(state, text("txt_uin"), text("txt_uout"), text("txt_R1"),
+        return divider_effect(state, text(mw::txt_uin), text(mw::txt_uout), text(mw::txt_R1),
                               r.separator());
     case action::compute_combination:
-        return combination_effect(state, text("txt_p1"), text("txt_p2"), r.separator());
-    case action::clear_divider:
-    {
+        return combination_effect(state, text(mw::txt_p1), text(mw::txt_p2), r.separator());
+    case action::clear_divider: {
         state.divider_notes.reset();
-        effect e = clear({"txt_uin", "txt_uout", "txt_R1", "txt_R2"});
-        note(e, "lbl_stddz", std::nullopt);
+        effect e = clear({mw::txt_uin, mw::txt_uout, mw::txt_R1, mw::txt_R2});
+        note(e, mw::lbl_stddz, std::nullopt);
         return e;
     }
-    case action::clear_combination:
-    {
+    case action::clear_combination: {
         state.combination_notes.reset();
-        effect e = clear({"txt_p1", "txt_p2", "txt_p3"});
-        note(e, "lbl_stdp", std::nullopt);
+        effect e = clear({mw::txt_p1, mw::txt_p2, mw::txt_p3});
+        note(e, mw::lbl_stdp, std::nullopt);
         return e;
     }
     case action::divider_table:
-        return show_table(state, "txt_R2");
+        return show_table(state, mw::txt_R2);
     case action::combination_table:
-        return show_table(state, "txt_p3");
+        return show_table(state, mw::txt_p3);
     case action::result_menu:
     case action::copy_result:
     case action::copy_result_with_unit:
@@ -375,35 +370,34 @@ std::optional<action> copy_key(bool shift, bool has_selection) {
     return std::nullopt;
 }
 
-const result_notes* notes_for(const main_state& state, std::string_view control) {
-    const auto& notes = control == "txt_R2" ? state.divider_notes : state.combination_notes;
+const result_notes* notes_for(const main_state& state, control_id control) {
+    const auto& notes = control == mw::txt_R2 ? state.divider_notes : state.combination_notes;
     return notes ? &*notes : nullptr;
 }
 
 std::vector<change> table_texts(const result_notes& notes) {
-    constexpr window_id w = window_id::table;
     std::string result = notes.subject + " = " + notes.with_unit;
     if (!notes.used.empty()) {
         result += ", " + notes.used;
     }
-    std::vector<change> out{write("lbl_wynik", result, w)};
-    const auto put = [&](std::string_view control, int i, const std::string& text, bool shown) {
-        out.push_back({w, control, i, property::text, text, 0});
-        out.push_back({w, control, i, property::visible, {}, shown ? 1 : 0});
+    std::vector<change> out{write(tw::lbl_wynik, result)};
+    const auto put = [&](control_id control, const std::string& text, bool shown) {
+        out.push_back(write(control, text));
+        out.push_back(set(control, property::visible, shown ? 1 : 0));
     };
     for (int i = 0; i < table_row_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const standard_row* row = at < notes.table.size() ? &notes.table[at] : nullptr;
         const standard_row none;
         const standard_row& r = row ? *row : none;
-        put("lbl_seria", i, row ? r.series + " " + r.side : "", row != nullptr);
-        put("cmd_wartosc", i, r.value, row != nullptr);
-        put("lbl_opis", i, r.detail, row != nullptr);
-        put("lbl_tolerancja", i, r.tolerance, row && notes.divider);
-        put("lbl_obciazenie", i, r.load, row && notes.divider);
+        put(tw::lbl_seria[at], row ? r.series + " " + r.side : "", row != nullptr);
+        put(tw::cmd_wartosc[at], r.value, row != nullptr);
+        put(tw::lbl_opis[at], r.detail, row != nullptr);
+        put(tw::lbl_tolerancja[at], r.tolerance, row && notes.divider);
+        put(tw::lbl_obciazenie[at], r.load, row && notes.divider);
     }
-    put("lbl_uwaga", -1, notes.divider ? std::string(divider_footnote) : "", notes.divider);
-    out.push_back(write("lbl_skopiowano", {}, w));
+    put(tw::lbl_uwaga, notes.divider ? std::string(divider_footnote) : "", notes.divider);
+    out.push_back(write(tw::lbl_skopiowano, {}));
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/combination.hpp"
 #include "ui/action.hpp"
+#include "ui/controls.hpp"
 #include "ui/standard.hpp"
 #include "ui/wording.hpp"
 
@@ -57,20 +58,18 @@ const presentation_row* presentation_for(std::optional<combination> c);
 
 // What a step changes on a control.
 enum class property : std::uint8_t {
-    text,            // a box's contents or a caption
+    text, // a box's contents or a caption
     tooltip,
     accessible_name,
-    picture,         // `value`: a resource id
-    visible,         // `value`: 0 or 1
-    bold,            // `value`: 0 or 1
-    checked,         // an option, checked as a click would check it
+    picture, // `value`: a resource id
+    visible, // `value`: 0 or 1
+    bold,    // `value`: 0 or 1
+    checked, // an option, checked as a click would check it
     focus,
 };
 
 struct change {
-    window_id window = window_id::main;
-    std::string_view control;
-    int index = -1; // in a control array, else -1
+    control_id control;
     property what = property::text;
     std::string text;
     int value = 0;
@@ -88,8 +87,7 @@ struct open_window {
 };
 // A list's items, in their order; none chosen.
 struct list_items {
-    window_id window;
-    std::string_view control;
+    control_id control;
     std::vector<std::string_view> items;
     bool operator==(const list_items&) const = default;
 };
@@ -116,15 +114,14 @@ struct copy_text {
 };
 struct menu_entry {
     std::string_view caption;
-    std::string_view shortcut; // as the menu shows it: "Ctrl+C"; empty: none
+    std::string_view shortcut;  // as the menu shows it: "Ctrl+C"; empty: none
     action does = action::none; // none: a separator
     bool enabled = true;
     bool operator==(const menu_entry&) const = default;
 };
 // A context menu at a control; the entry chosen is performed with that control as source.
 struct pop_up_menu {
-    window_id window;
-    std::string_view control;
+    control_id control;
     std::vector<menu_entry> entries;
     bool operator==(const pop_up_menu&) const = default;
 };
@@ -138,7 +135,8 @@ struct effect {
     std::vector<step> steps;
 
     // The text writes among the steps, in order: (control, text) for one window.
-    std::vector<std::pair<std::string_view, std::string>> texts(window_id w = window_id::main) const;
+    std::vector<std::pair<std::string_view, std::string>>
+    texts(window_id w = window_id::main) const;
     // The message among the steps, if any.
     const message* shown() const;
     template <class T>
@@ -171,8 +169,8 @@ struct main_state {
 class reader {
 public:
     virtual ~reader() = default;
-    virtual std::string text(window_id w, std::string_view control, int index = -1) const = 0;
-    virtual list_index selected(std::string_view list) const = 0;
+    virtual std::string text(control_id control) const = 0;
+    virtual list_index selected(control_id list) const = 0;
     virtual std::string resource_string(int id) const = 0;
     virtual local_time now() const = 0;
     virtual std::string_view separator() const = 0;
@@ -181,8 +179,7 @@ public:
 // The control an action came from: a result box for its menu and copies, a value button.
 struct source {
     window_id window = window_id::main;
-    std::string_view control;
-    int index = -1;
+    control_id control; // none for a menu item or a timer
 };
 
 // The one entry point: the effect of `a`, with the state brought up to date.
@@ -216,7 +213,7 @@ inline constexpr std::string_view copy_with_unit_item = "Kopiuj z jednostką";
 inline constexpr std::string_view table_item = "Wartości znormalizowane…";
 
 // The notes of the panel whose result box or "&E" button this is; empty without a result.
-const result_notes* notes_for(const main_state& state, std::string_view control);
+const result_notes* notes_for(const main_state& state, control_id control);
 
 // The table window's texts for these notes: lbl_wynik; each row's lbl_seria, cmd_wartosc
 // and lbl_opis, and for a divider lbl_tolerancja and lbl_obciazenie; the footnote

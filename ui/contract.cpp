@@ -1,21 +1,10 @@
 #include "ui/contract.hpp"
 
-#include <cstdlib>
-
 namespace kwarvex::ui {
 namespace {
 
-// Every name here comes from the tables; a test checks each one the behaviour writes.
-const control& in(window_id w, std::string_view name, int index) {
-    const control* c = find_control(form_of(w), name, index);
-    if (!c) {
-        std::abort();
-    }
-    return *c;
-}
-
 void apply_change(window_port& port, const change& c) {
-    const control& at = in(c.window, c.control, c.index);
+    const control& at = control_at(c.control);
     switch (c.what) {
     case property::text:
         port.set_text(at, c.text);
@@ -56,20 +45,24 @@ void session::start() {
 
 void session::opened(window_id w, window_port& port) {
     const form& f = form_of(w);
-    apply(ui::perform(f.on_open, state_, *this, {w, {}, -1}), w);
+    apply(ui::perform(f.on_open, state_, *this, {w, {}}), w);
     if (f.ticks.interval_ms > 0) {
         port.start_timer(f.ticks);
     }
 }
 
-void session::perform(window_id w, action a, std::string_view control, int index) {
-    apply(ui::perform(a, state_, *this, {w, control, index}), w);
+void session::perform(action a, control_id from) {
+    apply(ui::perform(a, state_, *this, {from.window, from}), from.window);
 }
 
-bool session::copy_key(std::string_view box, bool shift, bool has_selection) {
+void session::perform(window_id w, action a) {
+    apply(ui::perform(a, state_, *this, {w, {}}), w);
+}
+
+bool session::copy_key(control_id box, bool shift, bool has_selection) {
     const std::optional<action> a = ui::copy_key(shift, has_selection);
     if (a) {
-        perform(window_id::main, *a, box);
+        perform(*a, box);
     }
     return a.has_value();
 }
@@ -82,12 +75,12 @@ void session::apply(const effect& e, window_id w) {
 
 void session::apply_step(const step& s, window_id w) {
     if (const auto* c = std::get_if<change>(&s)) {
-        if (window_port* port = fe_.window(c->window)) {
+        if (window_port* port = fe_.window(c->control.window)) {
             apply_change(*port, *c);
         }
     } else if (const auto* l = std::get_if<list_items>(&s)) {
-        if (window_port* port = fe_.window(l->window)) {
-            port->set_items(in(l->window, l->control, -1), l->items);
+        if (window_port* port = fe_.window(l->control.window)) {
+            port->set_items(control_at(l->control), l->items);
         }
     } else if (const auto* o = std::get_if<open_window>(&s)) {
         window_port* port = fe_.window(o->window);
@@ -118,10 +111,9 @@ void session::apply_step(const step& s, window_id w) {
             port->put_on_clipboard(t->text);
         }
     } else if (const auto* menu = std::get_if<pop_up_menu>(&s)) {
-        if (window_port* port = fe_.window(menu->window)) {
-            if (const auto chosen =
-                    port->pop_up_menu(in(menu->window, menu->control, -1), menu->entries)) {
-                perform(menu->window, *chosen, menu->control);
+        if (window_port* port = fe_.window(menu->control.window)) {
+            if (const auto chosen = port->pop_up_menu(control_at(menu->control), menu->entries)) {
+                perform(*chosen, menu->control);
             }
         }
     } else if (const auto* r = std::get_if<request>(&s)) {
@@ -135,14 +127,14 @@ void session::apply_step(const step& s, window_id w) {
     }
 }
 
-std::string session::text(window_id w, std::string_view control, int index) const {
-    window_port* port = fe_.window(w);
-    return port ? port->text(in(w, control, index)) : std::string();
+std::string session::text(control_id control) const {
+    window_port* port = fe_.window(control.window);
+    return port ? port->text(control_at(control)) : std::string();
 }
 
-list_index session::selected(std::string_view list) const {
-    window_port* port = fe_.window(window_id::main);
-    return port ? port->selected(in(window_id::main, list, -1)) : list_index{-1};
+list_index session::selected(control_id list) const {
+    window_port* port = fe_.window(list.window);
+    return port ? port->selected(control_at(list)) : list_index{-1};
 }
 
 std::string session::resource_string(int id) const {

@@ -57,29 +57,28 @@ public:
 
 // The declarations a front-end's window class makes to realise window_port, written once
 // beside the contract (as the class definition needs them, in that class's body).
-#define KWARVEX_WINDOW_PORT_OVERRIDES                                                         \
-    std::string text(const ::kwarvex::ui::control& c) const override;                        \
-    ::kwarvex::ui::list_index selected(const ::kwarvex::ui::control& list) const override;   \
-    void set_text(const ::kwarvex::ui::control& c, std::string_view text) override;          \
-    void set_tooltip(const ::kwarvex::ui::control& c, std::string_view text) override;       \
-    void set_accessible_name(const ::kwarvex::ui::control& c, std::string_view name)         \
-        override;                                                                             \
-    void set_picture(const ::kwarvex::ui::control& c, int id) override;                      \
-    void set_visible(const ::kwarvex::ui::control& c, bool visible) override;                \
-    void set_bold(const ::kwarvex::ui::control& c, bool bold) override;                      \
-    void set_checked(const ::kwarvex::ui::control& option) override;                         \
-    void set_focus(const ::kwarvex::ui::control& c) override;                                \
-    void set_items(const ::kwarvex::ui::control& list,                                       \
-                   std::span<const std::string_view> items) override;                        \
-    void set_client_size(int width, int height) override;                                    \
-    void place_beside_owner() override;                                                       \
-    void show_window() override;                                                              \
-    void close_window() override;                                                             \
-    void show_message(const ::kwarvex::ui::message& m) override;                             \
-    void put_on_clipboard(std::string_view text) override;                                    \
-    std::optional<::kwarvex::ui::action> pop_up_menu(                                         \
-        const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries) \
-        override;                                                                             \
+#define KWARVEX_WINDOW_PORT_OVERRIDES                                                              \
+    std::string text(const ::kwarvex::ui::control& c) const override;                              \
+    ::kwarvex::ui::list_index selected(const ::kwarvex::ui::control& list) const override;         \
+    void set_text(const ::kwarvex::ui::control& c, std::string_view text) override;                \
+    void set_tooltip(const ::kwarvex::ui::control& c, std::string_view text) override;             \
+    void set_accessible_name(const ::kwarvex::ui::control& c, std::string_view name) override;     \
+    void set_picture(const ::kwarvex::ui::control& c, int id) override;                            \
+    void set_visible(const ::kwarvex::ui::control& c, bool visible) override;                      \
+    void set_bold(const ::kwarvex::ui::control& c, bool bold) override;                            \
+    void set_checked(const ::kwarvex::ui::control& option) override;                               \
+    void set_focus(const ::kwarvex::ui::control& c) override;                                      \
+    void set_items(const ::kwarvex::ui::control& list, std::span<const std::string_view> items)    \
+        override;                                                                                  \
+    void set_client_size(int width, int height) override;                                          \
+    void place_beside_owner() override;                                                            \
+    void show_window() override;                                                                   \
+    void close_window() override;                                                                  \
+    void show_message(const ::kwarvex::ui::message& m) override;                                   \
+    void put_on_clipboard(std::string_view text) override;                                         \
+    std::optional<::kwarvex::ui::action> pop_up_menu(                                              \
+        const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries)      \
+        override;                                                                                  \
     void start_timer(const ::kwarvex::ui::timer& t) override;
 
 // The program: its windows, made hidden on request, and its resources.
@@ -111,17 +110,18 @@ public:
 
     // The main window was created by the front-end: its start steps run, its timer starts.
     void start();
-    // A control's action (`from` names it), a menu item's or a timer's.
-    void perform(window_id w, action a, std::string_view control = {}, int index = -1);
+    // A control's action, with that control; a menu item's or a timer's, with its window.
+    void perform(action a, control_id from);
+    void perform(window_id w, action a);
     // Ctrl+C or Ctrl+Shift+C in a result box; false: the box copies its selection itself.
-    bool copy_key(std::string_view box, bool shift, bool has_selection);
+    bool copy_key(control_id box, bool shift, bool has_selection);
 
     const main_state& state() const { return state_; }
     const services& system() const { return services_; }
 
 private:
-    std::string text(window_id w, std::string_view control, int index) const override;
-    list_index selected(std::string_view list) const override;
+    std::string text(control_id control) const override;
+    list_index selected(control_id list) const override;
     std::string resource_string(int id) const override;
     local_time now() const override;
     std::string_view separator() const override;

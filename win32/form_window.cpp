@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <commctrl.h>
-#include <windowsx.h>
 #include <cstring>
 #include <functional>
 #include <vector>
+#include <windowsx.h>
 
 namespace kwarvex::win32 {
 namespace {
@@ -294,16 +294,19 @@ std::vector<const ui::control*> creation_order(const ui::form& f) {
 } // namespace
 
 void form_window::create_controls() {
-    controls_.reserve(form_.controls.size());
+    // By the place in the table, made in Tab order.
+    controls_.resize(form_.controls.size());
+    const control_window* previous = nullptr;
     int id = first_control_id;
     for (const ui::control* made : creation_order(form_)) {
         const ui::control& entry = *made;
-        HWND parent = entry.parent.empty() ? hwnd_ : control(entry.parent).hwnd;
+        HWND parent =
+            entry.parent.empty() ? hwnd_ : control(*ui::find_control(form_, entry.parent)).hwnd;
         native_control n = native(entry);
         // Every control starts a group but the second of a pair of options, so the arrow
         // keys move within the pair and Tab lands on its checked option.
-        const bool joins_group = entry.kind == ui::control_kind::option && !controls_.empty() &&
-                                 controls_.back().entry->kind == ui::control_kind::option;
+        const bool joins_group = entry.kind == ui::control_kind::option && previous &&
+                                 previous->entry->kind == ui::control_kind::option;
         if (!joins_group) {
             n.style |= WS_GROUP;
         } else {
@@ -316,11 +319,13 @@ void form_window::create_controls() {
         // Made where it stays and in its font, so that nothing is moved or drawn twice.
         const RECT r = pixels_of(entry);
         c.hwnd = CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(),
-                                 n.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
-                                 instance(), nullptr);
+                                 n.style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
+                                 nullptr);
         set_font_and_height(c, FALSE);
-        controls_.push_back(std::move(c));
+        control_window& placed = controls_[ui::id_of(form_, entry).slot];
+        placed = std::move(c);
+        previous = &placed;
     }
     for (control_window& c : controls_) {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
@@ -374,11 +379,18 @@ control_window& form_window::control(std::string_view name, int index) {
     return controls_.front();
 }
 
+std::optional<std::size_t> form_window::slot_of(const ui::control& c) const {
+    const std::less<const ui::control*> before; // a total order, for any two pointers
+    const ui::control* table = form_.controls.data();
+    if (before(&c, table) || !before(&c, table + controls_.size())) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(&c - table);
+}
+
 control_window& form_window::control(const ui::control& c) {
-    for (control_window& w : controls_) {
-        if (w.entry == &c) {
-            return w;
-        }
+    if (const auto slot = slot_of(c)) {
+        return controls_[*slot];
     }
     FatalAppExitW(0, widen("not in this window: " + std::string(c.name)).c_str());
     return controls_.front();
@@ -459,7 +471,8 @@ RECT form_window::pixels_of(const ui::control& entry) const {
     const int d = static_cast<int>(dpi_);
     const int left = ui::twips_to_pixels(r.left, d);
     const int top = ui::twips_to_pixels(r.top, d);
-    return {left, top, left + ui::twips_to_pixels(r.width, d), top + ui::twips_to_pixels(r.height, d)};
+    return {left, top, left + ui::twips_to_pixels(r.width, d),
+            top + ui::twips_to_pixels(r.height, d)};
 }
 
 void form_window::set_font_and_height(const control_window& c, BOOL redraw) {
@@ -646,8 +659,8 @@ bool form_window::on_command(WPARAM w, LPARAM l) {
 // A static control or button in its table colours; the brush paints its background.
 HBRUSH form_window::colour(const control_window& c, HDC dc) {
     const ui::colour back = background_of(c);
-    SetBkColor(dc, back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE)
-                                                     : to_colorref(back));
+    SetBkColor(dc,
+               back.is == ui::colour::kind::none ? GetSysColor(COLOR_BTNFACE) : to_colorref(back));
     SetTextColor(dc, c.entry->fore.is == ui::colour::kind::fixed ? to_colorref(c.entry->fore)
                                                                  : GetSysColor(COLOR_WINDOWTEXT));
     return brush_for(back);
@@ -853,7 +866,8 @@ LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPA
             DWORD from = 0, to = 0;
             SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
                          reinterpret_cast<LPARAM>(&to));
-            if (self->session_.copy_key(c->entry->name, GetKeyState(VK_SHIFT) < 0, from != to)) {
+            if (self->session_.copy_key(ui::id_of(self->form_, *c->entry),
+                                        GetKeyState(VK_SHIFT) < 0, from != to)) {
                 return 0;
             }
         }
@@ -865,8 +879,11 @@ LRESULT CALLBACK form_window::result_proc(HWND hwnd, UINT message, WPARAM w, LPA
 }
 
 void form_window::perform(ui::action a, const control_window* from) {
-    session_.perform(form_.id, a, from ? from->entry->name : std::string_view{},
-                     from ? from->entry->index : -1);
+    if (from) {
+        session_.perform(a, ui::id_of(form_, *from->entry));
+    } else {
+        session_.perform(form_.id, a);
+    }
 }
 
 // A control's notification, once for every control of its kind.
@@ -896,22 +913,16 @@ int form_window::default_id() {
 }
 
 std::string form_window::text(const ui::control& c) const {
-    for (const control_window& w : controls_) {
-        if (w.entry == &c) {
-            return window_text(w.hwnd);
-        }
-    }
-    return {};
+    const auto slot = slot_of(c);
+    return slot ? window_text(controls_[*slot].hwnd) : std::string();
 }
 
 ui::list_index form_window::selected(const ui::control& list) const {
     if (list.kind != ui::control_kind::drop_down) {
         return -1;
     }
-    for (const control_window& w : controls_) {
-        if (w.entry == &list) {
-            return static_cast<ui::list_index>(SendMessageW(w.hwnd, CB_GETCURSEL, 0, 0));
-        }
+    if (const auto slot = slot_of(list)) {
+        return static_cast<ui::list_index>(SendMessageW(controls_[*slot].hwnd, CB_GETCURSEL, 0, 0));
     }
     return -1;
 }
@@ -1064,8 +1075,7 @@ std::optional<ui::action> form_window::pop_up_menu(const ui::control& at,
         if (!e.shortcut.empty()) {
             caption += L"\t" + widen(e.shortcut);
         }
-        AppendMenuW(menu, MF_STRING | (e.enabled ? MF_ENABLED : MF_GRAYED), i + 1,
-                    caption.c_str());
+        AppendMenuW(menu, MF_STRING | (e.enabled ? MF_ENABLED : MF_GRAYED), i + 1, caption.c_str());
     }
     POINT where = menu_at_;
     menu_at_ = {-1, -1};

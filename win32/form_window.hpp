@@ -10,6 +10,7 @@
 #include "win32/services.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -97,6 +98,9 @@ private:
     void add_tool(control_window& c);
     HMENU build_menu();
     control_window* find(HWND hwnd);
+    // The control's place in the table, which is its place in controls_; none for another
+    // table's.
+    std::optional<std::size_t> slot_of(const ui::control& c) const;
     control_window* find_id(int id);
     HFONT font_for(const ui::font& f, bool bold);
     HBRUSH brush_for(const ui::colour& c);
@@ -122,10 +126,10 @@ private:
     const services& services_;
     HWND hwnd_ = nullptr;
     bool closed_ = false;
-    HWND focus_ = nullptr; // the control to give the focus back to
-    POINT menu_at_{-1, -1}; // where the context menu was asked for; -1, -1: the keyboard
+    HWND focus_ = nullptr;           // the control to give the focus back to
+    POINT menu_at_{-1, -1};          // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one
-    HWND tooltips_ = nullptr; // made when the mouse first comes
+    HWND tooltips_ = nullptr;        // made when the mouse first comes
     UINT dpi_ = 96;
     std::vector<control_window> controls_;
     std::vector<std::pair<const ui::menu_item*, int>> menu_ids_;

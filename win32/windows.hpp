@@ -26,8 +26,12 @@ public:
     ~main_window() override;
 
     const ui::main_state& state() const { return session.state(); }
-    void perform(ui::action a, std::string_view control = {}) {
-        session.perform(ui::window_id::main, a, control);
+    void perform(ui::action a, ui::control_id from = {}) {
+        if (from.valid()) {
+            session.perform(a, from);
+        } else {
+            session.perform(ui::window_id::main, a);
+        }
     }
     // The owned windows while they are open.
     form_window* about() const { return open(about_); }

@@ -21,12 +21,13 @@ struct fake_reader final : reader {
     local_time time{2001, 1, 29, 9, 5, 30};
     std::string sep = ",";
 
-    std::string text(window_id, std::string_view control, int index) const override {
-        const auto found = texts.find({std::string(control), index});
+    std::string text(control_id control) const override {
+        const ui::control& c = control_at(control);
+        const auto found = texts.find({std::string(c.name), c.index});
         return found == texts.end() ? std::string() : found->second;
     }
-    list_index selected(std::string_view list) const override {
-        return list == "cmb_pol" ? pol : elem;
+    list_index selected(control_id list) const override {
+        return list == ids::main::cmb_pol ? pol : elem;
     }
     std::string resource_string(int id) const override { return "string " + std::to_string(id); }
     local_time now() const override { return time; }
@@ -49,11 +50,11 @@ writes of(const effect& e, property what) {
     writes out;
     for (const step& s : e.steps) {
         if (const auto* c = std::get_if<change>(&s); c && c->what == what) {
-            out.emplace_back(c->control,
-                             what == property::text || what == property::tooltip ||
-                                     what == property::accessible_name
-                                 ? c->text
-                                 : std::to_string(c->value));
+            out.emplace_back(control_at(c->control).name, what == property::text ||
+                                                                  what == property::tooltip ||
+                                                                  what == property::accessible_name
+                                                              ? c->text
+                                                              : std::to_string(c->value));
         }
     }
     return out;
@@ -211,11 +212,12 @@ TEST(clearing, empties_each_panels_boxes_result_and_notes_included) {
         perform(action::clear_divider, state, r).texts(),
         (writes{
             {"txt_uin", ""}, {"txt_uout", ""}, {"txt_R1", ""}, {"txt_R2", ""}, {"lbl_stddz", ""}}));
-    EXPECT_FALSE(notes_for(state, "txt_R2"));
-    EXPECT_TRUE(notes_for(state, "txt_p3")); // the other panel keeps its own
+    EXPECT_FALSE(notes_for(state, ids::main::txt_R2));
+    EXPECT_TRUE(notes_for(state, ids::main::txt_p3)); // the other panel keeps its own
     const effect e = perform(action::clear_combination, state, r);
-    EXPECT_EQ(e.texts(), (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
-    EXPECT_FALSE(notes_for(state, "txt_p3"));
+    EXPECT_EQ(e.texts(),
+              (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
+    EXPECT_FALSE(notes_for(state, ids::main::txt_p3));
     EXPECT_FALSE(e.shown());
 }
 
@@ -244,8 +246,10 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, true, false, false}));
     const table_size two_rows = table_size_for(2, true);
     ASSERT_TRUE(e.first<size_window>());
-    EXPECT_EQ(*e.first<size_window>(), (size_window{window_id::table, two_rows.width, two_rows.height}));
-    EXPECT_EQ(std::get<open_window>(e.steps.back()), (open_window{window_id::table, false, false, true}));
+    EXPECT_EQ(*e.first<size_window>(),
+              (size_window{window_id::table, two_rows.width, two_rows.height}));
+    EXPECT_EQ(std::get<open_window>(e.steps.back()),
+              (open_window{window_id::table, false, false, true}));
     EXPECT_LT(two_rows.height, table_form().client_height);
     EXPECT_EQ(table_size_for(table_row_count, true).height, table_form().client_height);
     EXPECT_LT(table_size_for(8, false).width, table_form().client_width);
@@ -258,56 +262,62 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     EXPECT_EQ(texts[3].second, "Uout 5 V (0 %)");
     EXPECT_EQ(texts[4].second, "4,75–5,25 V przy ±5 %");
     EXPECT_EQ(texts[5].second, "I 50 mA, P1 250 mW, P2 250 mW"); // at the rating, not over it
-    EXPECT_EQ(texts[11].second, ""); // two rows only
-    EXPECT_EQ(texts[41], (std::pair<std::string_view, std::string>{"lbl_uwaga", std::string(divider_footnote)}));
+    EXPECT_EQ(texts[11].second, "");                             // two rows only
+    EXPECT_EQ(texts[41], (std::pair<std::string_view, std::string>{"lbl_uwaga",
+                                                                   std::string(divider_footnote)}));
     writes buttons;
     for (const auto& shown : of(e, property::visible)) {
         if (shown.first == "cmd_wartosc") {
             buttons.push_back(shown);
         }
     }
-    EXPECT_EQ(buttons, (writes{{"cmd_wartosc", "1"}, {"cmd_wartosc", "1"}, {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"}, {"cmd_wartosc", "0"}}));
+    EXPECT_EQ(buttons, (writes{{"cmd_wartosc", "1"},
+                               {"cmd_wartosc", "1"},
+                               {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"},
+                               {"cmd_wartosc", "0"}}));
     // Open already: only its texts change.
     EXPECT_FALSE(perform(action::divider_table, state, r).first<open_window>()->create);
-    perform(action::close, state, r, {window_id::table, {}, -1});
+    perform(action::close, state, r, {window_id::table, {}});
     EXPECT_TRUE(perform(action::divider_table, state, r).first<open_window>()->create);
 
     r.texts[{"cmd_wartosc", 0}] = "100 Ω";
-    const effect copy = perform(action::copy_value, state, r, {window_id::table, "cmd_wartosc", 0});
+    const effect copy =
+        perform(action::copy_value, state, r, {window_id::table, ids::table::cmd_wartosc[0]});
     EXPECT_EQ(copy.first<copy_text>()->text, "100 Ω");
-    EXPECT_EQ(copy.texts(window_id::table),
-              (writes{{"lbl_skopiowano", "Skopiowano: 100 Ω"}}));
+    EXPECT_EQ(copy.texts(window_id::table), (writes{{"lbl_skopiowano", "Skopiowano: 100 Ω"}}));
 }
 
 TEST(results, offer_their_copies_and_table_once_there_is_a_result) {
     fake_reader r;
     main_state state;
-    const auto menu = [&](std::string_view box) {
-        return perform(action::result_menu, state, r, {window_id::main, box, -1})
+    const auto menu = [&](control_id box) {
+        return perform(action::result_menu, state, r, {window_id::main, box})
             .first<pop_up_menu>()
             ->entries;
     };
-    for (const menu_entry& e : menu("txt_R2")) {
+    for (const menu_entry& e : menu(ids::main::txt_R2)) {
         EXPECT_EQ(e.enabled, e.does == action::none) << e.caption; // all but the separator off
     }
     state = with_results(r);
     r.texts[{"txt_R2", -1}] = "714,285714285714";
-    const std::vector<menu_entry> entries = menu("txt_R2");
+    const std::vector<menu_entry> entries = menu(ids::main::txt_R2);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0], (menu_entry{copy_item, "Ctrl+C", action::copy_result, true}));
-    EXPECT_EQ(entries[1],
-              (menu_entry{copy_with_unit_item, "Ctrl+Shift+C", action::copy_result_with_unit, true}));
+    EXPECT_EQ(entries[1], (menu_entry{copy_with_unit_item, "Ctrl+Shift+C",
+                                      action::copy_result_with_unit, true}));
     EXPECT_EQ(entries[3].does, action::result_table);
-    EXPECT_FALSE(menu("txt_p3")[0].enabled); // its box shows nothing here
+    EXPECT_FALSE(menu(ids::main::txt_p3)[0].enabled); // its box shows nothing here
 
-    const source r2{window_id::main, "txt_R2", -1};
+    const source r2{window_id::main, ids::main::txt_R2};
     EXPECT_EQ(perform(action::copy_result, state, r, r2).first<copy_text>()->text,
               "714,285714285714");
     EXPECT_EQ(perform(action::copy_result_with_unit, state, r, r2).first<copy_text>()->text,
               "714,285714285714 Ω");
-    EXPECT_EQ(perform(action::result_table, state, r, {window_id::main, "txt_p3", -1})
+    EXPECT_EQ(perform(action::result_table, state, r, {window_id::main, ids::main::txt_p3})
                   .texts(window_id::table)[0]
                   .second,
               "Rx = 6 Ω");
@@ -342,8 +352,8 @@ TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden)
         }
     }
     EXPECT_EQ(lists, (std::vector<list_items>{
-                         {window_id::main, "cmb_pol", {"szeregowe", "równoległe"}},
-                         {window_id::main, "cmb_elem", {"cewki", "kondensatory", "rezystory"}}}));
+                         {ids::main::cmb_pol, {"szeregowe", "równoległe"}},
+                         {ids::main::cmb_elem, {"cewki", "kondensatory", "rezystory"}}}));
     EXPECT_EQ(of(e, property::focus), (writes{{"txt_uin", "0"}}));
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::about, true, false, false}));
     EXPECT_EQ(state.about, about_state::hidden);
@@ -445,20 +455,19 @@ TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
     fake_reader r;
     main_state state;
     perform(action::start, state, r);
-    const effect load = perform(action::load_about, state, r, {window_id::about, {}, -1});
+    const effect load = perform(action::load_about, state, r, {window_id::about, {}});
     EXPECT_EQ(load.texts(window_id::about)[0],
               (std::pair<std::string_view, std::string>{
                   "lbl_program", "string " + std::to_string(res::string_program)}));
     const auto bold = [&] {
-        return perform(action::blink, state, r, {window_id::about, {}, -1}).steps;
+        return perform(action::blink, state, r, {window_id::about, {}}).steps;
     };
-    EXPECT_EQ(bold(), (std::vector<step>{change{window_id::about, "lbl_program", -1,
-                                                 property::bold, {}, 1}}));
+    EXPECT_EQ(bold(), (std::vector<step>{change{ids::about::lbl_program, property::bold, {}, 1}}));
     EXPECT_EQ(std::get<change>(bold()[0]).value, 0);
 
     EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, false);
     EXPECT_EQ(state.about, about_state::shown);
-    perform(action::close, state, r, {window_id::about, {}, -1});
+    perform(action::close, state, r, {window_id::about, {}});
     EXPECT_EQ(state.about, about_state::closed);
     EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, true);
 
@@ -479,8 +488,11 @@ TEST(about_window, asks_for_the_mail_program_and_system_information) {
 // name it cannot find.
 TEST(effects, name_only_controls_of_their_windows) {
     fake_reader r;
-    r.texts = {{{"txt_uin", -1}, "12"}, {{"txt_uout", -1}, "5"}, {{"txt_R1", -1}, "1000"},
-               {{"txt_p1", -1}, "10"},  {{"txt_p2", -1}, "15"}};
+    r.texts = {{{"txt_uin", -1}, "12"},
+               {{"txt_uout", -1}, "5"},
+               {{"txt_R1", -1}, "1000"},
+               {{"txt_p1", -1}, "10"},
+               {{"txt_p2", -1}, "15"}};
     r.pol = 1;
     r.elem = 2;
     main_state state;
@@ -488,25 +500,24 @@ TEST(effects, name_only_controls_of_their_windows) {
     const auto check = [&](const effect& e) {
         for (const step& s : e.steps) {
             if (const auto* c = std::get_if<change>(&s)) {
-                EXPECT_NE(find_control(form_of(c->window), c->control, c->index), nullptr)
-                    << c->control;
+                EXPECT_LT(c->control.slot, form_of(c->control.window).controls.size());
                 ++checked;
             } else if (const auto* l = std::get_if<list_items>(&s)) {
-                EXPECT_NE(find_control(form_of(l->window), l->control), nullptr) << l->control;
+                EXPECT_LT(l->control.slot, form_of(l->control.window).controls.size());
             } else if (const auto* m = std::get_if<pop_up_menu>(&s)) {
-                EXPECT_NE(find_control(form_of(m->window), m->control), nullptr) << m->control;
+                EXPECT_LT(m->control.slot, form_of(m->control.window).controls.size());
             }
         }
     };
     check(perform(action::start, state, r));
-    check(perform(action::load_about, state, r, {window_id::about, {}, -1}));
+    check(perform(action::load_about, state, r, {window_id::about, {}}));
     for (const form* f : {&main_form(), &about_form(), &table_form()}) {
         for (const control& c : f->controls) {
             if (c.does != action::none && c.does != action::close && c.does != action::end) {
-                check(perform(c.does, state, r, {f->id, c.name, c.index}));
+                check(perform(c.does, state, r, {f->id, id_of(*f, c)}));
             }
         }
-        check(perform(f->ticks.does, state, r, {f->id, {}, -1}));
+        check(perform(f->ticks.does, state, r, {f->id, {}}));
     }
     check(perform(action::clear_divider, state, r));
     EXPECT_GT(checked, 40u);

@@ -317,7 +317,7 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
     const ui::result_notes notes = *ui::divider_notes(divider_command("12,4", "4,5", "100", ","), ",");
     EXPECT_EQ(text("lbl_stddz"), notes.line.substr(0, notes.line.find('\n')) + "\r" +
                                      notes.line.substr(notes.line.find('\n')));
-    window->perform(ui::action::copy_result_with_unit, "txt_R2");
+    window->perform(ui::action::copy_result_with_unit, ui::ids::main::txt_R2);
     EXPECT_EQ(clipboard_text(window->hwnd()), notes.with_unit);
     SendMessageW(window->handle("txt_R2"), WM_CHAR, 3, 0); // Ctrl+C, nothing selected
     EXPECT_EQ(clipboard_text(window->hwnd()), text("txt_R2"));
