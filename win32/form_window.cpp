@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 #include <windowsx.h>
 
@@ -442,16 +443,17 @@ HFONT form_window::font_for(const ui::font& f, bool bold) {
     return fonts_[key] = CreateFontIndirectW(&lf);
 }
 
+// System colours come as the system's own brushes, which follow every colour change; only
+// fixed colours are made and kept.
 HBRUSH form_window::brush_for(const ui::colour& c) {
-    if (c.is == ui::colour::kind::system) {
-        return GetSysColorBrush(static_cast<int>(c.system));
+    if (c.is != ui::colour::kind::fixed) {
+        return GetSysColorBrush(c.is == ui::colour::kind::system ? static_cast<int>(c.system)
+                                                                 : COLOR_BTNFACE);
     }
-    const std::uint32_t rgb = c.is == ui::colour::kind::fixed ? c.rgb : 0xFFFFFFFF;
-    if (const auto found = brushes_.find(rgb); found != brushes_.end()) {
+    if (const auto found = brushes_.find(c.rgb); found != brushes_.end()) {
         return found->second;
     }
-    return brushes_[rgb] = CreateSolidBrush(
-               c.is == ui::colour::kind::fixed ? to_colorref(c) : GetSysColor(COLOR_BTNFACE));
+    return brushes_[c.rgb] = CreateSolidBrush(to_colorref(c));
 }
 
 // A control shows the background of the nearest container that has one, else the
@@ -529,6 +531,27 @@ void form_window::lay_out(UINT dpi) {
         }
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// The colours, the theme or a metric changed: common controls hear of a colour change only
+// from their window, and the fonts are made again from the system's message font.
+void form_window::follow_system(UINT message) {
+    for (control_window& c : controls_) {
+        if (message == WM_SYSCOLORCHANGE) {
+            SendMessageW(c.hwnd, WM_SYSCOLORCHANGE, 0, 0);
+        }
+    }
+    if (message != WM_SYSCOLORCHANGE) {
+        // The old fonts are freed once no control holds them.
+        auto old = std::exchange(fonts_, {});
+        for (control_window& c : controls_) {
+            set_font_and_height(c, FALSE);
+        }
+        for (auto& [key, font] : old) {
+            DeleteObject(font);
+        }
+    }
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 std::string form_window::shown_text(control_window& c) {
@@ -754,8 +777,9 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         return 0;
     }
     case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
     case WM_SETTINGCHANGE:
-        InvalidateRect(hwnd_, nullptr, TRUE);
+        follow_system(message);
         break;
     default:
         break;

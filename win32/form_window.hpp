@@ -115,6 +115,7 @@ private:
     // The frame around the client area the window is to have.
     void size_frame();
     void update_result_tooltip(control_window& c);
+    void follow_system(UINT message);
 
     const ui::form& form_;
     int client_width_ = form_.client_width; // twips; a window sized to its contents changes it

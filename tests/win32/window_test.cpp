@@ -2,9 +2,9 @@
 // both commands end to end, the tick, the About window's life, and the resources by number.
 #include "core/combination.hpp"
 #include "core/divider.hpp"
+#include "fakes.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
-#include "fakes.hpp"
 #include "win32/dpi.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
@@ -283,14 +283,12 @@ TEST_P(divider_commands, show_exactly_the_shared_effect) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(rows, divider_commands,
-                         testing::Values(divider_row{",", {"12", "5", "1000"}},
-                                         divider_row{".", {"12", "5", "1000"}},
-                                         divider_row{",", {"12", "5", "4k7"}},
-                                         divider_row{",", {"12", "5", "4,7 kΩ"}},
-                                         divider_row{",", {"", "", ""}},
-                                         divider_row{",", {"abc", "5", "1"}},
-                                         divider_row{",", {"20", "10", "300000000"}}));
+INSTANTIATE_TEST_SUITE_P(
+    rows, divider_commands,
+    testing::Values(divider_row{",", {"12", "5", "1000"}}, divider_row{".", {"12", "5", "1000"}},
+                    divider_row{",", {"12", "5", "4k7"}}, divider_row{",", {"12", "5", "4,7 kΩ"}},
+                    divider_row{",", {"", "", ""}}, divider_row{",", {"abc", "5", "1"}},
+                    divider_row{",", {"20", "10", "300000000"}}));
 
 TEST_F(windows, a_long_result_is_shown_cut_with_the_whole_value_in_its_tooltip) {
     type("txt_uin", "12");
@@ -314,7 +312,8 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
     type("txt_uout", "4,5");
     type("txt_R1", "100");
     click("cmd_obliczdz");
-    const ui::result_notes notes = *ui::divider_notes(divider_command("12,4", "4,5", "100", ","), ",");
+    const ui::result_notes notes =
+        *ui::divider_notes(divider_command("12,4", "4,5", "100", ","), ",");
     EXPECT_EQ(text("lbl_stddz"), notes.line.substr(0, notes.line.find('\n')) + "\r" +
                                      notes.line.substr(notes.line.find('\n')));
     window->perform(ui::action::copy_result_with_unit, ui::ids::main::txt_R2);
@@ -360,8 +359,8 @@ TEST_F(windows, the_table_is_sized_to_its_contents) {
     EXPECT_EQ(client.right, ui::twips_to_pixels(size.width, dpi));
     EXPECT_EQ(client.bottom, ui::twips_to_pixels(size.height, dpi));
     for (const char* name : {"cmd_zamknij", "lbl_skopiowano"}) {
-        const ui::twips_rect at = ui::placed(ui::table_form(), *ui::find_control(ui::table_form(), name),
-                                             size.width, size.height);
+        const ui::twips_rect at = ui::placed(
+            ui::table_form(), *ui::find_control(ui::table_form(), name), size.width, size.height);
         RECT r;
         GetWindowRect(table.handle(name), &r);
         MapWindowPoints(HWND_DESKTOP, table.hwnd(), reinterpret_cast<POINT*>(&r), 2);
@@ -370,7 +369,8 @@ TEST_F(windows, the_table_is_sized_to_its_contents) {
     }
     EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
     EXPECT_FALSE(IsWindowVisible(table.handle("lbl_tolerancja", 0)));
-    EXPECT_FALSE(IsWindowVisible(table.handle("cmd_wartosc", static_cast<int>(notes.table.size()))));
+    EXPECT_FALSE(
+        IsWindowVisible(table.handle("cmd_wartosc", static_cast<int>(notes.table.size()))));
 }
 
 TEST_F(windows, combination_uses_the_sampled_selection) {
@@ -495,6 +495,35 @@ TEST_F(windows, ending_closes_the_about_window_too) {
     EXPECT_FALSE(visible(window->hwnd()));
 }
 
+// What a control paints, as the screen would show it: its pixel at (x, y).
+COLORREF painted(HWND control, int x, int y) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, x + 1, y + 1);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ before = SelectObject(dc, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, before);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixel;
+}
+
+// A label on the window itself is drawn on the face colour of now, not of when the
+// window was made.
+TEST_F(windows, follow_a_changed_system_colour) {
+    const int face = COLOR_BTNFACE;
+    const COLORREF was = GetSysColor(face);
+    EXPECT_EQ(painted(window->handle("godzina"), 1, 1), was);
+    for (const COLORREF now : {RGB(0x20, 0x60, 0xA0), was}) {
+        ASSERT_TRUE(SetSysColors(1, &face, &now));
+        pump();
+        EXPECT_EQ(painted(window->handle("godzina"), 1, 1), now);
+    }
+}
+
 // Focus needs windows on the display: these show theirs.
 class shown_windows : public windows {
 protected:
@@ -535,7 +564,8 @@ TEST_F(shown_windows, keep_the_focus_in_a_control_as_a_dialog_box_does) {
     click("cmd_obliczdz");
     SetFocus(window->handle("txt_R1"));
     type("txt_uin", "x");
-    PostMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(window->control("cmd_obliczdz").id, BN_CLICKED),
+    PostMessageW(window->hwnd(), WM_COMMAND,
+                 MAKEWPARAM(window->control("cmd_obliczdz").id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(window->handle("cmd_obliczdz")));
     settle();
     ASSERT_FALSE(f.messages.empty());
