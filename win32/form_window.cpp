@@ -703,6 +703,17 @@ bool form_window::tooltip_text(NMHDR* header) {
 }
 
 LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
+    if (const std::optional<LRESULT> done = on_input(message, w, l)) {
+        return *done;
+    }
+    if (const std::optional<LRESULT> done = on_window_change(message, w, l)) {
+        return *done;
+    }
+    return on_message(message, w, l);
+}
+
+// What the user and the system's services ask of the window; none: not handled here.
+std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_GETOBJECT:
         start_naming();
@@ -730,14 +741,6 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
             return TRUE;
         }
         break;
-    case WM_NCDESTROY:
-        hwnd_ = nullptr;
-        break;
-    case WM_SHOWWINDOW:
-        if (w) {
-            set_icons();
-        }
-        break;
     // As a dialog box does: the control that had the focus gets it back when the window
     // is activated again (after a message box, another window or another program).
     case WM_ACTIVATE:
@@ -748,6 +751,28 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         } else if (focus_ && IsWindow(focus_) && shown_in_window(focus_)) {
             SetFocus(focus_);
             return 0;
+        }
+        break;
+    case WM_NOTIFY:
+        if (tooltip_text(reinterpret_cast<NMHDR*>(l))) {
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The window's life, its painting, and changes of dpi, colours, theme and metrics.
+std::optional<LRESULT> form_window::on_window_change(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_NCDESTROY:
+        hwnd_ = nullptr;
+        break;
+    case WM_SHOWWINDOW:
+        if (w) {
+            set_icons();
         }
         break;
     case WM_CTLCOLORSTATIC:
@@ -764,11 +789,6 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
         }
         break;
     }
-    case WM_NOTIFY:
-        if (tooltip_text(reinterpret_cast<NMHDR*>(l))) {
-            return 0;
-        }
-        break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(l);
         SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
@@ -784,7 +804,7 @@ LRESULT form_window::handle(UINT message, WPARAM w, LPARAM l) {
     default:
         break;
     }
-    return on_message(message, w, l);
+    return std::nullopt;
 }
 
 LRESULT CALLBACK form_window::window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {

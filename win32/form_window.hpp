@@ -93,6 +93,8 @@ private:
     static LRESULT CALLBACK result_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                         DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    std::optional<LRESULT> on_input(UINT message, WPARAM w, LPARAM l);
+    std::optional<LRESULT> on_window_change(UINT message, WPARAM w, LPARAM l);
     void create_controls();
     void start_tooltips();
     void add_tool(control_window& c);
