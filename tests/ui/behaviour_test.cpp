@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -55,6 +56,20 @@ writes of(const effect& e, property what) {
                                                                   what == property::accessible_name
                                                               ? c->text
                                                               : std::to_string(c->value));
+        }
+    }
+    return out;
+}
+
+// What a control shows once the effect is applied: the last text (or value) written to
+// it; none when the effect leaves it as it was.
+std::optional<std::string> shown_on(const effect& e, control_id control,
+                                    property what = property::text) {
+    std::optional<std::string> out;
+    for (const step& s : e.steps) {
+        if (const auto* c = std::get_if<change>(&s);
+            c && c->control == control && c->what == what) {
+            out = what == property::visible ? std::to_string(c->value) : c->text;
         }
     }
     return out;
@@ -225,7 +240,10 @@ TEST(notes, a_warning_keeps_the_last_result_notes_and_a_new_result_replaces_them
     main_state state;
     divider_effect(state, "12", "5", "1000", ",");
     const effect warned = divider_effect(state, "5", "5", "1", ",");
-    EXPECT_EQ(warned.texts().size(), 3u); // the inputs only: result and notes untouched
+    // The inputs only: the result and its note stay as they were.
+    EXPECT_EQ(shown_on(warned, ids::main::txt_uin), "5");
+    EXPECT_EQ(shown_on(warned, ids::main::txt_R2), std::nullopt);
+    EXPECT_EQ(shown_on(warned, ids::main::lbl_stddz), std::nullopt);
     ASSERT_TRUE(state.divider_notes);
     EXPECT_EQ(state.divider_notes->with_unit, "714,285714285714 Ω");
     divider_effect(state, "10", "5", "100", ",");
@@ -254,31 +272,26 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     EXPECT_EQ(table_size_for(table_row_count, true).height, table_form().client_height);
     EXPECT_LT(table_size_for(8, false).width, table_form().client_width);
 
-    const writes texts = e.texts(window_id::table);
-    ASSERT_EQ(texts.size(), 43u);
-    EXPECT_EQ(texts[0], (std::pair<std::string_view, std::string>{"lbl_wynik", "R2 = 100 Ω"}));
-    EXPECT_EQ(texts[1].second, "E24 dokładnie");
-    EXPECT_EQ(texts[2].second, "100 Ω");
-    EXPECT_EQ(texts[3].second, "Uout 5 V (0 %)");
-    EXPECT_EQ(texts[4].second, "4,75–5,25 V przy ±5 %");
-    EXPECT_EQ(texts[5].second, "I 50 mA, P1 250 mW, P2 250 mW"); // at the rating, not over it
-    EXPECT_EQ(texts[11].second, "");                             // two rows only
-    EXPECT_EQ(texts[41], (std::pair<std::string_view, std::string>{"lbl_uwaga",
-                                                                   std::string(divider_footnote)}));
-    writes buttons;
-    for (const auto& shown : of(e, property::visible)) {
-        if (shown.first == "cmd_wartosc") {
-            buttons.push_back(shown);
-        }
+    namespace t = ids::table;
+    const std::pair<control_id, std::string> seen[] = {
+        {t::lbl_wynik, "R2 = 100 Ω"},
+        {t::lbl_seria[0], "E24 dokładnie"},
+        {t::cmd_wartosc[0], "100 Ω"},
+        {t::lbl_opis[0], "Uout 5 V (0 %)"},
+        {t::lbl_tolerancja[0], "4,75–5,25 V przy ±5 %"},
+        {t::lbl_obciazenie[0], "I 50 mA, P1 250 mW, P2 250 mW"}, // at the rating, not over it
+        {t::lbl_seria[2], ""},                                   // two rows only
+        {t::cmd_wartosc[2], ""},
+        {t::lbl_uwaga, std::string(divider_footnote)},
+        {t::lbl_skopiowano, ""},
+    };
+    for (const auto& [control, text] : seen) {
+        EXPECT_EQ(shown_on(e, control), text) << control_at(control).name << control.slot;
     }
-    EXPECT_EQ(buttons, (writes{{"cmd_wartosc", "1"},
-                               {"cmd_wartosc", "1"},
-                               {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"},
-                               {"cmd_wartosc", "0"}}));
+    for (std::size_t row = 0; row < table_row_count; ++row) {
+        EXPECT_EQ(shown_on(e, t::cmd_wartosc[row], property::visible), row < 2 ? "1" : "0");
+        EXPECT_EQ(shown_on(e, t::lbl_tolerancja[row], property::visible), row < 2 ? "1" : "0");
+    }
     // Open already: only its texts change.
     EXPECT_FALSE(perform(action::divider_table, state, r).first<open_window>()->create);
     perform(action::close, state, r, {window_id::table, {}});
@@ -323,11 +336,30 @@ TEST(results, offer_their_copies_and_table_once_there_is_a_result) {
               "Rx = 6 Ω");
 }
 
+struct copy_case {
+    bool shift;
+    bool selected;                     // part of the box's text
+    std::optional<std::string> copied; // none: the box copies its selection itself
+};
+
 TEST(results, copy_keys_copy_the_value_unless_part_of_it_is_selected) {
-    EXPECT_EQ(copy_key(false, false), action::copy_result);
-    EXPECT_EQ(copy_key(false, true), std::nullopt); // the box copies its selection itself
-    EXPECT_EQ(copy_key(true, false), action::copy_result_with_unit);
-    EXPECT_EQ(copy_key(true, true), action::copy_result_with_unit);
+    fake_reader r;
+    main_state state = with_results(r);
+    r.texts[{"txt_R2", -1}] = "714,285714285714";
+    for (const copy_case& c : {
+             copy_case{false, false, "714,285714285714"},
+             copy_case{false, true, std::nullopt},
+             copy_case{true, false, "714,285714285714 Ω"},
+             copy_case{true, true, "714,285714285714 Ω"},
+         }) {
+        std::optional<std::string> copied;
+        if (const std::optional<action> a = copy_key(c.shift, c.selected)) {
+            copied = perform(*a, state, r, {window_id::main, ids::main::txt_R2})
+                         .first<copy_text>()
+                         ->text;
+        }
+        EXPECT_EQ(copied, c.copied) << c.shift << c.selected;
+    }
 }
 
 TEST(panels, follow_the_checked_option) {
@@ -406,10 +438,13 @@ TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
     EXPECT_EQ(of(e, property::accessible_name),
               (writes{{"txt_p1", "R1"}, {"txt_p2", "R2"}, {"txt_p3", "Rx"}}));
 
-    EXPECT_EQ(perform(action::tick, state, r).steps.size(), 2u); // unchanged: clock only
+    // The same choice again, then one that names no row: the panel keeps what it shows, and
+    // the clock goes on.
+    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::lbl_p1), std::nullopt);
+    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::godzina), "09:05:30");
     r.pol = 2;
     r.elem = 0;
-    EXPECT_EQ(perform(action::tick, state, r).steps.size(), 2u); // no such row: kept
+    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::lbl_p1), std::nullopt);
     EXPECT_EQ(state.shown, presentation_for(combination_at(1, 2)));
     r.pol = 0;
     r.elem = 1;
@@ -433,22 +468,16 @@ TEST(presentation, one_row_per_combination_each_with_its_own_bitmap) {
     EXPECT_EQ(presentation_for(combination_at(0, 0))->unit, "mH");
 }
 
-struct about_case {
-    about_state now;
-    about_step step;
-};
-
 TEST(about_window, lives_as_the_menu_and_its_buttons_say) {
-    for (const about_case& c : {
-             about_case{about_state::closed, {about_state::shown, true, true}},
-             about_case{about_state::hidden, {about_state::shown, false, true}},
-             about_case{about_state::shown, {about_state::shown, false, false}},
-         }) {
-        const about_step s = on_about_command(c.now);
-        EXPECT_EQ(s.next, c.step.next);
-        EXPECT_EQ(s.create, c.step.create);
-        EXPECT_EQ(s.place_beside, c.step.place_beside);
-    }
+    fake_reader r;
+    main_state state;
+    perform(action::start, state, r); // made hidden with the main window
+    const auto about = [&] { return *perform(action::about, state, r).first<open_window>(); };
+    // Hidden: put beside the main window and shown; shown: only raised; closed: made again.
+    EXPECT_EQ(about(), (open_window{window_id::about, false, true}));
+    EXPECT_EQ(about(), (open_window{window_id::about, false, false}));
+    perform(action::close, state, r, {window_id::about, {}});
+    EXPECT_EQ(about(), (open_window{window_id::about, true, true}));
 }
 
 TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
