@@ -215,15 +215,12 @@ void form_port::place_beside_owner() {
     if (!owner) {
         return;
     }
-    const QRect screen = owner->screen()->availableGeometry();
+    const QRect work = owner->screen()->availableGeometry();
     const QRect main = owner->frameGeometry();
-    constexpr int gap = 8;
-    for (const int left : {main.right() + 1 + gap, main.left() - gap - window_->width()}) {
-        const QRect place(QPoint(left, main.top()), window_->size());
-        if (screen.contains(place)) {
-            window_->move(place.topLeft());
-            return;
-        }
+    if (const auto at = ui::beside_owner(
+            {main.x(), main.y(), main.width(), main.height()}, window_->width(), window_->height(),
+            {work.x(), work.y(), work.width(), work.height()}, ui::beside_owner_gap)) {
+        window_->move(at->x, at->y);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/action.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -226,5 +227,24 @@ twips_rect placed(const form& f, const control& c, int width, int height);
 
 // The character after '&' in a caption, upper-cased; 0 when there is none.
 char accelerator(std::string_view caption);
+
+// A window's rectangle on the screen, in the front-end's pixels.
+struct screen_rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const screen_rect&) const = default;
+};
+struct screen_point {
+    int x = 0, y = 0;
+    bool operator==(const screen_point&) const = default;
+};
+
+// The gap between an owned window and its owner, in pixels at 96 dpi.
+inline constexpr int beside_owner_gap = 8;
+
+// Where an owned window of `width` × `height` goes beside its owner: to its right, else to
+// its left, `gap` apart with their tops level, wholly inside the work area; none where
+// neither fits (the window stays where it is).
+std::optional<screen_point> beside_owner(screen_rect owner, int width, int height, screen_rect work,
+                                         int gap);
 
 } // namespace kwarvex::ui

@@ -118,6 +118,17 @@ twips_rect placed(const form& f, const control& c, int width, int height) {
     return r;
 }
 
+std::optional<screen_point> beside_owner(screen_rect owner, int width, int height, screen_rect work,
+                                         int gap) {
+    for (const int left : {owner.left + owner.width + gap, owner.left - gap - width}) {
+        if (left >= work.left && left + width <= work.left + work.width && owner.top >= work.top &&
+            owner.top + height <= work.top + work.height) {
+            return screen_point{left, owner.top};
+        }
+    }
+    return std::nullopt;
+}
+
 char accelerator(std::string_view caption) {
     const std::size_t amp = caption.find('&');
     if (amp == std::string_view::npos || amp + 1 >= caption.size()) {

@@ -1066,18 +1066,14 @@ void form_window::place_beside_owner() {
     RECT main, self;
     GetWindowRect(owner, &main);
     GetWindowRect(hwnd_, &self);
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    const int gap = scaled(8, dpi_);
-    for (const int left : {main.right + gap, main.left - gap - width}) {
-        const RECT place{left, main.top, left + width, main.top + height};
-        const RECT& work = monitor.rcWork;
-        if (place.left >= work.left && place.right <= work.right && place.top >= work.top &&
-            place.bottom <= work.bottom) {
-            SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            return;
-        }
+    const RECT& work = monitor.rcWork;
+    if (const auto at =
+            ui::beside_owner({main.left, main.top, main.right - main.left, main.bottom - main.top},
+                             self.right - self.left, self.bottom - self.top,
+                             {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                             scaled(ui::beside_owner_gap, dpi_))) {
+        SetWindowPos(hwnd_, nullptr, at->x, at->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

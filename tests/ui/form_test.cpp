@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(windows, form_rules,
                          testing::Values(&main_form(), &about_form(), &table_form()),
                          [](const auto& info) { return std::string(info.param->name); });
 
+struct beside_case {
+    const char* name;
+    screen_rect owner;
+    std::optional<screen_point> at;
+};
+
+// A 200 × 100 window beside its owner on a 1000 × 700 work area at (0, 40), 8 apart.
+TEST(form, an_owned_window_goes_right_of_its_owner_else_left_else_stays) {
+    const screen_rect work{0, 40, 1000, 700};
+    for (const beside_case& c : {
+             beside_case{"room on the right", {100, 100, 300, 200}, screen_point{408, 100}},
+             beside_case{"exactly to the edge", {400, 100, 392, 200}, screen_point{800, 100}},
+             beside_case{"one pixel short: left", {400, 100, 393, 200}, screen_point{192, 100}},
+             beside_case{"room on neither side", {150, 100, 700, 200}, std::nullopt},
+             beside_case{"too low for its height", {100, 641, 300, 99}, std::nullopt},
+             beside_case{"above the work area", {100, 30, 300, 200}, std::nullopt},
+         }) {
+        EXPECT_EQ(beside_owner(c.owner, 200, 100, work, beside_owner_gap), c.at) << c.name;
+    }
+}
+
 TEST(form, accelerator_is_the_letter_after_the_ampersand) {
     EXPECT_EQ(accelerator("&Oblicz"), 'O');
     EXPECT_EQ(accelerator("&kasuj"), 'K');
