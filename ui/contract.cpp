@@ -45,18 +45,22 @@ void session::start() {
 
 void session::opened(window_id w, window_port& port) {
     const form& f = form_of(w);
-    apply(ui::perform(f.on_open, state_, *this, {w, {}}), w);
+    run(f.on_open, {w, {}});
     if (f.ticks.interval_ms > 0) {
         port.start_timer(f.ticks);
     }
 }
 
 void session::perform(action a, control_id from) {
-    apply(ui::perform(a, state_, *this, {from.window, from}), from.window);
+    run(a, {from.window, from});
 }
 
 void session::perform(window_id w, action a) {
-    apply(ui::perform(a, state_, *this, {w, {}}), w);
+    run(a, {w, {}});
+}
+
+void session::run(action a, const source& from) {
+    apply(ui::perform(a, state_, *this, from), from.window);
 }
 
 bool session::copy_key(control_id box, bool shift, bool has_selection) {

@@ -126,6 +126,7 @@ private:
     local_time now() const override;
     std::string_view separator() const override;
 
+    void run(action a, const source& from);
     void apply(const effect& e, window_id w);
     void opened(window_id w, window_port& port);
     void apply_step(const step& s, window_id w);
