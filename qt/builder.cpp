@@ -101,8 +101,10 @@ void set_colours(QWidget* w, const ui::control& c) {
 
 } // namespace
 
-built_form::built_form(QWidget* client, const ui::form& f) : table_(f.controls) {
-    for (const ui::control& c : f.controls) {
+built_form::built_form(QWidget* client, const ui::form& f)
+    : table_(f.controls), widgets_(f.controls.size()) {
+    for (const ui::control* made : ui::creation_order(f)) {
+        const ui::control& c = *made;
         QWidget* parent = c.parent.empty() ? client : widget(*ui::find_control(f, c.parent));
         QWidget* w = create(c, parent);
         w->setObjectName(to_qstring(c.name));
@@ -128,17 +130,12 @@ built_form::built_form(QWidget* client, const ui::form& f) : table_(f.controls) 
         if (!c.visible) {
             w->setVisible(false);
         }
-        widgets_.emplace_back(&c, w);
+        w->lower(); // the first made lies on top
+        widgets_[static_cast<std::size_t>(made - table_.data())] = {made, w};
     }
-    std::vector<std::pair<int, QWidget*>> stops;
-    for (const auto& [c, w] : widgets_) {
-        if (c->tab >= 0) {
-            stops.emplace_back(c->tab, w);
-        }
-    }
-    std::sort(stops.begin(), stops.end());
+    const std::vector<const ui::control*> stops = ui::tab_order(f);
     for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+        QWidget::setTabOrder(widget(*stops[i - 1]), widget(*stops[i]));
     }
 }
 

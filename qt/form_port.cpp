@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,10 +23,16 @@ using kind = ui::control_kind;
 
 } // namespace
 
+form_port::~form_port() {
+    if (owns_window_) {
+        delete window_;
+    }
+}
+
 form_port::form_port(QWidget* window, QWidget* client, const ui::form& f, ui::session& session,
-                     const window_services& services)
-    : QObject(window), window_(window), form_(f), controls_(client, f), session_(session),
-      services_(services) {
+                     bool owns_window)
+    : QObject(owns_window ? nullptr : window), window_(window), form_(f), controls_(client, f),
+      session_(session), owns_window_(owns_window) {
     for (const auto& [c, w] : controls_.all()) {
         wire(*c, w);
     }
@@ -35,9 +42,10 @@ form_port::form_port(QWidget* window, QWidget* client, const ui::form& f, ui::se
 void form_port::wire(const ui::control& c, QWidget* w) {
     switch (c.kind) {
     case kind::option:
+        // The program's own check is not a choice: its effect holds what it changes.
         connect(controls_.get<QRadioButton>(c, kind::option), &QRadioButton::toggled, this,
                 [this, &c](bool checked) {
-                    if (checked) {
+                    if (checked && !checking_) {
                         perform(c);
                     }
                 });
@@ -183,6 +191,7 @@ void form_port::set_bold(const ui::control& c, bool bold) {
 }
 
 void form_port::set_checked(const ui::control& option) {
+    const QScopedValueRollback quiet(checking_, true);
     controls_.get<QRadioButton>(option, kind::option)->setChecked(true);
 }
 
@@ -208,20 +217,23 @@ void form_port::set_client_size(int width, int height) {
     }
 }
 
-// Right of the owner, or else left of it, where the screen has room; otherwise wherever
-// the desktop puts a dialog.
-void form_port::place_beside_owner() {
-    const QWidget* owner = window_->parentWidget();
-    if (!owner) {
-        return;
-    }
-    const QRect work = owner->screen()->availableGeometry();
-    const QRect main = owner->frameGeometry();
-    if (const auto at = ui::beside_owner(
-            {main.x(), main.y(), main.width(), main.height()}, window_->width(), window_->height(),
-            {work.x(), work.y(), work.width(), work.height()}, ui::beside_owner_gap)) {
-        window_->move(at->x, at->y);
-    }
+ui::screen_rect form_port::frame() const {
+    const QRect r = window_->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ui::screen_rect form_port::work_area() const {
+    const QRect r = window_->screen()->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// Qt places windows in device-independent pixels.
+int form_port::pixels_per_inch() const {
+    return 96;
+}
+
+void form_port::move_to(ui::screen_point at) {
+    window_->move(at.x, at.y);
 }
 
 void form_port::show_window() {
@@ -231,14 +243,15 @@ void form_port::show_window() {
 }
 
 void form_port::close_window() {
-    if (!closing) {
-        closing = true;
+    for (QTimer* t : window_->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        t->stop();
+    }
+    // A window of the program's own ends its event loop; the session drops an owned one.
+    if (owns_window_) {
+        window_->hide();
+    } else {
         window_->close();
     }
-}
-
-void form_port::show_message(const ui::message& m) {
-    services_.show_message(window_, to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text));
 }
 
 void form_port::put_on_clipboard(std::string_view text) {

@@ -21,15 +21,19 @@ class form_port final : public QObject, public ui::window_port {
 
 public:
     // The controls of `f` under `client`, inside `window`; events go to `session`.
+    // `owns_window`: an owned window, which goes with its port; else the port is the
+    // window's child and goes with it.
     form_port(QWidget* window, QWidget* client, const ui::form& f, ui::session& session,
-              const window_services& services);
+              bool owns_window);
+    form_port(const form_port&) = delete;
+    form_port& operator=(const form_port&) = delete;
+    ~form_port() override;
 
     const built_form& controls() const { return controls_; }
     ui::window_id form_id() const { return form_.id; }
+    QWidget* window() const { return window_; }
     // The pictures again, drawn for this pixel ratio, if it is new.
     void show_pictures(qreal ratio);
-    // Set by close_window, and by the window when it is being closed.
-    bool closing = false;
 
     KWARVEX_WINDOW_PORT_OVERRIDES
 
@@ -44,7 +48,8 @@ private:
     const ui::form& form_;
     built_form controls_;
     ui::session& session_;
-    const window_services& services_;
+    bool owns_window_;
+    bool checking_ = false;                      // set_checked is checking an option
     std::map<const ui::control*, int> pictures_; // what each picture shows
     qreal pictures_ratio_ = 0;
     QPoint menu_at_; // where the context menu was asked for, in global coordinates

@@ -9,51 +9,34 @@
 namespace kwarvex {
 namespace {
 
-ui::services for_session(const window_services& s) {
-    return {
-        .now =
-            [now = s.now] {
-                const QDateTime t = now();
-                const QDate d = t.date();
-                const QTime h = t.time();
-                return ui::local_time{d.year(),  d.month(),  d.day(),
-                                      h.hour(), h.minute(), h.second()};
-            },
-        .open_url = [open = s.open_url](
-                        const std::string& url) { return open(QUrl(to_qstring(url))); },
-        .launch_system_info = s.launch_system_info,
-        .decimal_separator = s.decimal_separator.toStdString(),
-    };
+// The close box does what the window's table says; once the session has closed the
+// window (now, or before this close), the close goes ahead.
+void close_box(ui::session& session, ui::window_id w, QCloseEvent* event) {
+    if (session.window_of(w)) {
+        session.close_box(w);
+    }
+    event->setAccepted(!session.window_of(w));
 }
 
 } // namespace
 
-form_dialog::form_dialog(const ui::form& f, QWidget* owner, ui::session& session,
-                         const window_services& services)
-    : QDialog(owner), session_(session) {
+form_dialog::form_dialog(const ui::form& f, QWidget* owner, ui::session& session)
+    : QDialog(owner), session_(session), id_(f.id) {
     apply_window(this, f);
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowIcon(res::load_icon(f.icon));
-    port_ = new form_port(this, this, f, session, services);
 }
 
 void form_dialog::reject() {
-    session_.perform(port_->form_id(), ui::action::close);
+    session_.escape(id_);
 }
 
 void form_dialog::closeEvent(QCloseEvent* event) {
-    // The close box: the session closes the window, and this close goes ahead.
-    if (!port_->closing) {
-        port_->closing = true;
-        session_.perform(port_->form_id(), ui::action::close);
-    }
-    event->accept();
+    close_box(session_, id_, event);
 }
 
-frm_kwarv::frm_kwarv(window_services services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)),
-      session_(*this, for_session(services_)) {
+frm_kwarv::frm_kwarv(ui::services services, QWidget* parent)
+    : QMainWindow(parent), session_(*this, std::move(services)) {
     const ui::form& f = ui::main_form();
     apply_window(this, f);
     setWindowIcon(res::load_icon(f.icon));
@@ -62,43 +45,32 @@ frm_kwarv::frm_kwarv(window_services services, QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ui::twips_to_pixels(f.client_width), ui::twips_to_pixels(f.client_height));
     setCentralWidget(client);
-    port_ = new form_port(this, client, f, session_, services_);
+    port_ = new form_port(this, client, f, session_, false);
     // The client area is exactly the layout's; the menu bar sits above it.
     resize(client->width(), client->height() + menuBar()->sizeHint().height());
-    session_.start();
+    session_.start(*port_);
 }
 
 frm_kwarv::~frm_kwarv() = default;
 
-ui::window_port* frm_kwarv::window(ui::window_id w) {
-    switch (w) {
-    case ui::window_id::main:
-        return port_;
-    case ui::window_id::about:
-        return about_ ? &about_->port() : nullptr;
-    case ui::window_id::table:
-        return table_ ? &table_->port() : nullptr;
-    }
-    return nullptr;
+form_dialog* frm_kwarv::owned(ui::window_id w) const {
+    const auto* port = static_cast<const form_port*>(session_.window_of(w));
+    return port ? static_cast<form_dialog*>(port->window()) : nullptr;
 }
 
-ui::window_port& frm_kwarv::create_window(ui::window_id w) {
-    auto* dialog = new form_dialog(ui::form_of(w), this, session_, services_);
-    (w == ui::window_id::about ? about_ : table_) = dialog;
-    return dialog->port();
+std::unique_ptr<ui::window_port> frm_kwarv::create_window(ui::window_id w) {
+    const ui::form& f = ui::form_of(w);
+    auto* dialog = new form_dialog(f, this, session_);
+    return std::make_unique<form_port>(dialog, dialog, f, session_, true);
 }
 
 std::string frm_kwarv::resource_string(int id) const {
     return res::load_string(id).toStdString();
 }
 
+// Its close ends the program.
 void frm_kwarv::closeEvent(QCloseEvent* event) {
-    // The close box ends the program as "Koniec" does: its owned windows close with it.
-    if (!port_->closing) {
-        port_->closing = true;
-        session_.perform(ui::window_id::main, ui::action::end);
-    }
-    event->accept();
+    close_box(session_, ui::window_id::main, event);
 }
 
 } // namespace kwarvex

@@ -1,8 +1,8 @@
 #pragma once
-// The Qt program: the main window, built from ui::main_form(), and the windows it owns.
-// Data flows one way: a control's signal goes to the session as the control's action, the
-// session asks the description for the effect and applies it back through the windows'
-// form_port, which is all this front-end does.
+// The Qt program: the main window, built from ui::main_form(), as the front-end the session
+// makes its owned windows through. Data flows one way: a control's signal goes to the
+// session as the control's action, the session asks the description for the effect and
+// applies it back through the windows' form_port, which is all this front-end does.
 
 #include "qt/form_port.hpp"
 #include "qt/services.hpp"
@@ -10,7 +10,6 @@
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QPointer>
 
 namespace kwarvex {
 
@@ -20,9 +19,7 @@ class form_dialog final : public QDialog {
     Q_DISABLE_COPY_MOVE(form_dialog)
 
 public:
-    form_dialog(const ui::form& f, QWidget* owner, ui::session& session,
-                const window_services& services);
-    form_port& port() { return *port_; }
+    form_dialog(const ui::form& f, QWidget* owner, ui::session& session);
 
 public slots:
     // Esc.
@@ -33,7 +30,7 @@ protected:
 
 private:
     ui::session& session_;
-    form_port* port_;
+    ui::window_id id_;
 };
 
 class frm_kwarv final : public QMainWindow, public ui::front_end {
@@ -41,7 +38,7 @@ class frm_kwarv final : public QMainWindow, public ui::front_end {
     Q_DISABLE_COPY_MOVE(frm_kwarv)
 
 public:
-    explicit frm_kwarv(window_services services, QWidget* parent = nullptr);
+    explicit frm_kwarv(ui::services services, QWidget* parent = nullptr);
     ~frm_kwarv() override;
 
     ui::session& session() { return session_; }
@@ -52,23 +49,21 @@ public:
         session_.perform(ui::window_id::main, ui::action::tick);
         port_->show_pictures(devicePixelRatioF());
     }
-    // The owned windows while they exist.
-    form_dialog* about_window() const { return about_; }
-    form_dialog* table_window() const { return table_; }
+    // The owned windows while they are open.
+    form_dialog* about_window() const { return owned(ui::window_id::about); }
+    form_dialog* table_window() const { return owned(ui::window_id::table); }
 
-    ui::window_port* window(ui::window_id w) override;
-    ui::window_port& create_window(ui::window_id w) override;
+    std::unique_ptr<ui::window_port> create_window(ui::window_id w) override;
     std::string resource_string(int id) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    window_services services_;
+    form_dialog* owned(ui::window_id w) const;
+
     ui::session session_;
     form_port* port_ = nullptr;
-    QPointer<form_dialog> about_;
-    QPointer<form_dialog> table_;
 };
 
 } // namespace kwarvex

@@ -1,28 +1,39 @@
 #include "qt/services.hpp"
 
+#include "qt/form_port.hpp"
+#include "qt/widgets.hpp"
 #include "sysinfo/sysinfo.hpp"
 
 #include <QDesktopServices>
 #include <QLocale>
-#include <memory>
+#include <QUrl>
 
 namespace kwarvex {
 
-window_services system_services() {
+ui::local_time to_local_time(const QDateTime& t) {
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
+}
+
+ui::services system_services() {
     return {
-        .now = [] { return QDateTime::currentDateTime(); },
+        .now = [] { return to_local_time(QDateTime::currentDateTime()); },
         .show_message =
-            [](QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-                QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+            [](const ui::window_port& over, const ui::message& m) {
+                QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
+                                QMessageBox::Ok, static_cast<const form_port&>(over).window());
                 box.exec();
             },
-        .open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        .open_url =
+            [](const std::string& url) { return QDesktopServices::openUrl(QUrl(to_qstring(url))); },
         .launch_system_info =
             [] {
                 const auto platform = sysinfo::make_platform();
                 return sysinfo::launch_system_info(*platform, *platform, *platform);
             },
-        .decimal_separator = QLocale::system().decimalPoint(),
+        .decimal_separator = QLocale::system().decimalPoint().toStdString(),
+        .annotate_name = {},
     };
 }
 

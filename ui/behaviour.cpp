@@ -75,8 +75,12 @@ list_items items_of(control_id list, const Items& items) {
 effect start_main() {
     effect e;
     e.steps.emplace_back(set(mw::img_dz, property::picture, res::bitmap_divider));
-    e.steps.emplace_back(open_window{window_id::about, true, false, false});
+    e.steps.emplace_back(open_window{window_id::about, false, false});
+    // Checked as data, with its panel: nothing runs the option's action again.
     e.steps.emplace_back(set(mw::opt_dz, property::checked));
+    for (step& s : panels(true).steps) {
+        e.steps.push_back(std::move(s));
+    }
     e.steps.emplace_back(items_of(mw::cmb_pol, connection_items));
     e.steps.emplace_back(items_of(mw::cmb_elem, element_items));
     e.steps.emplace_back(set(mw::txt_uin, property::focus));
@@ -132,14 +136,13 @@ effect show_table(main_state& state, control_id control) {
         return e;
     }
     // Filled and sized while hidden, then shown.
-    e.steps.emplace_back(open_window{window_id::table, !state.table_open, false, false});
-    state.table_open = true;
+    e.steps.emplace_back(open_window{window_id::table, false, false});
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
     }
     const table_size size = table_size_for(static_cast<int>(notes->table.size()), notes->divider);
     e.steps.emplace_back(size_window{window_id::table, size.width, size.height});
-    e.steps.emplace_back(open_window{window_id::table, false, false, true});
+    e.steps.emplace_back(open_window{window_id::table, false, true});
     return e;
 }
 
@@ -152,37 +155,30 @@ effect result_menu(const main_state& state, const reader& r, const source& from)
                           {table_item, {}, action::result_table, has}}}}};
 }
 
-effect about(main_state& state) {
-    const about_step step = on_about_command(state.about);
-    state.about = step.next;
-    return {{open_window{window_id::about, step.create, step.place_beside},
+effect about(const reader& r) {
+    // Beside the main window when it comes on screen; a shown one stays where it is.
+    return {{open_window{window_id::about, r.window(window_id::about) != window_state::shown},
              set(aw::cmd_OK, property::focus)}};
 }
 
-effect end(main_state& state) {
+effect end(const reader& r) {
     effect e;
     // The owned windows go with the main window, shown or hidden.
-    if (state.about != about_state::closed) {
-        e.steps.emplace_back(close_window{window_id::about});
+    for (const window_id w : {window_id::about, window_id::table}) {
+        if (r.window(w) != window_state::closed) {
+            e.steps.emplace_back(close_window{w});
+        }
     }
-    if (state.table_open) {
-        e.steps.emplace_back(close_window{window_id::table});
-    }
-    state.about = about_state::closed;
-    state.table_open = false;
     e.steps.emplace_back(close_window{window_id::main});
     return e;
 }
 
-effect close(main_state& state, window_id w) {
+effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::main) {
-        return end(state);
+        return end(r);
     }
     if (w == window_id::about) {
-        state.about = about_state::closed;
         state.program_bold = false;
-    } else {
-        state.table_open = false;
     }
     return {{close_window{w}}};
 }
@@ -300,7 +296,7 @@ effect owned_action(action a, main_state& state, const reader& r, const source& 
         return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
     }
     default:
-        return close(state, from.window);
+        return close(state, r, from.window);
     }
 }
 
@@ -312,7 +308,6 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::none:
         return {};
     case action::start:
-        state.about = about_state::hidden;
         return start_main();
     case action::tick:
         return tick(state, r);
@@ -346,9 +341,9 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::result_table:
         return result_action(a, state, r, from);
     case action::end:
-        return end(state);
+        return end(r);
     case action::about:
-        return about(state);
+        return about(r);
     case action::load_about:
     case action::blink:
     case action::write_mail:
@@ -407,18 +402,6 @@ std::string copied(std::string_view value) {
 
 message nothing_to_compare() {
     return {"Kwarvex", message_icon::none, "Najpierw oblicz wynik."};
-}
-
-about_step on_about_command(about_state now) {
-    switch (now) {
-    case about_state::closed:
-        return {about_state::shown, true, true};
-    case about_state::hidden:
-        return {about_state::shown, false, true};
-    case about_state::shown:
-        return {about_state::shown, false, false};
-    }
-    return {now, false, false};
 }
 
 std::string cut_to_fit(std::string_view text, int width,

@@ -76,11 +76,10 @@ struct change {
     bool operator==(const change&) const = default;
 };
 
-// The window is created if it must be (hidden; its on_open runs and its timer starts),
-// placed beside the main window if it was not on screen, then shown, raised and activated.
+// The window is created if it does not exist (hidden; its on_open runs and its timer
+// starts), placed beside the main window if asked, then shown, raised and activated.
 struct open_window {
     window_id window;
-    bool create;
     bool place_beside;
     bool show = true;
     bool operator==(const open_window&) const = default;
@@ -150,18 +149,17 @@ struct effect {
     }
 };
 
-enum class about_state : std::uint8_t { closed, hidden, shown };
+// A window as the session keeps it: not made (or closed and dropped), made hidden, shown.
+enum class window_state : std::uint8_t { closed, hidden, shown };
 
-// The program's own state: the sampled list indexes and the row the panel shows, what each
-// result says beyond its box, and which owned windows exist.
+// The program's own state: the sampled list indexes and the row the panel shows, and what
+// each result says beyond its box. Which windows exist is the session's to know.
 struct main_state {
     list_index sel_pol = 0;
     list_index sel_elem = 0;
     const presentation_row* shown = nullptr;
     std::optional<result_notes> divider_notes;
     std::optional<result_notes> combination_notes;
-    about_state about = about_state::closed;
-    bool table_open = false;
     bool program_bold = false; // the About window's program line
 };
 
@@ -174,6 +172,7 @@ public:
     virtual std::string resource_string(int id) const = 0;
     virtual local_time now() const = 0;
     virtual std::string_view separator() const = 0;
+    virtual window_state window(window_id w) const = 0;
 };
 
 // The control an action came from: a result box for its menu and copies, a value button.
@@ -191,13 +190,8 @@ std::optional<action> copy_key(bool shift, bool has_selection);
 
 // The About window's life: created hidden with the main window; "&About" shows it
 // (creating and loading it first if it was closed; a window already shown is only
-// raised); "OK", Esc or its close box close it; the main window's end closes it always.
-struct about_step {
-    about_state next;
-    bool create;       // create it and run its load steps (the program line starts plain)
-    bool place_beside; // it was not on screen: put it beside the main window
-};
-about_step on_about_command(about_state now);
+// raised, where the user left it); "OK", Esc or its close box close it; the main window's
+// end closes it always.
 
 // "&Oblicz": normalised inputs back into their boxes first, then the result and what it
 // says beyond its box (lbl_stddz, lbl_stdp), or a message. A new result replaces the

@@ -37,10 +37,11 @@ void apply_change(window_port& port, const change& c) {
 
 session::session(front_end& fe, services s) : fe_(fe), services_(std::move(s)) {}
 
-void session::start() {
-    if (window_port* main = fe_.window(window_id::main)) {
-        opened(window_id::main, *main);
-    }
+session::~session() = default;
+
+void session::start(window_port& main) {
+    main_ = &main;
+    opened(window_id::main, main);
 }
 
 void session::opened(window_id w, window_port& port) {
@@ -49,6 +50,25 @@ void session::opened(window_id w, window_port& port) {
     if (f.ticks.interval_ms > 0) {
         port.start_timer(f.ticks);
     }
+}
+
+window_port* session::window_of(window_id w) const {
+    return w == window_id::main ? main_ : owned_[static_cast<std::size_t>(w)].get();
+}
+
+window_state session::window(window_id w) const {
+    if (!window_of(w)) {
+        return window_state::closed;
+    }
+    return shown_[static_cast<std::size_t>(w)] ? window_state::shown : window_state::hidden;
+}
+
+void session::close_box(window_id w) {
+    perform(w, form_of(w).on_close_box);
+}
+
+void session::escape(window_id w) {
+    perform(w, form_of(w).on_escape);
 }
 
 void session::perform(action a, control_id from) {
@@ -60,7 +80,13 @@ void session::perform(window_id w, action a) {
 }
 
 void session::run(action a, const source& from) {
+    // Outside every handler, no closed window's own code is still on the stack.
+    if (depth_ == 0) {
+        dropped_.clear();
+    }
+    ++depth_;
     apply(ui::perform(a, state_, *this, from), from.window);
+    --depth_;
 }
 
 bool session::copy_key(control_id box, bool shift, bool has_selection) {
@@ -77,67 +103,106 @@ void session::apply(const effect& e, window_id w) {
     }
 }
 
+void session::open(const open_window& o) {
+    auto& slot = owned_[static_cast<std::size_t>(o.window)];
+    if (o.window != window_id::main && !slot) {
+        slot = fe_.create_window(o.window);
+        shown_[static_cast<std::size_t>(o.window)] = false;
+        opened(o.window, *slot);
+    }
+    window_port* port = window_of(o.window);
+    if (!port) {
+        return;
+    }
+    if (o.place_beside) {
+        place_beside_main(*port);
+    }
+    if (o.show) {
+        shown_[static_cast<std::size_t>(o.window)] = true;
+        port->show_window();
+    }
+}
+
+void session::place_beside_main(window_port& port) {
+    if (!main_ || &port == main_) {
+        return;
+    }
+    const screen_rect self = port.frame();
+    const int gap = (beside_owner_gap * port.pixels_per_inch() + 48) / 96;
+    if (const auto at =
+            beside_owner(main_->frame(), self.width, self.height, main_->work_area(), gap)) {
+        port.move_to(*at);
+    }
+}
+
+void session::close(window_id w) {
+    window_port* port = window_of(w);
+    if (!port) {
+        return;
+    }
+    // Forgotten first: a window told to close may report its own closing.
+    shown_[static_cast<std::size_t>(w)] = false;
+    if (w == window_id::main) {
+        main_ = nullptr;
+    } else {
+        dropped_.push_back(std::move(owned_[static_cast<std::size_t>(w)]));
+    }
+    port->close_window();
+}
+
+void session::request_service(request r, window_id w) {
+    const bool done =
+        r == request::open_mail ? services_.open_url(mail_url()) : services_.launch_system_info();
+    if (!done) {
+        apply_step(
+            show_message{w, r == request::open_mail ? mail_failed() : system_info_unavailable()},
+            w);
+    }
+}
+
 void session::apply_step(const step& s, window_id w) {
     if (const auto* c = std::get_if<change>(&s)) {
-        if (window_port* port = fe_.window(c->control.window)) {
+        if (window_port* port = window_of(c->control.window)) {
             apply_change(*port, *c);
         }
     } else if (const auto* l = std::get_if<list_items>(&s)) {
-        if (window_port* port = fe_.window(l->control.window)) {
+        if (window_port* port = window_of(l->control.window)) {
             port->set_items(control_at(l->control), l->items);
         }
     } else if (const auto* o = std::get_if<open_window>(&s)) {
-        window_port* port = fe_.window(o->window);
-        if (o->create || !port) {
-            port = &fe_.create_window(o->window);
-            opened(o->window, *port);
-        }
-        if (o->place_beside) {
-            port->place_beside_owner();
-        }
-        if (o->show) {
-            port->show_window();
-        }
+        open(*o);
     } else if (const auto* z = std::get_if<size_window>(&s)) {
-        if (window_port* port = fe_.window(z->window)) {
+        if (window_port* port = window_of(z->window)) {
             port->set_client_size(z->width, z->height);
         }
     } else if (const auto* c = std::get_if<close_window>(&s)) {
-        if (window_port* port = fe_.window(c->window)) {
-            port->close_window();
-        }
+        close(c->window);
     } else if (const auto* m = std::get_if<show_message>(&s)) {
-        if (window_port* port = fe_.window(m->over)) {
-            port->show_message(m->shown);
+        if (const window_port* port = window_of(m->over)) {
+            services_.show_message(*port, m->shown);
         }
     } else if (const auto* t = std::get_if<copy_text>(&s)) {
-        if (window_port* port = fe_.window(w)) {
+        if (window_port* port = window_of(w)) {
             port->put_on_clipboard(t->text);
         }
     } else if (const auto* menu = std::get_if<pop_up_menu>(&s)) {
-        if (window_port* port = fe_.window(menu->control.window)) {
+        if (window_port* port = window_of(menu->control.window)) {
             if (const auto chosen = port->pop_up_menu(control_at(menu->control), menu->entries)) {
                 perform(*chosen, menu->control);
             }
         }
     } else if (const auto* r = std::get_if<request>(&s)) {
-        const bool done = *r == request::open_mail ? services_.open_url(mail_url())
-                                                   : services_.launch_system_info();
-        if (!done) {
-            apply_step(show_message{w, *r == request::open_mail ? mail_failed()
-                                                                : system_info_unavailable()},
-                       w);
-        }
+        request_service(*r, w);
     }
 }
 
 std::string session::text(control_id control) const {
-    window_port* port = fe_.window(control.window);
+    const window_port* port = window_of(control.window);
     return port ? port->text(control_at(control)) : std::string();
 }
 
 list_index session::selected(control_id list) const {
-    window_port* port = fe_.window(list.window);
+    const window_port* port = window_of(list.window);
     return port ? port->selected(control_at(list)) : list_index{-1};
 }
 

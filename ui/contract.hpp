@@ -7,11 +7,14 @@
 #include "ui/behaviour.hpp"
 #include "ui/form.hpp"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kwarvex::ui {
 
@@ -30,7 +33,7 @@ public:
     virtual void set_picture(const control& c, int id) = 0;
     virtual void set_visible(const control& c, bool visible) = 0;
     virtual void set_bold(const control& c, bool bold) = 0;
-    // As a click would: the option's action follows.
+    // Checked, its partner unchecked; its action does not follow (the effect holds that).
     virtual void set_checked(const control& option) = 0;
     virtual void set_focus(const control& c) = 0;
     // The list's items, none chosen.
@@ -39,14 +42,16 @@ public:
     // The client area, in twips, for a window whose contents decide its size; the controls
     // anchored to its edges move with them.
     virtual void set_client_size(int width, int height) = 0;
-    // Beside the main window, right or else left, where the screen has room.
-    virtual void place_beside_owner() = 0;
+    // The window's frame on the screen, and the work area of the screen it is on, in the
+    // front-end's pixels, of which there are `pixels_per_inch` to an inch.
+    virtual screen_rect frame() const = 0;
+    virtual screen_rect work_area() const = 0;
+    virtual int pixels_per_inch() const = 0;
+    virtual void move_to(screen_point at) = 0;
     // Shown, raised and activated.
     virtual void show_window() = 0;
-    // Hidden and, for an owned window, destroyed once its own handling is over.
+    // Hidden, its timers stopped; the session drops it once the event being handled is over.
     virtual void close_window() = 0;
-    // Modal, one OK button; returns when it is closed.
-    virtual void show_message(const message& m) = 0;
     virtual void put_on_clipboard(std::string_view text) = 0;
     // A context menu at the control; the entry chosen, if any.
     virtual std::optional<action> pop_up_menu(const control& at,
@@ -71,45 +76,61 @@ public:
     void set_items(const ::kwarvex::ui::control& list, std::span<const std::string_view> items)    \
         override;                                                                                  \
     void set_client_size(int width, int height) override;                                          \
-    void place_beside_owner() override;                                                            \
+    ::kwarvex::ui::screen_rect frame() const override;                                             \
+    ::kwarvex::ui::screen_rect work_area() const override;                                         \
+    int pixels_per_inch() const override;                                                          \
+    void move_to(::kwarvex::ui::screen_point at) override;                                         \
     void show_window() override;                                                                   \
     void close_window() override;                                                                  \
-    void show_message(const ::kwarvex::ui::message& m) override;                                   \
     void put_on_clipboard(std::string_view text) override;                                         \
     std::optional<::kwarvex::ui::action> pop_up_menu(                                              \
         const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries)      \
         override;                                                                                  \
     void start_timer(const ::kwarvex::ui::timer& t) override;
 
-// The program: its windows, made hidden on request, and its resources.
+// The program: its owned windows, made hidden on request, and its resources.
 class front_end {
 public:
     virtual ~front_end() = default;
-    // The window while it exists, else null.
-    virtual window_port* window(window_id w) = 0;
-    // A new window of the table, hidden.
-    virtual window_port& create_window(window_id w) = 0;
+    // A new window of the table, owned by the main window, hidden.
+    virtual std::unique_ptr<window_port> create_window(window_id w) = 0;
     virtual std::string resource_string(int id) const = 0;
 };
 
-// What the program asks of the system beyond its windows.
+// What the program asks of the system beyond its windows, filled by each front-end with
+// the system's own and by tests with stand-ins.
 struct services {
     std::function<local_time()> now;
+    // Modal over that window, with a single OK button; returns when it is closed.
+    std::function<void(const window_port& over, const message& m)> show_message;
     // Hands a link to the desktop (mail program, browser); false when nothing took it.
     std::function<bool(const std::string& url)> open_url;
     // True when the System Information tool was found and started.
     std::function<bool()> launch_system_info;
     std::string decimal_separator;
+    // Names a control for screen readers where its toolkit cannot by itself; false when
+    // the system refuses. Empty: the toolkit names every control.
+    std::function<bool(const window_port& w, const control& c, const std::string& name)>
+        annotate_name;
 };
 
-// The program's state, driven by the front-end's events; it applies every effect through
-// the contract, in its order.
+// The program's state and its windows, driven by the front-end's events; it applies every
+// effect through the contract, in its order. It makes the owned windows through the
+// front-end, keeps them and drops them once closed.
 class session final : private reader {
 public:
     session(front_end& fe, services s);
+    session(const session&) = delete;
+    session& operator=(const session&) = delete;
+    ~session() override;
 
     // The main window was created by the front-end: its start steps run, its timer starts.
-    void start();
+    void start(window_port& main);
+    // The window while it is open, else null.
+    window_port* window_of(window_id w) const;
+    // What the window's close box and Esc do, as its table says.
+    void close_box(window_id w);
+    void escape(window_id w);
     // A control's action, with that control; a menu item's or a timer's, with its window.
     void perform(action a, control_id from);
     void perform(window_id w, action a);
@@ -125,15 +146,26 @@ private:
     std::string resource_string(int id) const override;
     local_time now() const override;
     std::string_view separator() const override;
+    window_state window(window_id w) const override;
 
     void run(action a, const source& from);
     void apply(const effect& e, window_id w);
     void opened(window_id w, window_port& port);
     void apply_step(const step& s, window_id w);
+    void open(const open_window& o);
+    void place_beside_main(window_port& port);
+    void close(window_id w);
+    void request_service(request r, window_id w);
 
     front_end& fe_;
     services services_;
     main_state state_;
+    window_port* main_ = nullptr;
+    std::array<std::unique_ptr<window_port>, 3> owned_; // by window id; the main one unused
+    std::array<bool, 3> shown_{};
+    // Closed windows, kept until no handler of theirs can still be running.
+    std::vector<std::unique_ptr<window_port>> dropped_;
+    int depth_ = 0; // runs in progress, nested through modal boxes and menus
 };
 
 } // namespace kwarvex::ui

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kwarvex::ui {
 
@@ -25,6 +26,11 @@ enum class control_kind : std::uint8_t {
     picture,     // a bitmap at its own size, from the top-left corner, never scaled
     separator,   // etched horizontal line: `rect.width` long at `rect.top`
 };
+
+// A box the user types in or reads a result from.
+constexpr bool is_box(control_kind k) {
+    return k == control_kind::text_box || k == control_kind::result_box;
+}
 
 // A system colour by its Windows index, followed wherever the theme changes it.
 enum class system_colour : std::uint8_t { scroll_bar = 0, menu = 4, window = 5, window_text = 8 };
@@ -192,6 +198,8 @@ struct form {
     std::span<const overlap> overlaps;
     action on_open = action::none; // run once the window is created, before it is shown
     timer ticks;                   // started once it is open, shown or hidden
+    action on_close_box = action::none;
+    action on_escape = action::none; // none: Esc does nothing
 };
 
 const form& form_of(window_id w);
@@ -224,6 +232,15 @@ std::string_view panel_of(const form& f, const control& c);
 // `height` twips instead of the form's own size: an anchored one keeps its distance from
 // that edge.
 twips_rect placed(const form& f, const control& c, int width, int height);
+
+// The controls in the order a front-end makes them, which is also their stacking order
+// (the first made lies on top) and the order Tab and screen readers follow: each parent's
+// children in the order of the first Tab stop they hold, a box's label right before its
+// box (a screen reader names an edit box after the label before it), and a separator
+// first, over the boxes of the labels it crosses. A parent comes before its children.
+std::vector<const control*> creation_order(const form& f);
+// The Tab stops among them, in that order.
+std::vector<const control*> tab_order(const form& f);
 
 // The character after '&' in a caption, upper-cased; 0 when there is none.
 char accelerator(std::string_view caption);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace kwarvex::ui {
 namespace {
@@ -20,7 +21,9 @@ const form main{window_id::main,
                 main_menus,
                 main_overlaps,
                 action::start,
-                {"Timer1", action::tick, 500}};
+                {"Timer1", action::tick, 500},
+                action::end,
+                action::none};
 
 const form table{window_id::table,
                  "frm_tabela",
@@ -33,7 +36,9 @@ const form table{window_id::table,
                  {},
                  {},
                  action::none,
-                 {}};
+                 {},
+                 action::close,
+                 action::close};
 
 const form about{window_id::about,
                  "frm_about",
@@ -46,7 +51,9 @@ const form about{window_id::about,
                  {},
                  about_overlaps,
                  action::load_about,
-                 {"Timer1", action::blink, 1000}};
+                 {"Timer1", action::blink, 1000},
+                 action::close,
+                 action::close};
 
 } // namespace
 
@@ -127,6 +134,55 @@ std::optional<screen_point> beside_owner(screen_rect owner, int width, int heigh
         }
     }
     return std::nullopt;
+}
+
+std::vector<const control*> creation_order(const form& f) {
+    const std::size_t n = f.controls.size();
+    std::vector<int> key(n, 1 << 20);
+    for (const control& stop : f.controls) {
+        if (stop.tab < 0) {
+            continue;
+        }
+        // The stop counts for its control and every container it lies in.
+        for (const control* at = &stop; at;
+             at = at->parent.empty() ? nullptr : find_control(f, at->parent)) {
+            int& k = key[static_cast<std::size_t>(at - f.controls.data())];
+            k = std::min(k, stop.tab);
+        }
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        const control& c = f.controls[i];
+        const control& before = f.controls[i - 1];
+        if (is_box(c.kind) && before.kind == control_kind::label && before.parent == c.parent) {
+            key[i - 1] = key[i];
+        }
+        if (c.kind == control_kind::separator) {
+            key[i] = -1;
+        }
+    }
+    std::vector<const control*> order;
+    const std::function<void(std::string_view)> children_of = [&](std::string_view parent) {
+        std::vector<std::size_t> children;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (f.controls[i].parent == parent) {
+                children.push_back(i);
+            }
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
+        for (const std::size_t i : children) {
+            order.push_back(&f.controls[i]);
+            children_of(f.controls[i].name);
+        }
+    };
+    children_of({});
+    return order;
+}
+
+std::vector<const control*> tab_order(const form& f) {
+    std::vector<const control*> stops = creation_order(f);
+    std::erase_if(stops, [](const control* c) { return c->tab < 0; });
+    return stops;
 }
 
 char accelerator(std::string_view caption) {

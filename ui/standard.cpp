@@ -119,8 +119,8 @@ void add_rows(std::vector<standard_row>& rows, e_series s, rational x, element_k
     for (const auto& [connection, side] : joins) {
         const part_pair p = pair_for(s, x, connection, e);
         if (distance(approximate(p), x) < one) {
-            rows.push_back(row(side, pair_text(p, connection, u, separator), approximate(p),
-                               std::nullopt));
+            rows.push_back(
+                row(side, pair_text(p, connection, u, separator), approximate(p), std::nullopt));
         }
     }
 }
@@ -144,9 +144,9 @@ struct divider_row_maker {
                       std::optional<rational> exact_out) const {
         const int tenths = tolerance_tenths(s);
         const divider_load l = load_of(uin, r1, r2, tenths / 1000.0L);
-        const std::string out =
-            exact_out ? format_fraction(exact_out->num, exact_out->den, 4, separator)
-                      : volts(l.uout, separator);
+        const std::string out = exact_out
+                                    ? format_fraction(exact_out->num, exact_out->den, 4, separator)
+                                    : volts(l.uout, separator);
         const double off = exact_out ? deviation(*exact_out, {uout, 1}) : (l.uout - uout) / uout;
         const auto watts = [&](double p) {
             return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
@@ -157,8 +157,8 @@ struct divider_row_maker {
                 "Uout " + out + " V (" + percent(off, separator) + ")",
                 volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
                     plus_minus(tenths, separator),
-                "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " + watts(l.p1) +
-                    ", P2 " + watts(l.p2)};
+                "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " +
+                    watts(l.p1) + ", P2 " + watts(l.p2)};
     }
 };
 
@@ -203,8 +203,9 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
                  [&](std::string_view side, std::string text, long double value,
                      std::optional<standard_value> part) {
                      return maker.make(s, side, std::move(text), value,
-                                       part ? std::optional(divider_output(used.uin, used.r1, *part))
-                                            : std::nullopt);
+                                       part
+                                           ? std::optional(divider_output(used.uin, used.r1, *part))
+                                           : std::nullopt);
                  });
     }
     notes.with_unit = format_quantity(r2.num, r2.den, unit::ohm, 15, separator);
@@ -263,8 +264,12 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         add_rows(notes.table, s, exact, chosen->element, u, separator,
                  [&](std::string_view side, std::string text, long double value,
                      std::optional<standard_value>) {
-                     return standard_row{std::string(series_name(s)), std::string(side),
-                                         std::move(text), off(value), {}, {}};
+                     return standard_row{std::string(series_name(s)),
+                                         std::string(side),
+                                         std::move(text),
+                                         off(value),
+                                         {},
+                                         {}};
                  });
     }
     return notes;

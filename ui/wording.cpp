@@ -99,7 +99,8 @@ std::string failure_text(const failure& f, std::string_view separator, std::stri
 std::optional<message> message_for(const outcome& out, std::string_view separator,
                                    std::string_view box_label) {
     if (const auto* w = std::get_if<warning>(&out)) {
-        return message{std::string(error_title), message_icon::warning, std::string(warning_text(*w))};
+        return message{std::string(error_title), message_icon::warning,
+                       std::string(warning_text(*w))};
     }
     if (const auto* f = std::get_if<failure>(&out)) {
         return message{std::string(error_title), message_icon::warning,

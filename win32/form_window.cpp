@@ -50,7 +50,7 @@ std::wstring dialog_face() {
 
 } // namespace
 
-form_window::form_window(const ui::form& f, ui::session& session, const services& s, HWND owner)
+form_window::form_window(const ui::form& f, ui::session& session, const ui::services& s, HWND owner)
     : form_(f), session_(session), services_(s) {
     create(owner);
 }
@@ -240,58 +240,6 @@ native_control native(const ui::control& entry) {
     return n;
 }
 
-bool is_box(ui::control_kind k) {
-    return k == ui::control_kind::text_box || k == ui::control_kind::result_box;
-}
-
-// Siblings stack in the order they are made, and Tab and screen readers follow that
-// order: so each parent's children are made in the order of the first Tab stop they hold,
-// a box's label right before its box (a screen reader names an edit box after the label
-// before it), and a separator first, drawn over the boxes of the labels it crosses. A
-// parent is made before its children.
-std::vector<const ui::control*> creation_order(const ui::form& f) {
-    const std::size_t n = f.controls.size();
-    std::vector<int> key(n, 1 << 20);
-    for (const ui::control& stop : f.controls) {
-        if (stop.tab < 0) {
-            continue;
-        }
-        // The stop counts for its control and every container it lies in.
-        for (const ui::control* at = &stop; at;
-             at = at->parent.empty() ? nullptr : ui::find_control(f, at->parent)) {
-            int& k = key[static_cast<std::size_t>(at - f.controls.data())];
-            k = std::min(k, stop.tab);
-        }
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        const ui::control& c = f.controls[i];
-        const ui::control& before = f.controls[i - 1];
-        if (is_box(c.kind) && before.kind == ui::control_kind::label && before.parent == c.parent) {
-            key[i - 1] = key[i];
-        }
-        if (c.kind == ui::control_kind::separator) {
-            key[i] = -1;
-        }
-    }
-    std::vector<const ui::control*> order;
-    const std::function<void(std::string_view)> children_of = [&](std::string_view parent) {
-        std::vector<std::size_t> children;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (f.controls[i].parent == parent) {
-                children.push_back(i);
-            }
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
-        for (const std::size_t i : children) {
-            order.push_back(&f.controls[i]);
-            children_of(f.controls[i].name);
-        }
-    };
-    children_of({});
-    return order;
-}
-
 } // namespace
 
 void form_window::create_controls() {
@@ -299,7 +247,7 @@ void form_window::create_controls() {
     controls_.resize(form_.controls.size());
     const control_window* previous = nullptr;
     int id = first_control_id;
-    for (const ui::control* made : creation_order(form_)) {
+    for (const ui::control* made : ui::creation_order(form_)) {
         const ui::control& entry = *made;
         HWND parent =
             entry.parent.empty() ? hwnd_ : control(*ui::find_control(form_, entry.parent)).hwnd;
@@ -332,10 +280,10 @@ void form_window::create_controls() {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
         if (c.entry->kind == ui::control_kind::result_box) {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
-        } else if (is_box(c.entry->kind)) {
+        } else if (ui::is_box(c.entry->kind)) {
             SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        if (is_box(c.entry->kind)) {
+        if (ui::is_box(c.entry->kind)) {
             set_accessible_name(*c.entry, c.entry->accessible_name);
         }
     }
@@ -395,6 +343,10 @@ control_window& form_window::control(const ui::control& c) {
     }
     FatalAppExitW(0, widen("not in this window: " + std::string(c.name)).c_str());
     return controls_.front();
+}
+
+const control_window& form_window::control(const ui::control& c) const {
+    return const_cast<form_window*>(this)->control(c);
 }
 
 control_window& form_window::of_kind(const ui::control& c, ui::control_kind kind) {
@@ -672,8 +624,8 @@ bool form_window::on_command(WPARAM w, LPARAM l) {
         on_notification(*c, HIWORD(w));
         return true;
     }
-    if (LOWORD(w) == IDCANCEL && form_.frame == ui::border::fixed_dialog) {
-        perform(ui::action::close); // an owned window closes on Esc
+    if (LOWORD(w) == IDCANCEL && form_.on_escape != ui::action::none) {
+        session_.escape(form_.id);
         return true;
     }
     return false;
@@ -733,7 +685,7 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CLOSE:
-        perform(form_.frame == ui::border::fixed_dialog ? ui::action::close : ui::action::end);
+        session_.close_box(form_.id);
         return 0;
     case WM_SETCURSOR:
         if (control_window* c = find(reinterpret_cast<HWND>(w)); c && c->entry->pointing_hand) {
@@ -867,7 +819,7 @@ void form_window::start_naming() {
     }
     naming_ = true;
     for (control_window& c : controls_) {
-        if (is_box(c.entry->kind)) {
+        if (ui::is_box(c.entry->kind)) {
             set_accessible_name(*c.entry, c.accessible_name);
         }
     }
@@ -994,7 +946,7 @@ void form_window::set_accessible_name(const ui::control& entry, std::string_view
     control_window& c = control(entry);
     c.accessible_name = std::string(name);
     if (naming_ && services_.annotate_name) {
-        services_.annotate_name(c.hwnd, c.accessible_name);
+        services_.annotate_name(*this, *c.entry, c.accessible_name);
     }
 }
 
@@ -1017,16 +969,14 @@ void form_window::set_bold(const ui::control& entry, bool bold) {
                  TRUE);
 }
 
-// Checked and performed as a click would, without a click's focus: that would activate a
-// window that is not shown yet.
+// Without a click's focus, which would activate a window that is not shown yet.
 void form_window::set_checked(const ui::control& option) {
-    control_window& chosen = of_kind(option, ui::control_kind::option);
+    const control_window& chosen = of_kind(option, ui::control_kind::option);
     for (const control_window& c : controls_) {
         if (c.entry->kind == ui::control_kind::option && c.entry->parent == option.parent) {
             SendMessageW(c.hwnd, BM_SETCHECK, &c == &chosen ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
-    perform(option.does, &chosen);
 }
 
 // Remembered as well, so that the window gives it back whenever it is activated.
@@ -1055,26 +1005,26 @@ void form_window::set_client_size(int width, int height) {
     lay_out(dpi_);
 }
 
-void form_window::place_beside_owner() {
-    HWND owner = GetWindow(hwnd_, GW_OWNER);
-    if (!owner) {
-        return;
-    }
+ui::screen_rect form_window::frame() const {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+ui::screen_rect form_window::work_area() const {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT main, self;
-    GetWindowRect(owner, &main);
-    GetWindowRect(hwnd_, &self);
-    const RECT& work = monitor.rcWork;
-    if (const auto at =
-            ui::beside_owner({main.left, main.top, main.right - main.left, main.bottom - main.top},
-                             self.right - self.left, self.bottom - self.top,
-                             {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                             scaled(ui::beside_owner_gap, dpi_))) {
-        SetWindowPos(hwnd_, nullptr, at->x, at->y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& r = monitor.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+int form_window::pixels_per_inch() const {
+    return static_cast<int>(dpi_);
+}
+
+void form_window::move_to(ui::screen_point at) {
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void form_window::show_window() {
@@ -1087,15 +1037,6 @@ void form_window::close_window() {
     for (std::size_t id = 1; id <= timers_.size(); ++id) {
         KillTimer(hwnd_, id);
     }
-    closed_ = true;
-    // Its owner destroys it once this message's handling is over.
-    if (HWND owner = GetWindow(hwnd_, GW_OWNER)) {
-        PostMessageW(owner, closed_message, 0, 0);
-    }
-}
-
-void form_window::show_message(const ui::message& m) {
-    services_.show_message(hwnd_, m);
 }
 
 void form_window::put_on_clipboard(std::string_view text) {

@@ -7,7 +7,6 @@
 
 #include "ui/contract.hpp"
 #include "ui/form.hpp"
-#include "win32/services.hpp"
 
 #include <map>
 #include <optional>
@@ -17,9 +16,6 @@
 #include <windows.h>
 
 namespace kwarvex::win32 {
-
-// Posted to the owner once an owned window has closed.
-constexpr UINT closed_message = WM_APP + 1;
 
 // The clipboard, as UTF-8; false or empty when it cannot be had.
 bool put_on_clipboard(HWND owner, std::string_view text);
@@ -39,19 +35,18 @@ struct control_window {
 class form_window : public ui::window_port {
 public:
     // `owner`: the main window, for an owned one. Created hidden; the session drives it.
-    form_window(const ui::form& f, ui::session& session, const services& s, HWND owner);
+    form_window(const ui::form& f, ui::session& session, const ui::services& s, HWND owner);
     form_window(const form_window&) = delete;
     form_window& operator=(const form_window&) = delete;
     virtual ~form_window();
 
     HWND hwnd() const { return hwnd_; }
-    // Hidden for good: closed by the user or the program.
-    bool closed() const { return closed_; }
     const ui::form& form() const { return form_; }
     UINT dpi() const { return dpi_; }
     control_window& control(std::string_view name, int index = -1);
     HWND handle(std::string_view name, int index = -1) { return control(name, index).hwnd; }
     control_window& control(const ui::control& c);
+    const control_window& control(const ui::control& c) const;
     // The name of the control with this window; empty for none of ours.
     std::string_view name_of(HWND hwnd);
     std::vector<control_window>& controls() { return controls_; }
@@ -126,9 +121,8 @@ private:
     // them (WM_GETOBJECT): COM costs a third of the start-up, for nothing without one.
     bool naming_ = false;
     ui::session& session_;
-    const services& services_;
+    const ui::services& services_;
     HWND hwnd_ = nullptr;
-    bool closed_ = false;
     HWND focus_ = nullptr;           // the control to give the focus back to
     POINT menu_at_{-1, -1};          // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one

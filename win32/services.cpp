@@ -1,6 +1,7 @@
 #include "win32/services.hpp"
 
 #include "sysinfo/sysinfo.hpp"
+#include "win32/form_window.hpp"
 #include "win32/system_library.hpp"
 #include "win32/text.hpp"
 
@@ -16,7 +17,8 @@ namespace {
 // system has none.
 IAccPropServices* annotation_service() {
     static IAccPropServices* const service = [] {
-        auto* initialise = system_function<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        auto* initialise =
+            system_function<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
         auto* create =
             system_function<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
         IAccPropServices* made = nullptr;
@@ -32,7 +34,7 @@ IAccPropServices* annotation_service() {
 
 } // namespace
 
-services system_services() {
+ui::services system_services() {
     return {
         .now =
             [] {
@@ -41,20 +43,21 @@ services system_services() {
                 return ui::local_time{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
             },
         .show_message =
-            [](HWND owner, const ui::message& m) {
+            [](const ui::window_port& over, const ui::message& m) {
+                HWND owner = static_cast<const form_window&>(over).hwnd();
                 const UINT icon = m.icon == ui::message_icon::warning ? MB_ICONEXCLAMATION : 0;
                 MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(), MB_OK | icon);
             },
         // The URL goes to the shell as a document to open, never through a command line.
         .open_url =
-            [](HWND owner, const std::string& url) {
+            [](const std::string& url) {
                 static auto* const shell_execute =
                     system_function<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
                 if (!shell_execute) {
                     return false;
                 }
                 const auto done = reinterpret_cast<INT_PTR>(shell_execute(
-                    owner, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+                    nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
                 return done > 32;
             },
         .launch_system_info =
@@ -71,11 +74,12 @@ services system_services() {
                 return narrow(separator);
             }(),
         .annotate_name =
-            [](HWND window, const std::string& name) {
+            [](const ui::window_port& w, const ui::control& c, const std::string& name) {
+                HWND window = static_cast<const form_window&>(w).control(c).hwnd;
                 IAccPropServices* service = annotation_service();
-                return service && SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT,
-                                                                    CHILDID_SELF, PROPID_ACC_NAME,
-                                                                    widen(name).c_str()));
+                return service &&
+                       SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF,
+                                                         PROPID_ACC_NAME, widen(name).c_str()));
             },
     };
 }

@@ -4,9 +4,8 @@
 // that only one action uses (the shell to open a mail link, COM for the screen readers'
 // names). Null where the system lacks them.
 
-#include <windows.h>
-
 #include <cwchar>
+#include <windows.h>
 
 namespace kwarvex::win32 {
 

@@ -3,54 +3,25 @@
 #include "win32/text.hpp"
 
 namespace kwarvex::win32 {
-namespace {
 
-ui::services for_session(const services& s) {
-    return {
-        .now = s.now,
-        .open_url = [open = s.open_url](const std::string& url) { return open(nullptr, url); },
-        .launch_system_info = s.launch_system_info,
-        .decimal_separator = s.decimal_separator,
-    };
-}
+program_core::program_core(ui::front_end& fe, ui::services s)
+    : system(std::move(s)), session(fe, system) {}
 
-} // namespace
-
-program_core::program_core(ui::front_end& fe, services s)
-    : system(std::move(s)), session(fe, for_session(system)) {}
-
-main_window::main_window(services s, bool ends_program)
+main_window::main_window(ui::services s, bool ends_program)
     : program_core(*this, std::move(s)),
       form_window(ui::main_form(), program_core::session, program_core::system, nullptr),
       ends_program_(ends_program) {
-    session.start();
+    session.start(*this);
 }
 
-main_window::~main_window() {
-    about_.reset();
-    table_.reset();
+main_window::~main_window() = default;
+
+form_window* main_window::owned(ui::window_id w) const {
+    return static_cast<form_window*>(session.window_of(w));
 }
 
-form_window* main_window::open(const std::unique_ptr<form_window>& w) {
-    return w && !w->closed() ? w.get() : nullptr;
-}
-
-ui::window_port* main_window::window(ui::window_id w) {
-    switch (w) {
-    case ui::window_id::main:
-        return this;
-    case ui::window_id::about:
-        return about();
-    case ui::window_id::table:
-        return table();
-    }
-    return nullptr;
-}
-
-ui::window_port& main_window::create_window(ui::window_id w) {
-    auto& slot = w == ui::window_id::about ? about_ : table_;
-    slot = std::make_unique<form_window>(ui::form_of(w), session, system, hwnd());
-    return *slot;
+std::unique_ptr<ui::window_port> main_window::create_window(ui::window_id w) {
+    return std::make_unique<form_window>(ui::form_of(w), session, system, hwnd());
 }
 
 std::string main_window::resource_string(int id) const {
@@ -61,22 +32,10 @@ std::string main_window::resource_string(int id) const {
 }
 
 void main_window::close_window() {
-    ShowWindow(hwnd(), SW_HIDE);
+    form_window::close_window();
     if (ends_program_) {
         PostQuitMessage(0);
     }
-}
-
-LRESULT main_window::on_message(UINT message, WPARAM w, LPARAM l) {
-    if (message == closed_message) {
-        for (auto* slot : {&about_, &table_}) {
-            if (*slot && (*slot)->closed()) {
-                slot->reset();
-            }
-        }
-        return 0;
-    }
-    return form_window::on_message(message, w, l);
 }
 
 } // namespace kwarvex::win32

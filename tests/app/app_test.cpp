@@ -30,8 +30,8 @@ void app_test::program_starts_and_keeps_running() {
 void app_test::separator_is_the_users() {
     const QString expected = qEnvironmentVariable("KWARVEX_EXPECTED_SEPARATOR");
     QVERIFY(!expected.isEmpty());
-    const kwarvex::window_services services = kwarvex::system_services();
-    QCOMPARE(services.decimal_separator, expected);
+    const kwarvex::ui::services services = kwarvex::system_services();
+    QCOMPARE(QString::fromStdString(services.decimal_separator), expected);
     kwarvex::frm_kwarv window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

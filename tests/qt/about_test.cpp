@@ -207,7 +207,8 @@ void about_test::main_window_end_closes_it() {
                        [&] { f.window->findChild<QAction*>("mnu_end")->trigger(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
-    QTRY_VERIFY(about.isNull());
+    QVERIFY(!f.window->about_window());
+    QVERIFY(about.isNull() || !about->isVisible());
 }
 
 void about_test::mail_link() {

@@ -40,16 +40,15 @@ struct fixture {
     std::unique_ptr<frm_kwarv> window;
 
     explicit fixture(const QString& separator = QStringLiteral(",")) {
-        window = std::make_unique<frm_kwarv>(window_services{
-            .now = [this] { return now; },
+        window = std::make_unique<frm_kwarv>(ui::services{
+            .now = [this] { return to_local_time(now); },
             .show_message =
-                [this](QWidget*, QMessageBox::Icon icon, const QString& title,
-                       const QString& text) {
-                    messages.append({icon, title, text});
+                [this](const ui::window_port&, const ui::message& m) {
+                    messages.append({to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text)});
                 },
             .open_url =
-                [this](const QUrl& url) {
-                    opened.append(url);
+                [this](const std::string& url) {
+                    opened.append(QUrl(to_qstring(url)));
                     return url_opens;
                 },
             .launch_system_info =
@@ -57,7 +56,8 @@ struct fixture {
                     ++launches;
                     return tool_starts;
                 },
-            .decimal_separator = separator,
+            .decimal_separator = separator.toStdString(),
+            .annotate_name = {},
         });
     }
 

@@ -725,7 +725,7 @@ void forms_test::results_copy_and_open_their_table() {
     QVERIFY(table && table->isVisible());
     QVERIFY(!QTest::currentTestFailed());
     check_realises(ui::table_form(), table);
-    auto* value = table->findChildren<QPushButton*>("cmd_wartosc").at(1);
+    auto* value = static_cast<QPushButton*>(widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
     QCOMPARE(value->text(), to_qstring(notes.table[1].value));
     QTest::mouseClick(value, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
@@ -747,13 +747,14 @@ void forms_test::results_copy_and_open_their_table() {
                                ui::combination_at(0, 1), ",");
     const ui::table_size narrow = ui::table_size_for(static_cast<int>(caps.table.size()), false);
     QCOMPARE(table->size(), QSize(ui::twips_to_pixels(narrow.width), ui::twips_to_pixels(narrow.height)));
-    for (const auto& [c, w] : f.window->table_window()->port().controls().all()) {
+    const auto* port = static_cast<form_port*>(f.window->session().window_of(ui::window_id::table));
+    for (const auto& [c, w] : port->controls().all()) {
         QCOMPARE(w->geometry(), to_pixels(ui::placed(ui::table_form(), *c, narrow.width, narrow.height)));
         if (c->name == "lbl_tolerancja" || c->name == "lbl_obciazenie") {
             QVERIFY(!w->isVisibleTo(table)); // the divider's columns only
         }
     }
-    QCOMPARE(table->findChildren<QPushButton*>("cmd_wartosc").at(3)->text(),
+    QCOMPARE(static_cast<QPushButton*>(widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 3), table))->text(),
              to_qstring(caps.table[3].value));
     QVERIFY(!table->findChild<QLabel*>("lbl_uwaga")->isVisibleTo(table));
     check_text_fits(table);

@@ -33,6 +33,11 @@ struct fake_reader final : reader {
     std::string resource_string(int id) const override { return "string " + std::to_string(id); }
     local_time now() const override { return time; }
     std::string_view separator() const override { return sep; }
+    std::map<window_id, window_state> windows;
+    window_state window(window_id w) const override {
+        const auto found = windows.find(w);
+        return found == windows.end() ? window_state::closed : found->second;
+    }
 };
 
 // "" when no message is shown, else its text (always an error box here).
@@ -260,14 +265,13 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     divider_effect(state, "10", "5", "100", ",");
     const effect e = perform(action::divider_table, state, r);
     ASSERT_TRUE(e.first<open_window>());
-    // Created hidden, filled, sized to its rows, then shown.
-    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, true, false, false}));
+    // Made (if it must be) hidden, filled, sized to its rows, then shown.
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, false, false}));
     const table_size two_rows = table_size_for(2, true);
     ASSERT_TRUE(e.first<size_window>());
     EXPECT_EQ(*e.first<size_window>(),
               (size_window{window_id::table, two_rows.width, two_rows.height}));
-    EXPECT_EQ(std::get<open_window>(e.steps.back()),
-              (open_window{window_id::table, false, false, true}));
+    EXPECT_EQ(std::get<open_window>(e.steps.back()), (open_window{window_id::table, false, true}));
     EXPECT_LT(two_rows.height, table_form().client_height);
     EXPECT_EQ(table_size_for(table_row_count, true).height, table_form().client_height);
     EXPECT_LT(table_size_for(8, false).width, table_form().client_width);
@@ -292,10 +296,6 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
         EXPECT_EQ(shown_on(e, t::cmd_wartosc[row], property::visible), row < 2 ? "1" : "0");
         EXPECT_EQ(shown_on(e, t::lbl_tolerancja[row], property::visible), row < 2 ? "1" : "0");
     }
-    // Open already: only its texts change.
-    EXPECT_FALSE(perform(action::divider_table, state, r).first<open_window>()->create);
-    perform(action::close, state, r, {window_id::table, {}});
-    EXPECT_TRUE(perform(action::divider_table, state, r).first<open_window>()->create);
 
     r.texts[{"cmd_wartosc", 0}] = "100 Ω";
     const effect copy =
@@ -376,7 +376,9 @@ TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden)
     main_state state;
     const effect e = perform(action::start, state, r);
     EXPECT_EQ(of(e, property::picture), (writes{{"img_dz", std::to_string(res::bitmap_divider)}}));
+    // The option is checked with its panel, as data.
     EXPECT_EQ(of(e, property::checked), (writes{{"opt_dz", "0"}}));
+    EXPECT_EQ(of(e, property::visible), (writes{{"pic_dz", "1"}, {"pic_po", "0"}}));
     std::vector<list_items> lists;
     for (const step& s : e.steps) {
         if (const auto* l = std::get_if<list_items>(&s)) {
@@ -387,8 +389,7 @@ TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden)
                          {ids::main::cmb_pol, {"szeregowe", "równoległe"}},
                          {ids::main::cmb_elem, {"cewki", "kondensatory", "rezystory"}}}));
     EXPECT_EQ(of(e, property::focus), (writes{{"txt_uin", "0"}}));
-    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::about, true, false, false}));
-    EXPECT_EQ(state.about, about_state::hidden);
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::about, false, false}));
 }
 
 TEST(lists, name_a_combination_only_with_a_choice_in_each) {
@@ -471,13 +472,14 @@ TEST(presentation, one_row_per_combination_each_with_its_own_bitmap) {
 TEST(about_window, lives_as_the_menu_and_its_buttons_say) {
     fake_reader r;
     main_state state;
-    perform(action::start, state, r); // made hidden with the main window
     const auto about = [&] { return *perform(action::about, state, r).first<open_window>(); };
-    // Hidden: put beside the main window and shown; shown: only raised; closed: made again.
-    EXPECT_EQ(about(), (open_window{window_id::about, false, true}));
-    EXPECT_EQ(about(), (open_window{window_id::about, false, false}));
-    perform(action::close, state, r, {window_id::about, {}});
-    EXPECT_EQ(about(), (open_window{window_id::about, true, true}));
+    // Closed or hidden: put beside the main window and shown; shown: only raised, where
+    // the user left it.
+    EXPECT_EQ(about(), (open_window{window_id::about, true}));
+    r.windows[window_id::about] = window_state::hidden;
+    EXPECT_EQ(about(), (open_window{window_id::about, true}));
+    r.windows[window_id::about] = window_state::shown;
+    EXPECT_EQ(about(), (open_window{window_id::about, false}));
 }
 
 TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
@@ -494,15 +496,18 @@ TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
     EXPECT_EQ(bold(), (std::vector<step>{change{ids::about::lbl_program, property::bold, {}, 1}}));
     EXPECT_EQ(std::get<change>(bold()[0]).value, 0);
 
-    EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, false);
-    EXPECT_EQ(state.about, about_state::shown);
-    perform(action::close, state, r, {window_id::about, {}});
-    EXPECT_EQ(state.about, about_state::closed);
-    EXPECT_EQ(perform(action::about, state, r).first<open_window>()->create, true);
+    // Closed, it starts plain again when it is next loaded.
+    EXPECT_EQ(perform(action::close, state, r, {window_id::about, {}}).steps,
+              (std::vector<step>{close_window{window_id::about}}));
+    EXPECT_EQ(std::get<change>(bold()[0]).value, 1);
 
+    // The end closes the owned windows that exist, shown or hidden, then the main one.
+    r.windows = {{window_id::about, window_state::hidden}};
     EXPECT_EQ(perform(action::end, state, r).steps,
               (std::vector<step>{close_window{window_id::about}, close_window{window_id::main}}));
-    EXPECT_EQ(state.about, about_state::closed);
+    r.windows = {{window_id::table, window_state::shown}};
+    EXPECT_EQ(perform(action::close, state, r).steps,
+              (std::vector<step>{close_window{window_id::table}, close_window{window_id::main}}));
 }
 
 TEST(about_window, asks_for_the_mail_program_and_system_information) {

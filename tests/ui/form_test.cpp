@@ -86,6 +86,23 @@ TEST_P(form_rules, tab_order_is_complete_and_unique) {
     ASSERT_FALSE(stops.empty());
     EXPECT_EQ(*stops.begin(), 0);
     EXPECT_EQ(*stops.rbegin(), static_cast<int>(stops.size()) - 1);
+    // The order both front-ends make the controls in keeps the stops in the table's order.
+    std::vector<int> walked;
+    for (const control* c : tab_order(f)) {
+        walked.push_back(c->tab);
+    }
+    EXPECT_EQ(walked, std::vector<int>(stops.begin(), stops.end()));
+}
+
+TEST_P(form_rules, controls_are_made_once_each_and_parents_first) {
+    const form& f = *GetParam();
+    const std::vector<const control*> order = creation_order(f);
+    ASSERT_EQ(order.size(), f.controls.size());
+    std::set<std::string_view> made;
+    for (const control* c : order) {
+        EXPECT_TRUE(c->parent.empty() || made.contains(c->parent)) << label(*c);
+        made.insert(c->name);
+    }
 }
 
 // Alt+letter must name one thing on the panel in view: its own controls, the window's

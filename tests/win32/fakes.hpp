@@ -3,7 +3,6 @@
 // Windows tests hold, and a message pump for what is posted.
 
 #include "win32/form_window.hpp"
-#include "win32/services.hpp"
 
 #include <map>
 #include <string>
@@ -23,11 +22,12 @@ struct fakes {
     // The message box takes the activation while it is open, as a real one does.
     bool message_takes_focus = false;
 
-    services make() {
+    ui::services make() {
         return {
             .now = [this] { return now; },
             .show_message =
-                [this](HWND owner, const ui::message& m) {
+                [this](const ui::window_port& over, const ui::message& m) {
+                    HWND owner = static_cast<const form_window&>(over).hwnd();
                     messages.push_back(m);
                     if (message_takes_focus) {
                         HWND box = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0,
@@ -37,7 +37,7 @@ struct fakes {
                     }
                 },
             .open_url =
-                [this](HWND, const std::string& url) {
+                [this](const std::string& url) {
                     opened.push_back(url);
                     return url_opens;
                 },
@@ -49,8 +49,8 @@ struct fakes {
             .decimal_separator = separator,
             // Recorded, and refused as Wine refuses it: the windows work on without it.
             .annotate_name =
-                [this](HWND w, const std::string& name) {
-                    names[w] = name;
+                [this](const ui::window_port& w, const ui::control& c, const std::string& name) {
+                    names[static_cast<const form_window&>(w).control(c).hwnd] = name;
                     return false;
                 },
         };
@@ -67,6 +67,5 @@ inline void pump() {
         }
     }
 }
-
 
 } // namespace kwarvex::win32

@@ -1,0 +1,207 @@
+// The session with stand-in windows: which windows exist, where they go, what their close
+// box and Esc do, and what reaches the system's services.
+#include "ui/contract.hpp"
+#include "ui/controls.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace kwarvex::ui {
+namespace {
+
+struct fake_port final : window_port {
+    window_id id;
+    screen_rect at;
+    screen_rect work{0, 0, 1366, 728};
+    int ppi = 96;
+    bool shown = false;
+    bool closed = false;
+    int moves = 0;
+    std::map<std::pair<std::uint16_t, property>, std::string> seen;
+    int* alive;
+
+    fake_port(window_id w, screen_rect r, int* count) : id(w), at(r), alive(count) { ++*alive; }
+    ~fake_port() override { --*alive; }
+
+    std::string text(const control&) const override { return {}; }
+    list_index selected(const control&) const override { return 0; }
+    void set_text(const control& c, std::string_view t) override { note(c, property::text, t); }
+    void set_tooltip(const control& c, std::string_view t) override {
+        note(c, property::tooltip, t);
+    }
+    void set_accessible_name(const control&, std::string_view) override {}
+    void set_picture(const control&, int) override {}
+    void set_visible(const control& c, bool v) override {
+        note(c, property::visible, v ? "1" : "0");
+    }
+    void set_bold(const control&, bool) override {}
+    void set_checked(const control& c) override { note(c, property::checked, "1"); }
+    void set_focus(const control&) override {}
+    void set_items(const control&, std::span<const std::string_view>) override {}
+    void set_client_size(int, int) override {}
+    screen_rect frame() const override { return at; }
+    screen_rect work_area() const override { return work; }
+    int pixels_per_inch() const override { return ppi; }
+    void move_to(screen_point p) override {
+        at.left = p.x;
+        at.top = p.y;
+        ++moves;
+    }
+    void show_window() override { shown = true; }
+    void close_window() override {
+        shown = false;
+        closed = true;
+    }
+    void put_on_clipboard(std::string_view) override {}
+    std::optional<action> pop_up_menu(const control&, std::span<const menu_entry>) override {
+        return std::nullopt;
+    }
+    void start_timer(const timer&) override {}
+
+    void note(const control& c, property p, std::string_view t) {
+        seen[{id_of(form_of(id), c).slot, p}] = std::string(t);
+    }
+    std::string shows(control_id c, property p = property::text) const {
+        const auto found = seen.find({c.slot, p});
+        return found == seen.end() ? std::string() : found->second;
+    }
+};
+
+struct program final : front_end {
+    int alive = 0;
+    int made = 0;
+    std::vector<std::pair<window_id, std::string>> messages;
+    std::vector<std::string> links;
+    bool link_opens = true;
+    fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
+    session s{*this, services{
+                         .now = [] { return local_time{2001, 1, 29, 9, 5, 30}; },
+                         .show_message =
+                             [this](const window_port& over, const message& m) {
+                                 messages.emplace_back(static_cast<const fake_port&>(over).id,
+                                                       m.text);
+                             },
+                         .open_url =
+                             [this](const std::string& url) {
+                                 links.push_back(url);
+                                 return link_opens;
+                             },
+                         .launch_system_info = [] { return false; },
+                         .decimal_separator = ",",
+                         .annotate_name = {},
+                     }};
+
+    std::unique_ptr<window_port> create_window(window_id w) override {
+        ++made;
+        return std::make_unique<fake_port>(w, screen_rect{0, 0, 360, 180}, &alive);
+    }
+    std::string resource_string(int) const override { return "Kwarvex"; }
+
+    fake_port* owned(window_id w) const { return static_cast<fake_port*>(s.window_of(w)); }
+};
+
+TEST(session, makes_keeps_and_drops_the_owned_windows) {
+    program p;
+    p.s.start(p.main);
+    // The About window is made hidden with the main one, loaded, and the divider shown.
+    ASSERT_TRUE(p.owned(window_id::about));
+    EXPECT_EQ(p.made, 1);
+    EXPECT_FALSE(p.owned(window_id::about)->shown);
+    EXPECT_EQ(p.owned(window_id::about)->shows(ids::about::lbl_program), "Kwarvex");
+    EXPECT_EQ(p.main.shows(ids::main::opt_dz, property::checked), "1");
+    EXPECT_EQ(p.main.shows(ids::main::pic_dz, property::visible), "1");
+
+    // Shown beside the main window; asked again, only raised where the user left it.
+    p.s.perform(window_id::main, action::about);
+    fake_port* about = p.owned(window_id::about);
+    EXPECT_TRUE(about->shown);
+    EXPECT_EQ(about->frame(), (screen_rect{508, 50, 360, 180}));
+    about->move_to({700, 400});
+    p.s.perform(window_id::main, action::about);
+    EXPECT_EQ(about->frame(), (screen_rect{700, 400, 360, 180}));
+    EXPECT_EQ(p.made, 1);
+
+    // Closed by its button: forgotten at once, destroyed once the next event comes, as its
+    // own handler may still be running now.
+    p.s.perform(window_id::about, action::close);
+    EXPECT_TRUE(about->closed);
+    EXPECT_EQ(p.owned(window_id::about), nullptr);
+    EXPECT_EQ(p.alive, 2);
+    p.s.perform(window_id::main, action::tick);
+    EXPECT_EQ(p.alive, 1);
+
+    // Asked again: a new one, loaded and placed anew.
+    p.s.perform(window_id::main, action::about);
+    ASSERT_TRUE(p.owned(window_id::about));
+    EXPECT_EQ(p.made, 2);
+    EXPECT_EQ(p.owned(window_id::about)->frame().left, 508);
+}
+
+TEST(session, close_box_and_escape_do_what_the_table_says) {
+    program p;
+    p.s.start(p.main);
+    p.s.escape(window_id::main); // nothing
+    EXPECT_FALSE(p.main.closed);
+    p.s.perform(window_id::main, action::about);
+    p.s.escape(window_id::about);
+    EXPECT_EQ(p.owned(window_id::about), nullptr);
+    p.s.perform(window_id::main, action::about);
+    p.s.close_box(window_id::about);
+    EXPECT_EQ(p.owned(window_id::about), nullptr);
+
+    // The main window's close box ends the program: an About window, even hidden, goes too.
+    program q;
+    q.s.start(q.main);
+    fake_port* about = q.owned(window_id::about);
+    q.s.close_box(window_id::main);
+    EXPECT_TRUE(about->closed);
+    EXPECT_TRUE(q.main.closed);
+    EXPECT_EQ(q.s.window_of(window_id::main), nullptr);
+}
+
+struct placing {
+    std::string_view name;
+    int ppi;
+    screen_rect main;
+    screen_point expected; // where the About window goes; its own place: stays
+};
+
+class session_placing : public testing::TestWithParam<placing> {};
+
+TEST_P(session_placing, an_owned_window_beside_the_main_one_at_the_screens_scale) {
+    const placing& c = GetParam();
+    program p;
+    p.main.at = c.main;
+    p.main.ppi = c.ppi;
+    p.s.start(p.main);
+    p.owned(window_id::about)->ppi = c.ppi;
+    p.s.perform(window_id::main, action::about);
+    const screen_rect at = p.owned(window_id::about)->frame();
+    EXPECT_EQ((screen_point{at.left, at.top}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    session, session_placing,
+    testing::Values(placing{"right", 96, {100, 50, 400, 300}, {508, 50}},
+                    placing{"right_at_200_percent", 192, {100, 50, 400, 300}, {516, 50}},
+                    placing{"left_where_the_right_has_no_room", 96, {900, 50, 400, 300}, {532, 50}},
+                    placing{"stays_where_neither_fits", 96, {300, 50, 800, 300}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(session, a_service_that_fails_is_told_over_the_window_that_asked) {
+    program p;
+    p.s.start(p.main);
+    p.s.perform(window_id::main, action::about);
+    p.link_opens = false;
+    p.s.perform(window_id::about, action::write_mail);
+    p.s.perform(window_id::about, action::system_info);
+    ASSERT_EQ(p.links.size(), 1U);
+    EXPECT_EQ(p.links[0], mail_url());
+    EXPECT_EQ(p.messages, (std::vector<std::pair<window_id, std::string>>{
+                              {window_id::about, mail_failed().text},
+                              {window_id::about, system_info_unavailable().text}}));
+}
+
+} // namespace
+} // namespace kwarvex::ui
