@@ -1,13 +1,22 @@
 #pragma once
-// A non-negative whole number of up to 256 bits: enough to compare the distances of two
-// exact fractions built from 64-bit terms, on every target (32-bit Windows has no 128-bit
-// integer). Only what those comparisons need.
+// A non-negative whole number of up to 256 bits: enough to compare exact fractions built
+// from 64-bit terms, and the distances of two of them, on every target (32-bit Windows has
+// no 128-bit integer). Only what those comparisons need.
 
 #include <array>
 #include <compare>
 #include <cstdint>
 
 namespace kwarvex {
+
+// 10^n, for n from 0 to 19.
+constexpr std::uint64_t pow10(int n) {
+    std::uint64_t p = 1;
+    while (n-- > 0) {
+        p *= 10;
+    }
+    return p;
+}
 
 class big {
 public:
@@ -19,6 +28,13 @@ public:
     constexpr big times(std::uint64_t k) const {
         return times32(static_cast<std::uint32_t>(k))
             .plus(times32(static_cast<std::uint32_t>(k >> 32)).shifted32());
+    }
+    constexpr big times_pow10(int n) const {
+        big r = *this;
+        for (; n > 0; n -= 19) {
+            r = r.times(pow10(n < 19 ? n : 19));
+        }
+        return r;
     }
     constexpr big plus(const big& o) const {
         big r;

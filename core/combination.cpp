@@ -75,7 +75,8 @@ checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b) {
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,
                                         std::optional<combination> chosen,
                                         std::string_view separator) {
-    combination_outcome o{{zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}, std::nullopt};
+    combination_outcome o{
+        {zero_if_empty(p1_text), zero_if_empty(p2_text)}, nothing{}, std::nullopt};
     const unit u = unit_of(chosen);
     const auto p1 = parse_int32(o.inputs[0], separator, u);
     if (!p1) {
@@ -100,7 +101,8 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
         o.out = result{format_int(value.value)};
         o.exact = exact_combination(*chosen, p1.value, p2.value);
         o.values = {p1.value, p2.value};
-        o.rounded = {has_fraction(o.inputs[0], separator, u), has_fraction(o.inputs[1], separator, u)};
+        o.rounded = {has_fraction(o.inputs[0], separator, u),
+                     has_fraction(o.inputs[1], separator, u)};
     } else {
         o.out = failure{box::p3, *value.failure, u};
     }

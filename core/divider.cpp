@@ -28,7 +28,8 @@ divider_load load_of(std::int32_t uin, std::int32_t r1, long double r2, long dou
 divider_outcome divider_command(std::string_view uin_text, std::string_view uout_text,
                                 std::string_view r1_text, std::string_view separator) {
     divider_outcome o{{zero_if_empty(uin_text), zero_if_empty(uout_text), zero_if_empty(r1_text)},
-                      nothing{}, std::nullopt};
+                      nothing{},
+                      std::nullopt};
     const auto uin = parse_int16(o.inputs[0], separator, unit::volt);
     if (!uin) {
         o.out = failure{box::uin, *uin.failure, unit::volt};
@@ -58,11 +59,13 @@ divider_outcome divider_command(std::string_view uin_text, std::string_view uout
     const std::int32_t d = uout.value - uin.value;
     // Written from the exact quotient, so the 15 digits shown are never rounded twice.
     o.out = result{format_quotient(p, d, separator)};
-    o.used = divider_values{
-        uin.value, uout.value, r1.value, {product, uin.value - uout.value},
-        has_fraction(o.inputs[0], separator, unit::volt) ||
-            has_fraction(o.inputs[1], separator, unit::volt),
-        has_fraction(o.inputs[2], separator, unit::ohm)};
+    o.used = divider_values{uin.value,
+                            uout.value,
+                            r1.value,
+                            {product, uin.value - uout.value},
+                            has_fraction(o.inputs[0], separator, unit::volt) ||
+                                has_fraction(o.inputs[1], separator, unit::volt),
+                            has_fraction(o.inputs[2], separator, unit::ohm)};
     return o;
 }
 

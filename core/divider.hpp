@@ -26,8 +26,8 @@ struct divider_values {
 };
 
 struct divider_outcome {
-    std::array<std::string, 3> inputs; // Uin, Uout, R1 as their boxes must now show them
-    outcome out;                       // result for R2, the warning, or a failure
+    std::array<std::string, 3> inputs;  // Uin, Uout, R1 as their boxes must now show them
+    outcome out;                        // result for R2, the warning, or a failure
     std::optional<divider_values> used; // set with a result
 };
 

@@ -340,8 +340,7 @@ void round_to(digit_run& run, std::size_t kept) {
 
 } // namespace
 
-decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator,
-                              int digits_kept) {
+decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator, int digits_kept) {
     if (numerator == 0 || denominator == 0) {
         return {};
     }

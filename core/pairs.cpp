@@ -10,14 +10,6 @@ namespace {
 
 constexpr int decades_around = 3;
 
-std::uint64_t pow10u(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) {
-        p *= 10;
-    }
-    return p;
-}
-
 // A series value as a whole number of the search's unit, 10^(decade - 5): at most
 // 988·10^6, so sums and products of two stay far inside 64 bits.
 struct part {
@@ -38,15 +30,15 @@ public:
         const int d = decade_of(x);
         // x in units, exactly: p / q.
         const int shift = 5 - d;
-        p_ = shift >= 0 ? big(static_cast<std::uint64_t>(x.num)).times(pow10u(shift))
+        p_ = shift >= 0 ? big(static_cast<std::uint64_t>(x.num)).times(pow10(shift))
                         : big(static_cast<std::uint64_t>(x.num));
         q_ = shift >= 0 ? big(static_cast<std::uint64_t>(x.den))
-                        : big(static_cast<std::uint64_t>(x.den)).times(pow10u(-shift));
+                        : big(static_cast<std::uint64_t>(x.den)).times(pow10(-shift));
         x_ = static_cast<double>(x.num) / static_cast<double>(x.den) * std::pow(10.0, shift);
         for (int e = d - decades_around; e <= d + decades_around; ++e) {
             for (const std::int16_t m : series_values(s)) {
-                parts_.push_back({{m, e}, static_cast<std::uint64_t>(m) *
-                                              pow10u(e - d + decades_around)});
+                parts_.push_back(
+                    {{m, e}, static_cast<std::uint64_t>(m) * pow10(e - d + decades_around)});
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "series.hpp"
 
+#include "big.hpp"
 #include "numbers.hpp"
 
 #include <array>
@@ -7,43 +8,6 @@
 
 namespace kwarvex {
 namespace {
-
-// A non-negative whole number of up to 128 bits, just enough to compare the products of
-// an exact fraction's terms with series values exactly on every target (32-bit Windows
-// has no __int128).
-struct wide {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-
-    // this × k, for k below 2^32.
-    wide times(std::uint64_t k) const {
-        const std::uint64_t low_low = (low & 0xFFFFFFFFu) * k;
-        const std::uint64_t low_high = (low >> 32) * k;
-        const std::uint64_t sum = low_low + (low_high << 32);
-        const std::uint64_t carry = (low_high >> 32) + (sum < low_low ? 1 : 0);
-        return {high * k + carry, sum};
-    }
-    wide times_pow10(int n) const {
-        wide w = *this;
-        while (n-- > 0) {
-            w = w.times(10);
-        }
-        return w;
-    }
-    auto operator<=>(const wide&) const = default;
-};
-
-wide of(std::int64_t positive) {
-    return {0, static_cast<std::uint64_t>(positive)};
-}
-
-std::int64_t pow10(int n) {
-    std::int64_t p = 1;
-    while (n-- > 0) {
-        p *= 10;
-    }
-    return p;
-}
 
 // E192 as published; E96 is every second value of it and E48 every fourth.
 constexpr std::array<std::int16_t, 192> e192{
@@ -79,8 +43,8 @@ constexpr std::array<std::int16_t, 6> e6{100, 150, 220, 330, 470, 680};
 
 // The sign of v - x, on exact whole numbers: v = m·10^(e-2), x = num/den.
 int compare(standard_value v, rational x) {
-    wide left = of(x.den).times(static_cast<std::uint64_t>(v.mantissa));
-    wide right = of(x.num);
+    big left = big(static_cast<std::uint64_t>(x.den)).times(static_cast<std::uint64_t>(v.mantissa));
+    big right = static_cast<std::uint64_t>(x.num);
     const int shift = v.exponent - 2;
     if (shift >= 0) {
         left = left.times_pow10(shift);
@@ -155,10 +119,11 @@ neighbours nearest(e_series s, rational x) {
 // 2·num·100 against (m_below·10^low + m_above·10^high)·den.
 standard_value closest(const neighbours& n, rational x) {
     const int low = n.below.exponent;
-    const auto sum_mantissas = static_cast<std::uint64_t>(
-        n.below.mantissa + n.above.mantissa * pow10(n.above.exponent - low));
-    wide twice_x = of(x.num).times(200);
-    wide sum = of(x.den).times(sum_mantissas);
+    const std::uint64_t sum_mantissas =
+        static_cast<std::uint64_t>(n.below.mantissa) +
+        static_cast<std::uint64_t>(n.above.mantissa) * pow10(n.above.exponent - low);
+    big twice_x = big(static_cast<std::uint64_t>(x.num)).times(200);
+    big sum = big(static_cast<std::uint64_t>(x.den)).times(sum_mantissas);
     if (low >= 0) {
         sum = sum.times_pow10(low);
     } else {
@@ -175,7 +140,8 @@ double deviation(rational v, rational x) {
 
 rational as_rational(standard_value v) {
     const int shift = v.exponent - 2;
-    return shift >= 0 ? rational{v.mantissa * pow10(shift), 1} : rational{v.mantissa, pow10(-shift)};
+    const auto scale = static_cast<std::int64_t>(pow10(shift >= 0 ? shift : -shift));
+    return shift >= 0 ? rational{v.mantissa * scale, 1} : rational{v.mantissa, scale};
 }
 
 long double approximate(standard_value v) {

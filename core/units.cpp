@@ -106,8 +106,8 @@ std::string_view symbol_at(std::string_view text, unit u) {
 std::vector<std::string> notation_examples(unit u, std::string_view separator) {
     const unit_rules& r = rules_of(u);
     std::vector<std::string> out;
-    for (const std::string_view e : {r.example_plain, r.example_prefix, r.example_symbol,
-                                     r.example_code}) {
+    for (const std::string_view e :
+         {r.example_plain, r.example_prefix, r.example_symbol, r.example_code}) {
         if (e.empty()) {
             continue;
         }

@@ -22,15 +22,15 @@ struct prefix {
 };
 
 struct unit_rules {
-    int box_exponent;                      // the box's unit against the SI unit: µF is -6
+    int box_exponent;                          // the box's unit against the SI unit: µF is -6
     std::span<const std::string_view> symbols; // "Ω" (and the ohm sign), "V", "F", "H"; none: empty
-    std::span<const int> accepted;         // exponents of the prefixes a box takes
-    bool rkm_r;                            // "470R", "0R5": R marks the decimal place
-    std::span<const int> shown;            // exponents values are written with, smallest first
-    std::string_view example_plain;        // "12,5" with the separator in place of ','
-    std::string_view example_prefix;       // "4,7k"
-    std::string_view example_symbol;       // "4,7 kΩ"; empty without a symbol
-    std::string_view example_code;         // "4k7"
+    std::span<const int> accepted;             // exponents of the prefixes a box takes
+    bool rkm_r;                                // "470R", "0R5": R marks the decimal place
+    std::span<const int> shown;                // exponents values are written with, smallest first
+    std::string_view example_plain;            // "12,5" with the separator in place of ','
+    std::string_view example_prefix;           // "4,7k"
+    std::string_view example_symbol;           // "4,7 kΩ"; empty without a symbol
+    std::string_view example_code;             // "4k7"
 };
 
 const unit_rules& rules_of(unit u);
