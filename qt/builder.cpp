@@ -82,14 +82,24 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     return new QWidget(parent);
 }
 
+// A fixed text colour, or the palette's where the fixed one would not read on the
+// background it sits on (a dark palette). The window's palette is the one up to date when
+// it changes; its children follow it after.
+void set_fixed_text(QWidget* w, ui::colour fore) {
+    QPalette p = w->window()->palette();
+    const QRgb back = p.color(w->backgroundRole()).rgb() & 0xFFFFFF;
+    if (ui::readable(fore.rgb, back)) {
+        p.setColor(QPalette::WindowText, QColor::fromRgb(fore.rgb));
+    }
+    w->setPalette(p);
+}
+
 void set_colours(QWidget* w, const ui::control& c) {
     if (c.kind == ui::control_kind::separator || c.kind == ui::control_kind::result_box) {
         return; // they look their colours up as they paint
     }
     if (c.fore.is == ui::colour::kind::fixed) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, QColor::fromRgb(c.fore.rgb));
-        w->setPalette(p);
+        set_fixed_text(w, c.fore);
     } else if (c.fore.is == ui::colour::kind::system) {
         w->setForegroundRole(to_role(c.fore.system));
     }
@@ -136,6 +146,15 @@ built_form::built_form(QWidget* client, const ui::form& f)
     const std::vector<const ui::control*> stops = ui::tab_order(f);
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(widget(*stops[i - 1]), widget(*stops[i]));
+    }
+}
+
+void built_form::follow_palette() const {
+    for (const auto& [c, w] : widgets_) {
+        if (c->fore.is == ui::colour::kind::fixed && c->kind != ui::control_kind::separator &&
+            c->kind != ui::control_kind::result_box) {
+            set_fixed_text(w, c->fore);
+        }
     }
 }
 

@@ -20,6 +20,8 @@ public:
     // Builds every control of `f` under `client`, the window's client area.
     built_form(QWidget* client, const ui::form& f);
 
+    // The fixed text colours again, against the window's palette of now.
+    void follow_palette() const;
     // By the control's place in the table: nothing is looked up by name.
     QWidget* widget(const ui::control& c) const;
     // The widget of a control of that kind, as the class that kind is built with.

@@ -36,6 +36,7 @@ form_port::form_port(QWidget* window, QWidget* client, const ui::form& f, ui::se
     for (const auto& [c, w] : controls_.all()) {
         wire(*c, w);
     }
+    window_->installEventFilter(this);
 }
 
 // A control's native notification, once for every control of its kind.
@@ -80,6 +81,12 @@ void form_port::perform(const ui::control& c) {
 }
 
 bool form_port::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::PaletteChange) {
+            controls_.follow_palette();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const ui::control* c = controls_.control_of(static_cast<QWidget*>(watched));
     if (!c) {
         return QObject::eventFilter(watched, event);

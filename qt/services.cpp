@@ -33,6 +33,7 @@ ui::services system_services() {
                 return sysinfo::launch_system_info(*platform, *platform, *platform);
             },
         .decimal_separator = QLocale::system().decimalPoint().toStdString(),
+        .high_contrast = {},
         .annotate_name = {},
     };
 }

@@ -108,6 +108,8 @@ struct services {
     // True when the System Information tool was found and started.
     std::function<bool()> launch_system_info;
     std::string decimal_separator;
+    // The user's high-contrast scheme is on, where the toolkit does not follow it itself.
+    std::function<bool()> high_contrast;
     // Names a control for screen readers where its toolkit cannot by itself; false when
     // the system refuses. Empty: the toolkit names every control.
     std::function<bool(const window_port& w, const control& c, const std::string& name)>

@@ -47,6 +47,20 @@ struct colour {
     bool operator==(const colour&) const = default;
 };
 
+// Under a high-contrast scheme the fixed colours yield to the user's: a text or a line
+// drawn in one to the window text colour, a background to the window colour.
+constexpr colour in_scheme(colour c, bool is_background, bool high_contrast) {
+    if (!high_contrast || c.is != colour::kind::fixed) {
+        return c;
+    }
+    return colour::of(is_background ? system_colour::window : system_colour::window_text);
+}
+
+// The contrast ratio of two colours (0xRRGGBB), from 1 to 21, as WCAG 2 defines it.
+double contrast_ratio(std::uint32_t a, std::uint32_t b);
+// A text colour reads on that background: a ratio of at least 4.5 : 1.
+bool readable(std::uint32_t text, std::uint32_t background);
+
 inline constexpr colour blue = colour::fixed_rgb(0x0000FF);
 inline constexpr colour black = colour::fixed_rgb(0x000000);
 inline constexpr colour white = colour::fixed_rgb(0xFFFFFF);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <functional>
 
 namespace kwarvex::ui {
@@ -183,6 +184,28 @@ std::vector<const control*> tab_order(const form& f) {
     std::vector<const control*> stops = creation_order(f);
     std::erase_if(stops, [](const control* c) { return c->tab < 0; });
     return stops;
+}
+
+namespace {
+
+double luminance(std::uint32_t rgb) {
+    const auto channel = [](std::uint32_t v) {
+        const double c = static_cast<double>(v & 0xFF) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+} // namespace
+
+double contrast_ratio(std::uint32_t a, std::uint32_t b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool readable(std::uint32_t text, std::uint32_t background) {
+    return contrast_ratio(text, background) >= 4.5;
 }
 
 char accelerator(std::string_view caption) {

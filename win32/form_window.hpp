@@ -7,11 +7,10 @@
 
 #include "ui/contract.hpp"
 #include "ui/form.hpp"
+#include "win32/gdi.hpp"
 
-#include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 #include <windows.h>
 
@@ -99,8 +98,6 @@ private:
     // table's.
     std::optional<std::size_t> slot_of(const ui::control& c) const;
     control_window* find_id(int id);
-    HFONT font_for(const ui::font& f, bool bold);
-    HBRUSH brush_for(const ui::colour& c);
     ui::colour background_of(const control_window& c) const;
     void paint_picture(const DRAWITEMSTRUCT& item, const control_window& c);
     bool paint_result(control_window& c);
@@ -130,9 +127,8 @@ private:
     UINT dpi_ = 96;
     std::vector<control_window> controls_;
     std::vector<std::pair<const ui::menu_item*, int>> menu_ids_;
-    std::map<std::tuple<int, double, bool, bool>, HFONT> fonts_;
-    std::map<std::uint32_t, HBRUSH> brushes_;
-    std::map<int, HANDLE> pictures_; // loaded images by id, for this dpi
+    gdi_cache gdi_;
+    bool high_contrast_ = false; // the user's high-contrast scheme is on
 };
 
 } // namespace kwarvex::win32

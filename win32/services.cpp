@@ -73,6 +73,13 @@ ui::services system_services() {
                 }
                 return narrow(separator);
             }(),
+        .high_contrast =
+            [] {
+                HIGHCONTRASTW scheme{};
+                scheme.cbSize = sizeof scheme;
+                return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
+                       (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
+            },
         .annotate_name =
             [](const ui::window_port& w, const ui::control& c, const std::string& name) {
                 HWND window = static_cast<const form_window&>(w).control(c).hwnd;

@@ -57,6 +57,7 @@ struct fixture {
                     return tool_starts;
                 },
             .decimal_separator = separator.toStdString(),
+            .high_contrast = {},
             .annotate_name = {},
         });
     }

@@ -85,6 +85,7 @@ private slots:
     void schematics_follow_the_pixel_ratio();
     void standard_values_follow_the_result();
     void results_copy_and_open_their_table();
+    void fixed_colours_give_way_where_they_would_not_read();
     void long_run_of_ticks_leaks_nothing();
 };
 
@@ -668,19 +669,27 @@ void forms_test::standard_values_follow_the_result() {
     f.type("txt_uout", "5");
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
-    QCOMPARE(line(), to_qstring(ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",")->line));
+    QCOMPARE(
+        line(),
+        to_qstring(ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",")->line));
     f.type("txt_uin", "12,4");
     f.type("txt_uout", "4,5");
     f.type("txt_R1", "100");
     f.click("cmd_obliczdz");
-    QCOMPARE(line(), to_qstring(ui::divider_notes(kwarvex::divider_command("12,4", "4,5", "100", ","), ",")->line));
+    QCOMPARE(
+        line(),
+        to_qstring(
+            ui::divider_notes(kwarvex::divider_command("12,4", "4,5", "100", ","), ",")->line));
     QVERIFY(line().contains(QLatin1Char('\n'))); // the rounding notice, on its own line
     f.select_combination(0, 1);
     f.type("txt_p1", "1");
     f.type("txt_p2", "1");
     f.click("cmd_obliczp");
     QCOMPARE(f.find<QLabel>("lbl_stdp")->text(),
-             to_qstring(ui::combination_notes(kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","), ui::combination_at(0, 1), ",")->line));
+             to_qstring(ui::combination_notes(
+                            kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","),
+                            ui::combination_at(0, 1), ",")
+                            ->line));
     f.click("opt_dz");
     QVERIFY(!line().isEmpty());
     f.click("cmd_cleardz");
@@ -700,7 +709,8 @@ void forms_test::results_copy_and_open_their_table() {
     f.type("txt_uout", "5");
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
-    const ui::result_notes notes = *ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",");
+    const ui::result_notes notes =
+        *ui::divider_notes(kwarvex::divider_command("12", "5", "1000", ","), ",");
     QCOMPARE(f.find<QLabel>("lbl_stddz")->toolTip(), to_qstring(notes.whole));
     check_text_fits(f.window->centralWidget());
     auto* r2 = f.find<QLineEdit>("txt_R2");
@@ -725,7 +735,8 @@ void forms_test::results_copy_and_open_their_table() {
     QVERIFY(table && table->isVisible());
     QVERIFY(!QTest::currentTestFailed());
     check_realises(ui::table_form(), table);
-    auto* value = static_cast<QPushButton*>(widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
+    auto* value = static_cast<QPushButton*>(
+        widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
     QCOMPARE(value->text(), to_qstring(notes.table[1].value));
     QTest::mouseClick(value, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
@@ -742,19 +753,23 @@ void forms_test::results_copy_and_open_their_table() {
     f.type("txt_p2", "1");
     f.click("cmd_obliczp");
     f.click("cmd_tabp");
-    const ui::result_notes caps =
-        *ui::combination_notes(kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","),
-                               ui::combination_at(0, 1), ",");
+    const ui::result_notes caps = *ui::combination_notes(
+        kwarvex::combination_command("1", "1", ui::combination_at(0, 1), ","),
+        ui::combination_at(0, 1), ",");
     const ui::table_size narrow = ui::table_size_for(static_cast<int>(caps.table.size()), false);
-    QCOMPARE(table->size(), QSize(ui::twips_to_pixels(narrow.width), ui::twips_to_pixels(narrow.height)));
+    QCOMPARE(table->size(),
+             QSize(ui::twips_to_pixels(narrow.width), ui::twips_to_pixels(narrow.height)));
     const auto* port = static_cast<form_port*>(f.window->session().window_of(ui::window_id::table));
     for (const auto& [c, w] : port->controls().all()) {
-        QCOMPARE(w->geometry(), to_pixels(ui::placed(ui::table_form(), *c, narrow.width, narrow.height)));
+        QCOMPARE(w->geometry(),
+                 to_pixels(ui::placed(ui::table_form(), *c, narrow.width, narrow.height)));
         if (c->name == "lbl_tolerancja" || c->name == "lbl_obciazenie") {
             QVERIFY(!w->isVisibleTo(table)); // the divider's columns only
         }
     }
-    QCOMPARE(static_cast<QPushButton*>(widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 3), table))->text(),
+    QCOMPARE(static_cast<QPushButton*>(
+                 widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 3), table))
+                 ->text(),
              to_qstring(caps.table[3].value));
     QVERIFY(!table->findChild<QLabel*>("lbl_uwaga")->isVisibleTo(table));
     check_text_fits(table);
@@ -788,5 +803,28 @@ void forms_test::long_run_of_ticks_leaks_nothing() {
 }
 
 QTEST_MAIN(forms_test)
+
+// The clock's blue reads on a light window; on a dark palette it gives way to the
+// palette's text colour, and comes back with a light one.
+void forms_test::fixed_colours_give_way_where_they_would_not_read() {
+    fixture f;
+    f.show();
+    const auto clock = [&] {
+        return f.find<QLabel>("godzina")->palette().color(QPalette::WindowText);
+    };
+    const QPalette light = QApplication::palette();
+    QCOMPARE(clock(), QColor(Qt::blue));
+    QPalette dark = light;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(0x35, 0x35, 0x35));
+    }
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents(); // the change reaches the widgets as posted events
+    QCOMPARE(clock(), QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    QCOMPARE(clock(), QColor(Qt::blue));
+}
 
 #include "main_window_test.moc"

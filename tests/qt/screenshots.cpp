@@ -109,4 +109,3 @@ int main(int argc, char* argv[]) {
          "about");
     return saved ? 0 : 1;
 }
-

@@ -167,6 +167,22 @@ TEST(form, an_owned_window_goes_right_of_its_owner_else_left_else_stays) {
     }
 }
 
+TEST(form, colours_yield_to_the_users_where_they_must) {
+    // WCAG's own end points and its threshold.
+    EXPECT_DOUBLE_EQ(contrast_ratio(0x000000, 0xFFFFFF), 21.0);
+    EXPECT_DOUBLE_EQ(contrast_ratio(0x808080, 0x808080), 1.0);
+    EXPECT_TRUE(readable(0x0000FF, 0xEFEFEF));  // the clock's blue on a light face
+    EXPECT_FALSE(readable(0x0000FF, 0x353535)); // on a dark palette's window
+    EXPECT_FALSE(readable(0x767676 + 0x010101, 0xFFFFFF));
+    EXPECT_TRUE(readable(0x767676, 0xFFFFFF)); // the lightest grey that passes on white
+    // High contrast: fixed colours become the scheme's; system ones stay.
+    EXPECT_EQ(in_scheme(blue, false, true), colour::of(system_colour::window_text));
+    EXPECT_EQ(in_scheme(white, true, true), colour::of(system_colour::window));
+    EXPECT_EQ(in_scheme(blue, false, false), blue);
+    EXPECT_EQ(in_scheme(colour::of(system_colour::menu), true, true),
+              colour::of(system_colour::menu));
+}
+
 TEST(form, accelerator_is_the_letter_after_the_ampersand) {
     EXPECT_EQ(accelerator("&Oblicz"), 'O');
     EXPECT_EQ(accelerator("&kasuj"), 'K');

@@ -89,6 +89,7 @@ struct program final : front_end {
                              },
                          .launch_system_info = [] { return false; },
                          .decimal_separator = ",",
+                         .high_contrast = {},
                          .annotate_name = {},
                      }};
 

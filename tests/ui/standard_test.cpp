@@ -1,8 +1,8 @@
 // What a result says beyond its box, worded once for both front-ends.
-#include "ui/behaviour.hpp"
-#include "ui/standard.hpp"
 #include "core/numbers.hpp"
 #include "core/units.hpp"
+#include "ui/behaviour.hpp"
+#include "ui/standard.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -67,9 +67,9 @@ TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
                                          "Uout 4,999 V (-0,02 %)", pair.tolerance(), pair.load()}));
     // 3,9 kΩ || 24 kΩ = 936000/279 Ω.
     const exact_divider parallel{12, 4700, 936000, 279, 5};
-    EXPECT_EQ(n->table[3], (standard_row{"E24", "równolegle", "3,9 kΩ || 24 kΩ",
-                                         "Uout 4,998 V (-0,04 %)", parallel.tolerance(),
-                                         parallel.load()}));
+    EXPECT_EQ(n->table[3],
+              (standard_row{"E24", "równolegle", "3,9 kΩ || 24 kΩ", "Uout 4,998 V (-0,04 %)",
+                            parallel.tolerance(), parallel.load()}));
     const exact_divider fine{12, 4700, 3320, 1, 1};
     EXPECT_EQ(n->table[4].tolerance, fine.tolerance());
     EXPECT_EQ(n->table[4].series + " " + n->table[4].side + " " + n->table[4].value,
@@ -110,9 +110,9 @@ TEST(divider_notes, a_result_in_the_series_is_one_row_and_no_pair) {
     EXPECT_EQ(n->line, "E24: 100 Ω → 5 V");
     const exact_divider e24{10, 100, 100, 1, 5};
     const exact_divider e96{10, 100, 100, 1, 1};
-    EXPECT_EQ(n->table, (rows{{"E24", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e24.tolerance(), e24.load()},
-                              {"E96", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e96.tolerance(),
-                               e96.load()}}));
+    EXPECT_EQ(n->table,
+              (rows{{"E24", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e24.tolerance(), e24.load()},
+                    {"E96", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e96.tolerance(), e96.load()}}));
 }
 
 TEST(divider_notes, none_without_a_result) {

@@ -18,6 +18,7 @@ struct fakes {
     int launches = 0;
     bool tool_starts = true;
     std::string separator = ",";
+    bool high_contrast = false;
     std::map<HWND, std::string> names; // for screen readers, by window
     // The message box takes the activation while it is open, as a real one does.
     bool message_takes_focus = false;
@@ -47,6 +48,7 @@ struct fakes {
                     return tool_starts;
                 },
             .decimal_separator = separator,
+            .high_contrast = [this] { return high_contrast; },
             // Recorded, and refused as Wine refuses it: the windows work on without it.
             .annotate_name =
                 [this](const ui::window_port& w, const ui::control& c, const std::string& name) {

@@ -524,6 +524,41 @@ TEST_F(windows, follow_a_changed_system_colour) {
     }
 }
 
+// What the window tells a static control to draw its text in.
+COLORREF text_colour(HWND window, HWND control) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(control));
+    const COLORREF colour = GetTextColor(dc);
+    DeleteDC(dc);
+    return colour;
+}
+
+// In a high-contrast scheme the fixed colours give way to the user's: the clock's blue to
+// the window text colour, the schematic's grey and black to the window and text colours.
+TEST_F(windows, a_high_contrast_scheme_draws_in_the_users_colours) {
+    const int roles[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF were[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    const COLORREF scheme[] = {RGB(0, 0, 0), RGB(0xFF, 0xFF, 0)};
+    HWND clock = window->handle("godzina");
+    HWND schematic = window->handle("img_dz");
+    EXPECT_EQ(text_colour(window->hwnd(), clock), RGB(0, 0, 0xFF));
+    const COLORREF grey = painted(schematic, 2, 2);
+    EXPECT_NE(grey, scheme[0]);
+
+    f.high_contrast = true;
+    ASSERT_TRUE(SetSysColors(2, roles, scheme));
+    pump();
+    EXPECT_EQ(text_colour(window->hwnd(), clock), scheme[1]);
+    EXPECT_EQ(painted(schematic, 2, 2), scheme[0]);
+
+    f.high_contrast = false;
+    ASSERT_TRUE(SetSysColors(2, roles, were));
+    pump();
+    EXPECT_EQ(text_colour(window->hwnd(), clock), RGB(0, 0, 0xFF));
+    EXPECT_EQ(painted(schematic, 2, 2), grey);
+}
+
 // Focus needs windows on the display: these show theirs.
 class shown_windows : public windows {
 protected:
@@ -636,23 +671,27 @@ TEST_F(shown_windows, icons_and_tooltips_come_when_first_needed) {
     settle();
     HWND tips = tooltips_of(window->hwnd());
     ASSERT_NE(tips, nullptr);
-    const auto tools = [&] {
-        return std::count_if(window->controls().begin(), window->controls().end(),
-                             [](const control_window& c) { return c.has_tool; });
+    // What the tooltip control knows of, as a tool of its own.
+    const auto has_tool = [&](std::string_view name) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = window->hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(window->handle(name));
+        return SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
     };
-    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), tools());
-    for (const control_window& c : window->controls()) {
-        EXPECT_EQ(c.has_tool, !c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box)
-            << c.entry->name;
+    // The controls the table gives a tooltip, and the result boxes, which show one when
+    // their value is cut; not a unit, nor a note that has no tooltip yet.
+    for (const std::string_view name : {"txt_uin", "lbl_uin", "txt_R2", "txt_p3"}) {
+        EXPECT_TRUE(has_tool(name)) << name;
     }
+    EXPECT_FALSE(has_tool("lbl_V2"));
+    EXPECT_FALSE(has_tool("lbl_stddz"));
     // A tooltip given later gets its tool then.
-    ASSERT_FALSE(window->control("lbl_stddz").has_tool);
     type("txt_uin", "12,4");
     type("txt_uout", "4,5");
     type("txt_R1", "100");
     click("cmd_obliczdz");
-    EXPECT_TRUE(window->control("lbl_stddz").has_tool);
-    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), tools());
+    EXPECT_TRUE(has_tool("lbl_stddz"));
 }
 
 TEST(resources, load_by_their_numbers) {

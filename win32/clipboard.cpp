@@ -1,0 +1,47 @@
+// The clipboard, as UTF-8 text.
+#include "win32/form_window.hpp"
+#include "win32/text.hpp"
+
+#include <cstring>
+
+namespace kwarvex::win32 {
+
+void form_window::put_on_clipboard(std::string_view text) {
+    win32::put_on_clipboard(hwnd_, text);
+}
+
+bool put_on_clipboard(HWND owner, std::string_view text) {
+    const std::wstring wide_text = widen(text);
+    const std::size_t bytes = (wide_text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) {
+        return false;
+    }
+    std::memcpy(GlobalLock(memory), wide_text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!put) {
+        GlobalFree(memory);
+    }
+    return put;
+}
+
+std::string clipboard_text(HWND owner) {
+    std::string text;
+    if (OpenClipboard(owner)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+} // namespace kwarvex::win32

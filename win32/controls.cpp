@@ -1,0 +1,176 @@
+// The controls of a window: made from its table in the order ui/ gives, and found again
+// by their place in the table, their window or their id.
+#include "win32/form_window.hpp"
+#include "win32/text.hpp"
+#include "win32/window_classes.hpp"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace kwarvex::win32 {
+
+namespace {
+
+struct native_control {
+    const wchar_t* cls = WC_STATICW;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+};
+
+// The common control a kind of the table is made as, with its styles.
+native_control native(const ui::control& entry) {
+    native_control n;
+    n.style = WS_CHILD | WS_CLIPSIBLINGS | (entry.visible ? WS_VISIBLE : 0) |
+              (entry.tab >= 0 ? WS_TABSTOP : 0);
+    const DWORD align = entry.alignment == ui::align::right    ? SS_RIGHT
+                        : entry.alignment == ui::align::centre ? SS_CENTER
+                                                               : SS_LEFT;
+    switch (entry.kind) {
+    case ui::control_kind::option:
+        n.cls = WC_BUTTONW;
+        n.style |= BS_AUTORADIOBUTTON;
+        break;
+    case ui::control_kind::label:
+        n.style |= align | SS_NOTIFY | SS_NOPREFIX;
+        break;
+    case ui::control_kind::text_box:
+    case ui::control_kind::result_box:
+        n.cls = WC_EDITW;
+        n.ex_style |= WS_EX_CLIENTEDGE;
+        n.style |= ES_AUTOHSCROLL | (entry.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
+                   (entry.kind == ui::control_kind::result_box ? ES_READONLY : 0);
+        break;
+    case ui::control_kind::push_button:
+        n.cls = WC_BUTTONW;
+        n.style |= entry.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        break;
+    case ui::control_kind::drop_down:
+        n.cls = WC_COMBOBOXW;
+        n.style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+        break;
+    case ui::control_kind::panel:
+    case ui::control_kind::frame:
+        n.cls = container_class;
+        n.ex_style |= WS_EX_CONTROLPARENT;
+        n.style |= WS_CLIPCHILDREN;
+        break;
+    case ui::control_kind::picture:
+    case ui::control_kind::separator:
+        n.style |= SS_OWNERDRAW | SS_NOTIFY;
+        n.ex_style |= entry.sunken ? WS_EX_CLIENTEDGE : 0;
+        break;
+    }
+    return n;
+}
+
+} // namespace
+
+void form_window::create_controls() {
+    // By the place in the table, made in Tab order.
+    controls_.resize(form_.controls.size());
+    const control_window* previous = nullptr;
+    int id = first_control_id;
+    for (const ui::control* made : ui::creation_order(form_)) {
+        const ui::control& entry = *made;
+        HWND parent =
+            entry.parent.empty() ? hwnd_ : control(*ui::find_control(form_, entry.parent)).hwnd;
+        native_control n = native(entry);
+        // Every control starts a group but the second of a pair of options, so the arrow
+        // keys move within the pair and Tab lands on its checked option.
+        const bool joins_group = entry.kind == ui::control_kind::option && previous &&
+                                 previous->entry->kind == ui::control_kind::option;
+        if (!joins_group) {
+            n.style |= WS_GROUP;
+        } else {
+            n.style &= ~static_cast<DWORD>(WS_TABSTOP);
+        }
+        control_window c;
+        c.entry = &entry;
+        c.id = id++;
+        c.tooltip = widen(entry.tooltip);
+        // Made where it stays and in its font, so that nothing is moved or drawn twice.
+        const RECT r = pixels_of(entry);
+        c.hwnd = CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(),
+                                 n.style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
+                                 nullptr);
+        set_font_and_height(c, FALSE);
+        control_window& placed = controls_[ui::id_of(form_, entry).slot];
+        placed = std::move(c);
+        previous = &placed;
+    }
+    for (control_window& c : controls_) {
+        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
+        if (c.entry->kind == ui::control_kind::result_box) {
+            SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+        } else if (ui::is_box(c.entry->kind)) {
+            SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+        if (ui::is_box(c.entry->kind)) {
+            set_accessible_name(*c.entry, c.entry->accessible_name);
+        }
+    }
+}
+
+control_window& form_window::control(std::string_view name, int index) {
+    for (control_window& c : controls_) {
+        if (c.entry->name == name && (index < 0 || c.entry->index == index)) {
+            return c;
+        }
+    }
+    FatalAppExitW(0, widen("no control " + std::string(name)).c_str());
+    return controls_.front();
+}
+
+std::optional<std::size_t> form_window::slot_of(const ui::control& c) const {
+    const std::less<const ui::control*> before; // a total order, for any two pointers
+    const ui::control* table = form_.controls.data();
+    if (before(&c, table) || !before(&c, table + controls_.size())) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(&c - table);
+}
+
+control_window& form_window::control(const ui::control& c) {
+    if (const auto slot = slot_of(c)) {
+        return controls_[*slot];
+    }
+    FatalAppExitW(0, widen("not in this window: " + std::string(c.name)).c_str());
+    return controls_.front();
+}
+
+const control_window& form_window::control(const ui::control& c) const {
+    return const_cast<form_window*>(this)->control(c);
+}
+
+control_window& form_window::of_kind(const ui::control& c, ui::control_kind kind) {
+    if (c.kind != kind) {
+        FatalAppExitW(0, widen("not of the kind asked for: " + std::string(c.name)).c_str());
+    }
+    return control(c);
+}
+
+std::string_view form_window::name_of(HWND hwnd) {
+    const control_window* c = find(hwnd);
+    return c ? c->entry->name : std::string_view{};
+}
+
+control_window* form_window::find_id(int id) {
+    for (control_window& c : controls_) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+control_window* form_window::find(HWND hwnd) {
+    for (control_window& c : controls_) {
+        if (c.hwnd == hwnd) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace kwarvex::win32
