@@ -98,11 +98,11 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
     }
     const auto value = formula_for(*chosen)(p1.value, p2.value);
     if (value) {
-        o.out = result{format_int(value.value)};
+        o.out = result{format_int(value.value), {value.value, 1}};
         o.exact = exact_combination(*chosen, p1.value, p2.value);
         o.values = {p1.value, p2.value};
-        o.rounded = {has_fraction(o.inputs[0], separator, u),
-                     has_fraction(o.inputs[1], separator, u)};
+        o.rounded = {p1.rounded, p2.rounded};
+        o.typed = {p1.typed, p2.typed};
     } else {
         o.out = failure{box::p3, *value.failure, u};
     }

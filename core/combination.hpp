@@ -51,6 +51,7 @@ struct combination_outcome {
     std::optional<rational> exact;     // with a result: its value before rounding to whole units
     std::array<std::int32_t, 2> values{}; // with a result: the whole values it was computed from
     std::array<bool, 2> rounded{};        // which of them reading rounded
+    std::array<std::optional<rational>, 2> typed{}; // and what was typed, exactly
 };
 
 // The combination's exact value, before the result is rounded to whole units; a and b

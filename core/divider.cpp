@@ -58,14 +58,9 @@ divider_outcome divider_command(std::string_view uin_text, std::string_view uout
     const auto p = static_cast<std::int32_t>(-product);
     const std::int32_t d = uout.value - uin.value;
     // Written from the exact quotient, so the 15 digits shown are never rounded twice.
-    o.out = result{format_quotient(p, d, separator)};
-    o.used = divider_values{uin.value,
-                            uout.value,
-                            r1.value,
-                            {product, uin.value - uout.value},
-                            has_fraction(o.inputs[0], separator, unit::volt) ||
-                                has_fraction(o.inputs[1], separator, unit::volt),
-                            has_fraction(o.inputs[2], separator, unit::ohm)};
+    o.out = result{format_quotient(p, d, separator), {product, uin.value - uout.value}};
+    o.used = divider_values{uin.value,  uout.value, r1.value,   uin.rounded || uout.rounded,
+                            r1.rounded, uin.typed,  uout.typed, r1.typed};
     return o;
 }
 

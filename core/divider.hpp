@@ -15,14 +15,15 @@ namespace kwarvex {
 
 bool divider_input_ok(std::int16_t uin, std::int16_t uout, std::int32_t r1);
 
-// What a result was computed with: the whole numbers read, and R2 exactly.
+// What a result was computed with: the whole numbers read, whether reading rounded them,
+// and the values as typed.
 struct divider_values {
     std::int16_t uin;
     std::int16_t uout;
     std::int32_t r1;
-    rational r2;
     bool voltages_rounded; // Uin or Uout had a fraction that reading rounded away
     bool r1_rounded;       // and R1, in ohms
+    std::optional<rational> uin_typed, uout_typed, r1_typed;
 };
 
 struct divider_outcome {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <system_error>
 
 namespace kwarvex {
@@ -52,7 +53,31 @@ struct rounded_number {
     bool negative = false;
     bool had_fraction = false;              // a non-zero digit after the separator was rounded away
     std::optional<std::uint64_t> magnitude; // empty: too large for any width
+    std::optional<rational> exact;          // as typed; empty past 18 significant digits
 };
+
+// The digits int_digits.frac_digits as an exact fraction in lowest terms, where its terms
+// fit 64 bits.
+std::optional<rational> exact_of(std::string_view int_digits, std::string_view frac_digits,
+                                 bool negative) {
+    int_digits.remove_prefix(std::min(int_digits.find_first_not_of('0'), int_digits.size()));
+    frac_digits = frac_digits.substr(0, frac_digits.find_last_not_of('0') + 1);
+    if (int_digits.size() + frac_digits.size() > 18) {
+        return std::nullopt;
+    }
+    std::int64_t num = 0;
+    for (const std::string_view part : {int_digits, frac_digits}) {
+        for (const char c : part) {
+            num = num * 10 + (c - '0');
+        }
+    }
+    std::int64_t den = 1;
+    for (std::size_t i = 0; i < frac_digits.size(); ++i) {
+        den *= 10;
+    }
+    const std::int64_t common = num == 0 ? den : std::gcd(num, den);
+    return rational{(negative ? -num : num) / common, den / common};
+}
 
 // A number as written: its digits before and after the separator (or code letter), and
 // how far a prefix moves the decimal place.
@@ -134,6 +159,7 @@ std::optional<rounded_number> read_rounded(std::string_view text, std::string_vi
         int_digits = std::string_view(moved).substr(0, at);
         frac_digits = std::string_view(moved).substr(at);
     }
+    n.exact = exact_of(int_digits, frac_digits, n.negative);
     std::string_view significant(int_digits);
     significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
     if (significant.size() > max_int_digits) {
@@ -170,7 +196,10 @@ checked<T> parse_whole(std::string_view text, std::string_view separator, unit u
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
         return checked<T>::fail(failure_reason::out_of_range);
     }
-    return checked<T>::of(static_cast<T>(value));
+    checked<T> read = checked<T>::of(static_cast<T>(value));
+    read.rounded = n->had_fraction;
+    read.typed = n->exact;
+    return read;
 }
 
 // Writes significant digits (no trailing zeros, first digit non-zero) whose first digit
@@ -258,11 +287,6 @@ std::string format_real(double x, std::string_view separator) {
     decimal_digits d = fifteen_digits(x);
     strip_trailing_zeros(d.digits);
     return lay_out(d, separator);
-}
-
-bool has_fraction(std::string_view text, std::string_view separator, unit u) {
-    const auto n = read_rounded(text, separator, u);
-    return n && n->had_fraction;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 // whole number, ties to even, on its exact digits.
 
 #include "outcome.hpp"
+#include "rational.hpp"
 #include "units.hpp"
 
 #include <cstdint>
@@ -19,14 +20,17 @@
 
 namespace kwarvex {
 
-// A whole number, or the reason there is none.
+// A whole number, or the reason there is none. A number read from a text also says
+// whether reading rounded it, and what was typed, exactly.
 template <class T>
 struct checked {
     T value{};
     std::optional<failure_reason> failure; // set when there is no value
+    bool rounded = false;                  // a non-zero fraction was rounded away
+    std::optional<rational> typed;         // as typed; empty past 18 significant digits
 
-    static checked of(T v) { return {v, std::nullopt}; }
-    static checked fail(failure_reason why) { return {T{}, why}; }
+    static checked of(T v) { return {v, std::nullopt, false, std::nullopt}; }
+    static checked fail(failure_reason why) { return {T{}, why, false, std::nullopt}; }
     explicit operator bool() const { return !failure.has_value(); }
 };
 
@@ -46,12 +50,6 @@ std::string format_real(double x, std::string_view separator);
 std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
                             std::string_view separator);
 
-// An exact quantity num / den, den positive.
-struct rational {
-    std::int64_t num;
-    std::int64_t den;
-};
-
 // numerator / denominator to `digits` significant digits, rounded once on the exact value,
 // ties to even, laid out as format_real does.
 std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits,
@@ -70,9 +68,6 @@ decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator, 
 decimal_digits round_real(double x, int digits);
 // Laid out as format_real lays out its digits.
 std::string lay_out(const decimal_digits& d, std::string_view separator);
-
-// Whether the text is a number with a non-zero fraction, which reading it rounds away.
-bool has_fraction(std::string_view text, std::string_view separator, unit u = unit::none);
 
 inline constexpr std::string_view zero_text = "0";
 

@@ -2,6 +2,7 @@
 // What a calculator command hands back to the window: the input texts as they must now
 // stand in their boxes, and one outcome. Failures carry no wording; the window words them.
 
+#include "rational.hpp"
 #include "units.hpp"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ struct failure {
 
 struct result {
     std::string text;
+    // Its value, exactly: a divider's R2 before its digits are written, a combination's
+    // whole value.
+    rational value{0, 1};
     bool operator==(const result&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "core/numbers.hpp"
 #include "core/pairs.hpp"
 #include "core/series.hpp"
+#include "core/standard.hpp"
 #include "core/units.hpp"
 #include "ui/behaviour.hpp"
 
@@ -59,70 +60,27 @@ std::string plus_minus(int tenths, std::string_view separator) {
     return out + " %";
 }
 
-long double value_of(rational x) {
-    return static_cast<long double>(x.num) / static_cast<long double>(x.den);
+constexpr std::string_view join_name(connection_kind c) {
+    return c == connection_kind::series ? "szeregowo" : "równolegle";
 }
 
-long double distance(long double v, rational target) {
-    return std::fabs(v - value_of(target));
-}
-
-constexpr std::array<std::pair<connection_kind, std::string_view>, 2> joins{{
-    {connection_kind::series, "szeregowo"},
-    {connection_kind::parallel, "równolegle"},
-}};
-
-// The best pair of the series joined so, for elements of this kind: capacitors in parallel
-// add up as resistors in series do.
-part_pair pair_for(e_series s, rational x, connection_kind c, element_kind e) {
-    return best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
-}
-
-// What the line under a result offers from a series: the nearest part, or the nearest pair
-// where it comes nearer still. `part` is set for a single part.
-struct offer {
-    std::string text;
-    long double value;
-    std::optional<standard_value> part;
-};
-
-offer best_offer(e_series s, rational x, element_kind e, unit u, std::string_view separator) {
-    const standard_value one = closest(nearest(s, x), x);
-    offer best{quantity(one, u, separator), approximate(one), one};
-    for (const auto& [connection, side] : joins) {
-        const part_pair p = pair_for(s, x, connection, e);
-        if (distance(approximate(p), x) < distance(best.value, x)) {
-            best = {pair_text(p, connection, u, separator), approximate(p), std::nullopt};
-        }
+constexpr std::string_view side_name(const choice& c) {
+    switch (c.side) {
+    case choice_side::exact:
+        return "dokładnie";
+    case choice_side::below:
+        return "niżej";
+    case choice_side::above:
+        return "wyżej";
+    case choice_side::pair:
+        break;
     }
-    return best;
+    return join_name(c.connection);
 }
 
-// The rows of one series: the values on either side of x, or x itself; then the best pair
-// in series and in parallel, where it comes nearer than one part (otherwise it is one part
-// and another too large or too small to matter). `row(side, text, value, part)` words
-// each; `part` is set for a single part.
-template <class Row>
-void add_rows(std::vector<standard_row>& rows, e_series s, rational x, element_kind e, unit u,
-              std::string_view separator, const Row& row) {
-    const neighbours n = nearest(s, x);
-    const auto single = [&](standard_value v, std::string_view side) {
-        rows.push_back(row(side, quantity(v, u, separator), approximate(v), v));
-    };
-    if (n.below == n.above) {
-        single(n.below, "dokładnie");
-        return;
-    }
-    single(n.below, "niżej");
-    single(n.above, "wyżej");
-    const long double one = distance(approximate(closest(n, x)), x);
-    for (const auto& [connection, side] : joins) {
-        const part_pair p = pair_for(s, x, connection, e);
-        if (distance(approximate(p), x) < one) {
-            rows.push_back(
-                row(side, pair_text(p, connection, u, separator), approximate(p), std::nullopt));
-        }
-    }
+// "680 Ω", "3,3 kΩ + 56 Ω"
+std::string choice_text(const choice& c, unit u, std::string_view separator) {
+    return c.pair ? pair_text(*c.pair, c.connection, u, separator) : quantity(c.part, u, separator);
 }
 
 // The whole values the command used where reading rounded: "dla C1 5 μF".
@@ -134,33 +92,25 @@ std::string used_line(const std::vector<std::string>& parts) {
     return out;
 }
 
-// What a divider does with R2 = r2 from this series: the output, its range, the load.
-struct divider_row_maker {
-    std::int32_t uin, uout, r1;
-    std::string_view separator;
-
-    // exact_out: the output of a single part, exactly.
-    standard_row make(e_series s, std::string_view side, std::string value, long double r2,
-                      std::optional<rational> exact_out) const {
-        const int tenths = tolerance_tenths(s);
-        const divider_load l = load_of(uin, r1, r2, tenths / 1000.0L);
-        const std::string out = exact_out
-                                    ? format_fraction(exact_out->num, exact_out->den, 4, separator)
-                                    : volts(l.uout, separator);
-        const double off = exact_out ? deviation(*exact_out, {uout, 1}) : (l.uout - uout) / uout;
-        const auto watts = [&](double p) {
-            return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
-        };
-        return {std::string(series_name(s)),
-                std::string(side),
-                std::move(value),
-                "Uout " + out + " V (" + percent(off, separator) + ")",
-                volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
-                    plus_minus(tenths, separator),
-                "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " +
-                    watts(l.p1) + ", P2 " + watts(l.p2)};
-    }
-};
+// "Uout 4,857 V (-2,9 %)", its range at the series' tolerance, the current and the powers.
+standard_row divider_row(const series_choices& s, const choice& c, const divider_figures& f,
+                         std::string_view separator) {
+    const std::string out = f.exact_out
+                                ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
+                                : volts(f.uout, separator);
+    const auto watts = [&](double p) {
+        return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
+    };
+    const divider_load& l = f.load;
+    return {std::string(series_name(s.series)),
+            std::string(side_name(c)),
+            choice_text(c, unit::ohm, separator),
+            "Uout " + out + " V (" + percent(f.off, separator) + ")",
+            volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
+                plus_minus(f.tolerance_tenths, separator),
+            "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " + watts(l.p1) +
+                ", P2 " + watts(l.p2)};
+}
 
 } // namespace
 
@@ -170,19 +120,19 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         return std::nullopt;
     }
     const divider_values& used = *o.used;
-    const rational r2 = used.r2;
-    const divider_row_maker maker{used.uin, used.uout, used.r1, separator};
     result_notes notes;
     notes.subject = "R2";
     notes.divider = true;
+    const std::array<series_choices, 2> table{
+        choices_near(e_series::e24, r->value, element_kind::resistors),
+        choices_near(e_series::e96, r->value, element_kind::resistors)};
 
-    const offer best = best_offer(e_series::e24, r2, element_kind::resistors, unit::ohm, separator);
-    std::string out = volts(load_of(used.uin, used.r1, best.value, 0).uout, separator);
-    if (best.part) {
-        const rational exact_out = divider_output(used.uin, used.r1, *best.part);
-        out = format_fraction(exact_out.num, exact_out.den, 4, separator);
-    }
-    notes.line = "E24: " + best.text + " → " + out + " V";
+    const choice& best = table[0].nearest;
+    const divider_figures f = figures_of(used, e_series::e24, best);
+    notes.line = "E24: " + choice_text(best, unit::ohm, separator) + " → " +
+                 (f.exact_out ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
+                              : volts(f.uout, separator)) +
+                 " V";
     std::vector<std::string> rounded;
     if (used.voltages_rounded) {
         rounded.push_back("Uin " + std::to_string(used.uin) + " V");
@@ -197,20 +147,32 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         notes.line += "\n" + notes.used;
     }
     notes.whole = notes.line;
-
-    for (const e_series s : {e_series::e24, e_series::e96}) {
-        add_rows(notes.table, s, r2, element_kind::resistors, unit::ohm, separator,
-                 [&](std::string_view side, std::string text, long double value,
-                     std::optional<standard_value> part) {
-                     return maker.make(s, side, std::move(text), value,
-                                       part
-                                           ? std::optional(divider_output(used.uin, used.r1, *part))
-                                           : std::nullopt);
-                 });
+    for (const series_choices& s : table) {
+        for (const choice& c : s.rows) {
+            notes.table.push_back(divider_row(s, c, figures_of(used, s.series, c), separator));
+        }
     }
-    notes.with_unit = format_quantity(r2.num, r2.den, unit::ohm, 15, separator);
+    notes.with_unit = format_quantity(r->value.num, r->value.den, unit::ohm, 15, separator);
     return notes;
 }
+
+namespace {
+
+// The exact value when whole units changed it, else the nearest part or pair of `near`.
+std::string combination_line(rational exact, const series_choices& near, unit u,
+                             std::string_view separator) {
+    if (exact.den != 1) {
+        // Six digits are what fits beside the result; "dokładnie" only when they are exact.
+        const std::string shown = format_fraction(exact.num, exact.den, 6, separator);
+        const bool whole_truth = shown == format_fraction(exact.num, exact.den, 18, separator);
+        return (whole_truth ? "dokładnie " : "około ") +
+               format_quantity(exact.num, exact.den, u, 6, separator);
+    }
+    return std::string(series_name(near.series)) + ": " + choice_text(near.nearest, u, separator) +
+           " (" + percent(near.nearest.off, separator) + ")";
+}
+
+} // namespace
 
 std::optional<result_notes> combination_notes(const combination_outcome& o,
                                               std::optional<combination> chosen,
@@ -223,24 +185,19 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     const unit u = unit_of(chosen);
     const rational exact = *o.exact;
     const bool resistors = chosen->element == element_kind::resistors;
-    const e_series near = resistors ? e_series::e24 : e_series::e12;
-    const auto off = [&](long double v) {
-        return percent(static_cast<double>((v - value_of(exact)) / value_of(exact)), separator);
-    };
+    const std::array<e_series, 2> series = resistors ? std::array{e_series::e24, e_series::e96}
+                                                     : std::array{e_series::e6, e_series::e12};
+    const std::array<series_choices, 2> table{choices_near(series[0], exact, chosen->element),
+                                              choices_near(series[1], exact, chosen->element)};
+    // The line offers E24 for resistors, E12 for the rest.
+    const series_choices& near = resistors ? table[0] : table[1];
+
     result_notes notes;
     notes.subject = std::string(row->names[2]);
-    notes.with_unit = format_quantity(std::stoll(r->text), 1, u, 15, separator);
+    notes.with_unit = format_quantity(r->value.num, r->value.den, u, 15, separator);
+    notes.line = combination_line(exact, near, u, separator);
     if (exact.den != 1) {
-        // Six digits are what fits beside the result; "dokładnie" only when they are exact.
-        const std::string shown = format_fraction(exact.num, exact.den, 6, separator);
-        const bool whole_truth = shown == format_fraction(exact.num, exact.den, 18, separator);
-        notes.line = (whole_truth ? "dokładnie " : "około ") +
-                     format_quantity(exact.num, exact.den, u, 6, separator);
         notes.with_unit += " (" + notes.line + ")";
-    } else {
-        const offer best = best_offer(near, exact, chosen->element, u, separator);
-        notes.line =
-            std::string(series_name(near)) + ": " + best.text + " (" + off(best.value) + ")";
     }
     std::vector<std::string> rounded;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -257,20 +214,15 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         notes.whole += "\n" + notes.used;
         notes.line = notes.used;
     }
-
-    const std::array<e_series, 2> table = resistors ? std::array{e_series::e24, e_series::e96}
-                                                    : std::array{e_series::e6, e_series::e12};
-    for (const e_series s : table) {
-        add_rows(notes.table, s, exact, chosen->element, u, separator,
-                 [&](std::string_view side, std::string text, long double value,
-                     std::optional<standard_value>) {
-                     return standard_row{std::string(series_name(s)),
-                                         std::string(side),
-                                         std::move(text),
-                                         off(value),
-                                         {},
-                                         {}};
-                 });
+    for (const series_choices& s : table) {
+        for (const choice& c : s.rows) {
+            notes.table.push_back({std::string(series_name(s.series)),
+                                   std::string(side_name(c)),
+                                   choice_text(c, u, separator),
+                                   percent(c.off, separator),
+                                   {},
+                                   {}});
+        }
     }
     return notes;
 }

@@ -31,7 +31,8 @@ void form_window::register_classes(HINSTANCE inst) {
     form.lpfnWndProc = window_proc;
     form.hInstance = inst;
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The colour index, not a brush: it is the face colour of the moment, whatever changes it.
+    form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     form.lpszClassName = form_class;
     RegisterClassExW(&form);
     WNDCLASSEXW container = form;

@@ -34,8 +34,7 @@ class combination_table : public testing::TestWithParam<combination_case> {};
 
 TEST_P(combination_table, combines_or_says_why_not) {
     const combination_case& c = GetParam();
-    const combination_outcome o =
-        combination_command(c.p1, c.p2, chosen(c.pol, c.elem), pl);
+    const combination_outcome o = combination_command(c.p1, c.p2, chosen(c.pol, c.elem), pl);
     EXPECT_EQ(o.inputs, c.boxes_after);
     EXPECT_EQ(show(o.out), c.outcome);
 }
@@ -83,7 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         combination_case{"2147483647", "1", parallel, capacitors, {"2147483647", "1"}, "p3:range"},
         // Invalid numbers are found before the sign test and before the selection.
         combination_case{"-5", "x", -1, -1, {"-5", "x"}, "p2:NaN"}));
-
 
 TEST(exact_combination, is_the_value_before_whole_units) {
     using enum connection_kind;

@@ -154,13 +154,23 @@ TEST(format_int, plain_digits) {
 namespace kwarvex::test {
 namespace {
 
-TEST(has_fraction, only_for_a_non_zero_fraction_that_reading_rounds_away) {
-    EXPECT_TRUE(has_fraction("12,4", pl));
-    EXPECT_TRUE(has_fraction(" -0,5 ", pl));
-    EXPECT_FALSE(has_fraction("12", pl));
-    EXPECT_FALSE(has_fraction("12,000", pl));
-    EXPECT_FALSE(has_fraction("12.4", pl)); // not a number here
-    EXPECT_FALSE(has_fraction("abc", pl));
+// What reading says beyond the whole number: whether it rounded a fraction away, and the
+// value as typed, exactly, in lowest terms.
+TEST(reading, says_what_it_rounded_and_what_was_typed) {
+    const auto read = [](std::string_view text) { return parse_int32(text, pl); };
+    EXPECT_TRUE(read("12,4").rounded);
+    EXPECT_EQ(read("12,4").typed, (rational{62, 5}));
+    EXPECT_TRUE(read(" -0,5 ").rounded);
+    EXPECT_EQ(read(" -0,5 ").typed, (rational{-1, 2}));
+    EXPECT_FALSE(read("12").rounded);
+    EXPECT_FALSE(read("12,000").rounded);
+    EXPECT_EQ(read("12,000").typed, (rational{12, 1}));
+    EXPECT_EQ(read("0").typed, (rational{0, 1}));
+    EXPECT_FALSE(read("12.4")); // not a number here
+    // Eighteen significant digits are kept exactly; more are not.
+    EXPECT_EQ(read("1,23456789012345678").typed, (rational{61728394506172839, 50000000000000000}));
+    EXPECT_FALSE(read("1,234567890123456789").typed);
+    EXPECT_TRUE(read("1,234567890123456789").rounded);
 }
 
 TEST(format_fraction, rounds_once_to_the_digits_asked_for) {

@@ -4,7 +4,6 @@
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace kwarvex {
@@ -42,7 +41,8 @@ int decade(const mpq_class& x) {
 
 // Nearest; then the lower value; then the smaller larger part.
 part_pair oracle(e_series s, rational target, joined how) {
-    const mpq_class x(mpz_class(static_cast<long>(target.num)), mpz_class(static_cast<long>(target.den)));
+    const mpq_class x(mpz_class(static_cast<long>(target.num)),
+                      mpz_class(static_cast<long>(target.den)));
     const int d = decade(x);
     std::vector<standard_value> values;
     for (int e = d - 3; e <= d + 3; ++e) {
@@ -58,8 +58,7 @@ part_pair oracle(e_series s, rational target, joined how) {
             const mpq_class dist = abs(v - x);
             bool take = best_distance < 0 || dist < best_distance;
             if (!take && dist == best_distance) {
-                take = v < best_value ||
-                       (v == best_value && exact(values[j]) < exact(best.larger));
+                take = v < best_value || (v == best_value && exact(values[j]) < exact(best.larger));
             }
             if (take) {
                 best = {values[i], values[j], how};
@@ -73,9 +72,18 @@ part_pair oracle(e_series s, rational target, joined how) {
 
 TEST(best_pair, matches_every_pair_weighed_exactly) {
     const std::vector<rational> targets{
-        {23500, 7},   // R2 for Uin 12, Uout 5, R1 4700
-        {1, 2},       {300, 1}, {9999, 1}, {10001, 10}, {4700, 1}, {1, 65534},
-        {2147483647, 1}, {33, 1}, {7, 3}, {1000, 1}, {99, 100},
+        {23500, 7}, // R2 for Uin 12, Uout 5, R1 4700
+        {1, 2},
+        {300, 1},
+        {9999, 1},
+        {10001, 10},
+        {4700, 1},
+        {1, 65534},
+        {2147483647, 1},
+        {33, 1},
+        {7, 3},
+        {1000, 1},
+        {99, 100},
         {4611686014132420609LL, 4294967294LL}, // the largest parallel pair of whole values
     };
     for (const rational& x : targets) {

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 using namespace kwarvex;
@@ -145,5 +146,18 @@ int main(int argc, char* argv[]) {
     owned(window.table(), "win-table-capacitors");
     window.perform(ui::action::about);
     owned(window.about(), "win-about");
+    // A high-contrast scheme, as "High Contrast Black" sets it.
+    const int roles[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT, COLOR_BTNFACE,  COLOR_BTNTEXT,
+                         COLOR_HIGHLIGHT, COLOR_MENU,       COLOR_SCROLLBAR};
+    const COLORREF scheme[] = {RGB(0, 0, 0),          RGB(0xFF, 0xFF, 0xFF), RGB(0, 0, 0),
+                               RGB(0xFF, 0xFF, 0xFF), RGB(0, 0xFF, 0xFF),    RGB(0, 0, 0),
+                               RGB(0, 0, 0)};
+    f.high_contrast = true;
+    SetSysColors(static_cast<int>(std::size(roles)), roles, scheme);
+    SendMessageW(window.about()->hwnd(), WM_CLOSE, 0, 0);
+    d.click("opt_dz");
+    save(window.hwnd(), "win-divider-high-contrast");
+    window.perform(ui::action::about);
+    owned(window.about(), "win-about-high-contrast");
     return 0;
 }
