@@ -1,5 +1,6 @@
 // Run: build/bench/core_bench   (see README for the figures measured)
 #include "core/combination.hpp"
+#include "core/design.hpp"
 #include "core/divider.hpp"
 #include "core/pairs.hpp"
 
@@ -42,6 +43,17 @@ void best_pairs_e192(benchmark::State& state) {
     }
 }
 BENCHMARK(best_pairs_e192)->Unit(benchmark::kMicrosecond);
+
+// The whole design for one "Oblicz": E12, E24 and E96, two and three parts, 12 V to 3,3 V
+// over 10 kΩ.
+void divider_design(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
+            benchmark::DoNotOptimize(design_divider(s, {12, 1}, {33, 10}, {10000, 1}));
+        }
+    }
+}
+BENCHMARK(divider_design)->Unit(benchmark::kMicrosecond);
 
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;

@@ -29,6 +29,20 @@ public:
         return times32(static_cast<std::uint32_t>(k))
             .plus(times32(static_cast<std::uint32_t>(k >> 32)).shifted32());
     }
+    // this × o; the product must fit.
+    constexpr big times(const big& o) const {
+        big r;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (o.limbs_[i] != 0) {
+                big step = times32(o.limbs_[i]);
+                for (std::size_t k = 0; k < i; ++k) {
+                    step = step.shifted32();
+                }
+                r = r.plus(step);
+            }
+        }
+        return r;
+    }
     constexpr big times_pow10(int n) const {
         big r = *this;
         for (; n > 0; n -= 19) {

@@ -10,7 +10,7 @@ bool divider_input_ok(std::int16_t uin, std::int16_t uout, std::int32_t r1) {
     return uin > 0 && uout > 0 && r1 > 0 && uin > uout;
 }
 
-divider_load load_of(std::int32_t uin, std::int32_t r1, long double r2, long double tolerance) {
+divider_load load_of(long double uin, long double r1, long double r2, long double tolerance) {
     const long double u = uin;
     const long double low = 1 - tolerance;
     const long double high = 1 + tolerance;

@@ -42,7 +42,7 @@ struct divider_load {
     double p2;        // W, in R2
 };
 // `tolerance` is a fraction: 0.05 for 5 %. uin, r1 and r2 positive.
-divider_load load_of(std::int32_t uin, std::int32_t r1, long double r2, long double tolerance);
+divider_load load_of(long double uin, long double r1, long double r2, long double tolerance);
 
 // What a small resistor takes; more than this is marked.
 inline constexpr double power_rating = 0.25;

@@ -137,6 +137,10 @@ effect show_table(main_state& state, control_id control) {
     }
     // Filled and sized while hidden, then shown.
     e.steps.emplace_back(open_window{window_id::table, false, false});
+    state.design_copies.clear();
+    for (const design_row& d : notes->design) {
+        state.design_copies.push_back(d.copy);
+    }
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
     }
@@ -292,7 +296,13 @@ effect owned_action(action a, main_state& state, const reader& r, const source& 
     case action::system_info:
         return {{request::start_system_info}};
     case action::copy_value: {
-        const std::string value = r.text(from.control);
+        // A design copies its whole line; a value, what its button says.
+        const int row = control_at(from.control).index;
+        const bool design = control_at(from.control).name == control_at(tw::cmd_projekt[0]).name;
+        const std::string value =
+            design && static_cast<std::size_t>(row) < state.design_copies.size()
+                ? state.design_copies[static_cast<std::size_t>(row)]
+                : r.text(from.control);
         return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
     }
     default:
@@ -390,6 +400,14 @@ std::vector<change> table_texts(const result_notes& notes) {
         put(tw::lbl_opis[at], r.detail, row != nullptr);
         put(tw::lbl_tolerancja[at], r.tolerance, row && notes.divider);
         put(tw::lbl_obciazenie[at], r.load, row && notes.divider);
+    }
+    put(tw::lbl_projekt, notes.design_heading, !notes.design.empty());
+    for (std::size_t i = 0; i < design_row_count; ++i) {
+        const design_row* d = i < notes.design.size() ? &notes.design[i] : nullptr;
+        put(tw::lbl_pseria[i], d ? d->series : "", d != nullptr);
+        put(tw::cmd_projekt[i], d ? d->value : "", d != nullptr);
+        put(tw::lbl_pwynik[i], d ? d->output : "", d != nullptr);
+        put(tw::lbl_pobciazenie[i], d ? d->load : "", d != nullptr);
     }
     put(tw::lbl_uwaga, notes.divider ? std::string(divider_footnote) : "", notes.divider);
     out.push_back(write(tw::lbl_skopiowano, {}));

@@ -160,7 +160,8 @@ struct main_state {
     const presentation_row* shown = nullptr;
     std::optional<result_notes> divider_notes;
     std::optional<result_notes> combination_notes;
-    bool program_bold = false; // the About window's program line
+    bool program_bold = false;              // the About window's program line
+    std::vector<std::string> design_copies; // what each design button of the table copies
 };
 
 // What an action reads from the windows and the system.

@@ -106,6 +106,15 @@ KWARVEX_TABLE_ROWS(cmd_wartosc);
 KWARVEX_TABLE_ROWS(lbl_opis);
 KWARVEX_TABLE_ROWS(lbl_tolerancja);
 KWARVEX_TABLE_ROWS(lbl_obciazenie);
+#define KWARVEX_DESIGN_ROWS(name)                                                                  \
+    inline constexpr std::array<control_id, design_row_count> name =                               \
+        detail::find_ids<design_row_count>(window_id::table, tables::table_controls, #name)
+KWARVEX_TABLE(lbl_projekt);
+KWARVEX_DESIGN_ROWS(lbl_pseria);
+KWARVEX_DESIGN_ROWS(cmd_projekt);
+KWARVEX_DESIGN_ROWS(lbl_pwynik);
+KWARVEX_DESIGN_ROWS(lbl_pobciazenie);
+#undef KWARVEX_DESIGN_ROWS
 KWARVEX_TABLE(lbl_uwaga);
 KWARVEX_TABLE(lbl_skopiowano);
 #undef KWARVEX_TABLE

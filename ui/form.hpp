@@ -226,6 +226,8 @@ const form& table_form();
 // The table window's rows: as many as the most a result can have (two series, each with
 // two values and two pairs).
 inline constexpr int table_row_count = 8;
+// And a divider's designs from the series: E12, E24 and E96, of two and of three parts.
+inline constexpr int design_row_count = 6;
 
 // The table window's client area for this many rows, in twips: narrow for a combination,
 // wide with the divider's columns and their footnote.

@@ -73,7 +73,7 @@ const form& table_form() {
 table_size table_size_for(int rows, bool divider) {
     const int missing = std::max(0, table_row_count - rows) * table_row_pitch;
     return {divider ? table_wide_width : table_narrow_width,
-            table_full_height - missing - (divider ? 0 : table_footnote_height)};
+            table_full_height - missing - (divider ? 0 : table_footnote_height + design_height)};
 }
 
 const form& form_of(window_id w) {

@@ -1,5 +1,6 @@
 #include "ui/standard.hpp"
 
+#include "core/design.hpp"
 #include "core/divider.hpp"
 #include "core/numbers.hpp"
 #include "core/pairs.hpp"
@@ -92,15 +93,16 @@ std::string used_line(const std::vector<std::string>& parts) {
     return out;
 }
 
+std::string watts(double p, std::string_view separator) {
+    return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
+}
+
 // "Uout 4,857 V (-2,9 %)", its range at the series' tolerance, the current and the powers.
 standard_row divider_row(const series_choices& s, const choice& c, const divider_figures& f,
                          std::string_view separator) {
     const std::string out = f.exact_out
                                 ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
                                 : volts(f.uout, separator);
-    const auto watts = [&](double p) {
-        return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
-    };
     const divider_load& l = f.load;
     return {std::string(series_name(s.series)),
             std::string(side_name(c)),
@@ -108,8 +110,60 @@ standard_row divider_row(const series_choices& s, const choice& c, const divider
             "Uout " + out + " V (" + percent(f.off, separator) + ")",
             volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
                 plus_minus(f.tolerance_tenths, separator),
-            "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " + watts(l.p1) +
-                ", P2 " + watts(l.p2)};
+            "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " +
+                watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
+}
+
+// "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
+std::string leg_text(const leg& l, std::string_view separator) {
+    if (!l.second) {
+        return quantity(l.part, unit::ohm, separator);
+    }
+    return pair_text({*l.second, l.part, l.how},
+                     l.how == joined::series ? connection_kind::series : connection_kind::parallel,
+                     unit::ohm, separator);
+}
+
+std::string typed_volts(rational v, std::string_view separator) {
+    return format_fraction(v.num, v.den, 15, separator) + " V";
+}
+
+// The best designs of E12, E24 and E96 at the voltages as typed, scaled to R1 as typed.
+void add_designs(result_notes& notes, const divider_values& used, std::string_view separator) {
+    if (!used.uin_typed || !used.uout_typed || !used.r1_typed) {
+        return;
+    }
+    const rational uin = *used.uin_typed, uout = *used.uout_typed;
+    for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
+        const divider_designs found = design_divider(s, uin, uout, *used.r1_typed);
+        for (const auto& [d, parts] :
+             {std::pair{found.two, "2 części"}, {found.three, "3 części"}}) {
+            if (!d) {
+                continue;
+            }
+            const design_figures f = figures_of(*d, s, uin, uout);
+            const std::string r1 = leg_text(d->r1, separator), r2 = leg_text(d->r2, separator);
+            const std::string out =
+                "Uout " + volts(f.uout, separator) + " V (" + percent(f.off, separator) + ")";
+            notes.design.push_back(
+                {std::string(series_name(s)) + ", " + parts, "R1 " + r1 + ", R2 " + r2,
+                 out + "\n" + volts(f.load.uout_low, separator) + "–" +
+                     volts(f.load.uout_high, separator) + " V przy " +
+                     plus_minus(f.tolerance_tenths, separator),
+                 "I " + format_quantity(f.load.current, unit::ampere, 3, separator) + "\nP1 " +
+                     watts(f.load.p1, separator) + ", P2 " + watts(f.load.p2, separator),
+                 "R1 = " + r1 + ", R2 = " + r2 + ": " + out});
+        }
+    }
+    if (notes.design.empty()) {
+        return;
+    }
+    notes.design_heading = "Dzielnik z części szeregu";
+    if (used.voltages_rounded) {
+        notes.design_heading +=
+            ", dla Uin " + typed_volts(uin, separator) + ", Uout " + typed_volts(uout, separator);
+    }
+    notes.design_heading += ":";
 }
 
 } // namespace
@@ -153,6 +207,7 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         }
     }
     notes.with_unit = format_quantity(r->value.num, r->value.den, unit::ohm, 15, separator);
+    add_designs(notes, used, separator);
     return notes;
 }
 

@@ -27,6 +27,16 @@ struct standard_row {
     bool operator==(const standard_row&) const = default;
 };
 
+// One design of the divider's section: R1′ and R2′ from a series, at the voltages as typed.
+struct design_row {
+    std::string series; // "E24, 2 części"
+    std::string value;  // "R1 10 kΩ, R2 3,3 kΩ + 470 Ω"
+    std::string output; // Uout′ with its deviation, then its range at the series' tolerance
+    std::string load;   // the current, then the power in each leg
+    std::string copy;   // what a click copies: "R1 = 10 kΩ, R2 = 3,9 kΩ: Uout 3,371 V (+2,2 %)"
+    bool operator==(const design_row&) const = default;
+};
+
 struct result_notes {
     std::string subject;             // what the result is: "R2", "Cx"
     std::string line;                // shown with the result at once; may hold two lines
@@ -35,6 +45,8 @@ struct result_notes {
     std::vector<standard_row> table; // one click away
     std::string with_unit;           // "Kopiuj z jednostką": "714,285714285714 Ω"
     bool divider = false;            // the table has the tolerance and load columns
+    std::string design_heading;      // the divider's designs, and for which voltages
+    std::vector<design_row> design;
 };
 
 // The marks the divider's table explains under its rows.

@@ -209,14 +209,36 @@ constexpr control table_row_value(int row) {
         .performs(action::copy_value);
 }
 
-// The narrow window shows the first three columns; a divider's table all five.
+// The divider's design section under the rows: a heading, then one row per design: the
+// series and the parts it takes, R1′ and R2′ (a button that copies the design), Uout′ with
+// its range, and the load, each of two lines.
+inline constexpr int design_top = table_row_top + table_row_count * table_row_pitch;
+inline constexpr int design_row_pitch = 540;
+inline constexpr int design_height = 360 + design_row_count * design_row_pitch;
+constexpr control design_row_label(std::string_view name, int row, int left, int width) {
+    return make(label, name, {}, {left, design_top + 360 + row * design_row_pitch, width, 480})
+        .at_index(row)
+        .wrapped()
+        .anchored_bottom();
+}
+constexpr control design_row_value(int row) {
+    return make(push_button, "cmd_projekt", {},
+                {1680, design_top + 315 + row * design_row_pitch, 4320, 330})
+        .at_index(row)
+        .tab_stop(table_row_count + row)
+        .performs(action::copy_value)
+        .anchored_bottom();
+}
+
+// The narrow window shows the first three columns; a divider's table all five and its
+// design section.
 inline constexpr int table_narrow_width = 6120;
 inline constexpr int table_wide_width = 11520;
-inline constexpr int table_full_height = 4185;
+inline constexpr int table_full_height = 4185 + design_height;
 inline constexpr int table_footnote_height = 360;
 
 inline constexpr auto table_controls = [] {
-    std::array<control, 4 + 5 * table_row_count> out{};
+    std::array<control, 5 + 5 * table_row_count + 4 * design_row_count> out{};
     std::size_t at = 0;
     out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280, 255});
     for (int row = 0; row < table_row_count; ++row) {
@@ -226,10 +248,20 @@ inline constexpr auto table_controls = [] {
         out[at++] = table_row_label("lbl_tolerancja", row, 6120, 2280);
         out[at++] = table_row_label("lbl_obciazenie", row, 8520, 2880);
     }
-    out[at++] = make(label, "lbl_uwaga", {}, {120, 3420, 11280, 255}).anchored_bottom();
-    out[at++] = make(label, "lbl_skopiowano", {}, {120, 3840, 4560, 255}).anchored_bottom();
-    out[at++] = make(push_button, "cmd_zamknij", {}, {10200, 3780, 1200, 345}, "OK")
-                    .tab_stop(table_row_count)
+    out[at++] =
+        make(label, "lbl_projekt", {}, {120, design_top + 60, 11280, 255}).anchored_bottom();
+    for (int row = 0; row < design_row_count; ++row) {
+        out[at++] = design_row_label("lbl_pseria", row, 120, 1500);
+        out[at++] = design_row_value(row);
+        out[at++] = design_row_label("lbl_pwynik", row, 6120, 2280);
+        out[at++] = design_row_label("lbl_pobciazenie", row, 8520, 2880);
+    }
+    out[at++] =
+        make(label, "lbl_uwaga", {}, {120, 3420 + design_height, 11280, 255}).anchored_bottom();
+    out[at++] =
+        make(label, "lbl_skopiowano", {}, {120, 3840 + design_height, 9960, 255}).anchored_bottom();
+    out[at++] = make(push_button, "cmd_zamknij", {}, {10200, 3780 + design_height, 1200, 345}, "OK")
+                    .tab_stop(table_row_count + design_row_count)
                     .default_button()
                     .performs(action::close)
                     .anchored_bottom_right();

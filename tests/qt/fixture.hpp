@@ -8,17 +8,18 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace kwarvex::test {
@@ -255,7 +256,10 @@ inline void check_behaviour(const ui::control& c, QWidget* w) {
 // parent, place, texts, font, colours, alignment and start state. One walk for both
 // windows, so that no caption or number is written twice.
 // `width` × `height`: the client area in twips, where the window sizes itself to its contents.
-inline void check_realises(const ui::form& f, QWidget* client, int width = -1, int height = -1) {
+// `shown`: whether a control is shown, where the window's contents decide it; by default
+// as the table starts it.
+inline void check_realises(const ui::form& f, QWidget* client, int width = -1, int height = -1,
+                           const std::function<bool(const ui::control&)>& shown = {}) {
     width = width < 0 ? f.client_width : width;
     height = height < 0 ? f.client_height : height;
     if (f.frame == ui::border::fixed_dialog) {
@@ -273,7 +277,7 @@ inline void check_realises(const ui::form& f, QWidget* client, int width = -1, i
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
         QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));
-        QCOMPARE(w->isVisibleTo(w->parentWidget()), c.visible);
+        QCOMPARE(w->isVisibleTo(w->parentWidget()), shown ? shown(c) : c.visible);
         QVERIFY(w->isEnabled());
         check_look(c, w);
         check_behaviour(c, w);
@@ -340,9 +344,8 @@ inline void check_text_fits(QWidget* root) {
         const QFontMetrics m(label->font());
         if (label->wordWrap()) {
             // Where the lines run past the label, the whole is in its tooltip.
-            const QRect wrapped = m.boundingRect(label->contentsRect(),
-                                                 int(label->alignment()) | Qt::TextWordWrap,
-                                                 label->text());
+            const QRect wrapped = m.boundingRect(
+                label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
             QVERIFY2(wrapped.height() <= label->contentsRect().height() ||
                          label->toolTip().contains(label->text()),
                      qPrintable(label->objectName() + ": " + label->text()));

@@ -734,7 +734,14 @@ void forms_test::results_copy_and_open_their_table() {
     QDialog* table = f.window->table_window();
     QVERIFY(table && table->isVisible());
     QVERIFY(!QTest::currentTestFailed());
-    check_realises(ui::table_form(), table);
+    // Every standard row of this result, and its designs, of which E96 needs no third part.
+    QCOMPARE(notes.table.size(), 8u);
+    QCOMPARE(notes.design.size(), 5u);
+    check_realises(ui::table_form(), table, -1, -1, [&](const ui::control& c) {
+        const bool design_row =
+            c.index >= 0 && (c.name.starts_with("lbl_p") || c.name.starts_with("cmd_p"));
+        return !design_row || static_cast<std::size_t>(c.index) < notes.design.size();
+    });
     auto* value = static_cast<QPushButton*>(
         widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
     QCOMPARE(value->text(), to_qstring(notes.table[1].value));
@@ -742,6 +749,12 @@ void forms_test::results_copy_and_open_their_table() {
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
     QCOMPARE(table->findChild<QLabel*>("lbl_skopiowano")->text(),
              to_qstring(ui::copied(notes.table[1].value)));
+    // A design copies its whole line, as a person pastes it into a note.
+    QTest::mouseClick(widget_of(*ui::find_control(ui::table_form(), "cmd_projekt", 2), table),
+                      Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.design[2].copy));
+    QVERIFY(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("R1 = 1,8 kΩ, R2 = 1,3 kΩ: Uout ")));
     check_text_fits(table);
 
     // A combination's table has no divider columns: narrower, and as tall as its rows.

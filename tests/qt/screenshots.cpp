@@ -66,6 +66,14 @@ bool panels(const Save& save) {
     f.click("cmd_tabdz");
     QTest::qWait(100);
     save(f.window->table_window()->grab(), "table-divider");
+    // 3,3 V from 12 V: the box computes at whole volts, the designs at the volts typed.
+    f.type("txt_uout", "3,3");
+    f.type("txt_R1", "10k");
+    f.click("cmd_obliczdz");
+    shoot("divider-3v3");
+    f.click("cmd_tabdz");
+    QTest::qWait(100);
+    save(f.window->table_window()->grab(), "table-divider-3v3");
     f.select_combination(0, 1);
     combine("4u7", "10");
     shoot("combination-parts");

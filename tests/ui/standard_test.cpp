@@ -14,6 +14,11 @@ std::ostream& operator<<(std::ostream& os, const standard_row& r) {
               << " | " << r.tolerance << " | " << r.load << "}";
 }
 
+std::ostream& operator<<(std::ostream& os, const design_row& r) {
+    return os << "{" << r.series << " | " << r.value << " | " << r.output << " | " << r.load
+              << " | " << r.copy << "}";
+}
+
 namespace {
 
 // The notes of what the commands give for these texts.
@@ -113,6 +118,27 @@ TEST(divider_notes, a_result_in_the_series_is_one_row_and_no_pair) {
     EXPECT_EQ(n->table,
               (rows{{"E24", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e24.tolerance(), e24.load()},
                     {"E96", "dokładnie", "100 Ω", "Uout 5 V (0 %)", e96.tolerance(), e96.load()}}));
+}
+
+// 12 V to 3,3 V over 10 kΩ: designed at 3,3 V, not at the 3 V the box computes with, for
+// a total near the 13,8 kΩ that R1 10 kΩ gives.
+TEST(divider_notes, design_the_divider_from_each_series_at_the_voltages_as_typed) {
+    const auto n = divider("12", "3,3", "10k", ",");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->design_heading, "Dzielnik z części szeregu, dla Uin 12 V, Uout 3,3 V:");
+    // The best of each series, two parts and three (equal to the brute force in
+    // tests/core/design_test.cpp); every one is scaled near the 13,8 kΩ R1 10 kΩ gives.
+    ASSERT_EQ(n->design.size(), 6u);
+    EXPECT_EQ(n->design[2], (design_row{"E24, 2 części", "R1 18 kΩ, R2 6,8 kΩ",
+                                        "Uout 3,29 V (-0,3 %)\n3,057–3,535 V przy ±5 %",
+                                        "I 484 μA\nP1 4,21 mW, P2 1,59 mW",
+                                        "R1 = 18 kΩ, R2 = 6,8 kΩ: Uout 3,29 V (-0,3 %)"}));
+    EXPECT_EQ(n->design[3].series, "E24, 3 części");
+    EXPECT_EQ(n->design[3].value, "R1 5,1 kΩ + 3,6 kΩ, R2 3,3 kΩ");
+    EXPECT_EQ(n->design[5].value, "R1 4,99 kΩ + 4,87 kΩ, R2 3,74 kΩ");
+    EXPECT_EQ(n->design[4].series, "E96, 2 części");
+    // Whole volts typed: the heading has nothing to add.
+    EXPECT_EQ(divider("12", "5", "10k", ",")->design_heading, "Dzielnik z części szeregu:");
 }
 
 TEST(divider_notes, none_without_a_result) {

@@ -138,6 +138,11 @@ int main(int argc, char* argv[]) {
     save(window.hwnd(), "win-divider-parts");
     d.click("cmd_tabdz");
     owned(window.table(), "win-table-divider");
+    // 3,3 V from 12 V: the box computes at whole volts, the designs at the volts typed.
+    divider("12", "3,3", "10k");
+    save(window.hwnd(), "win-divider-3v3");
+    d.click("cmd_tabdz");
+    owned(window.table(), "win-table-divider-3v3");
     d.select_combination(0, 1);
     d.tick();
     combine("4u7", "10");
