@@ -51,6 +51,38 @@ rational exact_combination(combination c, std::int32_t a, std::int32_t b) {
     return {product / common, sum / common};
 }
 
+namespace {
+
+// a · b, or none past 64 bits.
+std::optional<std::int64_t> times(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    return __builtin_mul_overflow(a, b, &r) ? std::nullopt : std::optional(r);
+}
+
+std::optional<rational> reduced(std::optional<std::int64_t> num, std::optional<std::int64_t> den) {
+    if (!num || !den || *den == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t common = std::gcd(*num, *den);
+    return rational{*num / common, *den / common};
+}
+
+} // namespace
+
+std::optional<rational> exact_combination(combination c, rational a, rational b) {
+    // a + b = (a.num·b.den + b.num·a.den) / (a.den·b.den); a·b / (a + b) is the product of
+    // the numerators over that sum's numerator.
+    const auto left = times(a.num, b.den), right = times(b.num, a.den);
+    std::optional<std::int64_t> sum;
+    if (std::int64_t s = 0; left && right && !__builtin_add_overflow(*left, *right, &s)) {
+        sum = s;
+    }
+    if (adds_up(c)) {
+        return reduced(sum, times(a.den, b.den));
+    }
+    return reduced(times(a.num, b.num), sum);
+}
+
 checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b) {
     return in_32_bits(std::int64_t{a} + b);
 }
@@ -88,6 +120,9 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
         o.out = failure{box::p2, *p2.failure, u};
         return o;
     }
+    o.values = {p1.value, p2.value};
+    o.rounded = {p1.rounded, p2.rounded};
+    o.typed = {p1.typed, p2.typed};
     // Checked before the selection, so it holds even while a list has no choice.
     if (p1.value <= 0 || p2.value <= 0) {
         o.out = warning::combination_values;
@@ -100,9 +135,6 @@ combination_outcome combination_command(std::string_view p1_text, std::string_vi
     if (value) {
         o.out = result{format_int(value.value), {value.value, 1}};
         o.exact = exact_combination(*chosen, p1.value, p2.value);
-        o.values = {p1.value, p2.value};
-        o.rounded = {p1.rounded, p2.rounded};
-        o.typed = {p1.typed, p2.typed};
     } else {
         o.out = failure{box::p3, *value.failure, u};
     }

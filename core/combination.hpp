@@ -49,14 +49,19 @@ struct combination_outcome {
     std::array<std::string, 2> inputs; // the two element values as their boxes must now show them
     outcome out;                       // result, the warning, nothing, or a failure
     std::optional<rational> exact;     // with a result: its value before rounding to whole units
-    std::array<std::int32_t, 2> values{}; // with a result: the whole values it was computed from
-    std::array<bool, 2> rounded{};        // which of them reading rounded
-    std::array<std::optional<rational>, 2> typed{}; // and what was typed, exactly
+    // Once both values are read (with a result or the warning): the whole values, which of
+    // them reading rounded, and what was typed, exactly.
+    std::array<std::int32_t, 2> values{};
+    std::array<bool, 2> rounded{};
+    std::array<std::optional<rational>, 2> typed{};
 };
 
 // The combination's exact value, before the result is rounded to whole units; a and b
 // positive. Series capacitors 1 and 1 µF make 1/2 µF, shown as 0.
 rational exact_combination(combination c, std::int32_t a, std::int32_t b);
+
+// The same for values as typed, exact; none where its terms would pass 64 bits.
+std::optional<rational> exact_combination(combination c, rational a, rational b);
 
 // `chosen` is empty while the lists name no combination: valid values then give nothing.
 combination_outcome combination_command(std::string_view p1_text, std::string_view p2_text,

@@ -259,6 +259,10 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
     if (o.exact) {
         state.combination_notes = combination_notes(o, chosen, separator);
         note(e, mw::lbl_stdp, state.combination_notes);
+    } else if (const auto lost = below_whole_units(o, chosen, separator)) {
+        // The warning stands; the line says why a value typed positive read as 0.
+        e.steps.emplace_back(write(mw::lbl_stdp, *lost));
+        e.steps.emplace_back(write(mw::lbl_stdp, *lost, property::tooltip));
     }
     return e;
 }
@@ -384,6 +388,9 @@ std::vector<change> table_texts(const result_notes& notes) {
     std::string result = notes.subject + " = " + notes.with_unit;
     if (!notes.used.empty()) {
         result += ", " + notes.used;
+    }
+    if (!notes.typed.empty()) {
+        result += "; części dla " + notes.typed;
     }
     std::vector<change> out{write(tw::lbl_wynik, result)};
     const auto put = [&](control_id control, const std::string& text, bool shown) {

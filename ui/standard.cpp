@@ -195,8 +195,22 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     if (used.r1_rounded) {
         rounded.push_back("R1 " + format_quantity(used.r1, 1, unit::ohm, 15, separator));
     }
-    // Two lines fit under the divider's result: the values used go on the second.
+    // Two lines fit under the divider's result: the values used go on the second, with R2
+    // at the voltages as typed where they were rounded.
     notes.used = used_line(rounded);
+    if (used.voltages_rounded && used.uin_typed && used.uout_typed && used.r1_typed) {
+        const auto value = [](rational r) {
+            return static_cast<long double>(r.num) / static_cast<long double>(r.den);
+        };
+        const long double uin = value(*used.uin_typed), uout = value(*used.uout_typed);
+        if (uin > uout && uout > 0) {
+            notes.used +=
+                "; przy Uin " + typed_volts(*used.uin_typed, separator) + ", Uout " +
+                typed_volts(*used.uout_typed, separator) + ": R2 = " +
+                format_quantity(static_cast<double>(value(*used.r1_typed) * uout / (uin - uout)),
+                                unit::ohm, 4, separator);
+        }
+    }
     if (!notes.used.empty()) {
         notes.line += "\n" + notes.used;
     }
@@ -212,6 +226,27 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
 }
 
 namespace {
+
+// The combination of the values as typed, where reading rounded one of them.
+std::optional<rational> typed_combination(const combination_outcome& o, combination c) {
+    if (!(o.rounded[0] || o.rounded[1]) || !o.typed[0] || !o.typed[1] || o.typed[0]->num <= 0 ||
+        o.typed[1]->num <= 0) {
+        return std::nullopt;
+    }
+    return exact_combination(c, *o.typed[0], *o.typed[1]);
+}
+
+// "4,7 μF i 2,2 μF w szeregu: 1,499 μF"
+std::string typed_line(const combination_outcome& o, combination c, rational value,
+                       std::string_view separator) {
+    const unit u = unit_of(c);
+    const auto typed = [&](std::size_t i) {
+        return format_quantity(o.typed[i]->num, o.typed[i]->den, u, 15, separator);
+    };
+    return typed(0) + " i " + typed(1) +
+           (c.connection == connection_kind::series ? " w szeregu: " : " równolegle: ") +
+           format_quantity(value.num, value.den, u, 4, separator);
+}
 
 // The exact value when whole units changed it, else the nearest part or pair of `near`.
 std::string combination_line(rational exact, const series_choices& near, unit u,
@@ -242,8 +277,11 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     const bool resistors = chosen->element == element_kind::resistors;
     const std::array<e_series, 2> series = resistors ? std::array{e_series::e24, e_series::e96}
                                                      : std::array{e_series::e6, e_series::e12};
-    const std::array<series_choices, 2> table{choices_near(series[0], exact, chosen->element),
-                                              choices_near(series[1], exact, chosen->element)};
+    // Where reading rounded, the parts are chosen for the values as typed.
+    const std::optional<rational> typed = typed_combination(o, *chosen);
+    const rational wanted = typed ? *typed : exact;
+    const std::array<series_choices, 2> table{choices_near(series[0], wanted, chosen->element),
+                                              choices_near(series[1], wanted, chosen->element)};
     // The line offers E24 for resistors, E12 for the rest.
     const series_choices& near = resistors ? table[0] : table[1];
 
@@ -265,7 +303,12 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     // matter more than the note, which stays in the tooltip and the table.
     notes.used = used_line(rounded);
     notes.whole = notes.line;
-    if (!notes.used.empty()) {
+    if (typed) {
+        notes.typed = typed_line(o, *chosen, *typed, separator);
+        notes.whole = notes.typed + "\n" + notes.used;
+        notes.line =
+            notes.used + "; dokładnie: " + format_quantity(typed->num, typed->den, u, 4, separator);
+    } else if (!notes.used.empty()) {
         notes.whole += "\n" + notes.used;
         notes.line = notes.used;
     }
@@ -280,6 +323,33 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         }
     }
     return notes;
+}
+
+std::optional<std::string> below_whole_units(const combination_outcome& o,
+                                             std::optional<combination> chosen,
+                                             std::string_view separator) {
+    const presentation_row* row = presentation_for(chosen);
+    if (!row || !std::holds_alternative<warning>(o.out)) {
+        return std::nullopt;
+    }
+    const unit u = unit_of(chosen);
+    std::vector<std::string> lost;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (o.values[i] == 0 && o.typed[i] && o.typed[i]->num > 0) {
+            lost.push_back(format_quantity(o.typed[i]->num, o.typed[i]->den, u, 15, separator));
+        }
+    }
+    if (lost.empty()) {
+        return std::nullopt;
+    }
+    std::string out = lost[0] + (lost.size() > 1 ? " i " + lost[1] : "") + " to mniej niż pół " +
+                      std::string(row->prefix) + std::string(row->unit);
+    if (o.typed[0] && o.typed[1] && o.typed[0]->num > 0 && o.typed[1]->num > 0) {
+        if (const auto exact = exact_combination(*chosen, *o.typed[0], *o.typed[1])) {
+            out += "; dokładnie: " + format_quantity(exact->num, exact->den, u, 4, separator);
+        }
+    }
+    return out;
 }
 
 } // namespace kwarvex::ui

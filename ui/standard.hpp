@@ -38,10 +38,12 @@ struct design_row {
 };
 
 struct result_notes {
-    std::string subject;             // what the result is: "R2", "Cx"
-    std::string line;                // shown with the result at once; may hold two lines
-    std::string whole;               // the note in full: the line's tooltip, where it is cut
-    std::string used;                // "dla C1 5 μF": the whole values reading rounded to
+    std::string subject; // what the result is: "R2", "Cx"
+    std::string line;    // shown with the result at once; may hold two lines
+    std::string whole;   // the note in full: the line's tooltip, where it is cut
+    std::string used;    // "dla C1 5 μF": the whole values reading rounded to
+    std::string typed;   // "4,7 μF i 2,2 μF w szeregu: 1,499 μF": the values as typed, which
+                         // the table's parts are chosen for
     std::vector<standard_row> table; // one click away
     std::string with_unit;           // "Kopiuj z jednostką": "714,285714285714 Ω"
     bool divider = false;            // the table has the tolerance and load columns
@@ -66,5 +68,11 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
 std::optional<result_notes> combination_notes(const combination_outcome& o,
                                               std::optional<combination> chosen,
                                               std::string_view separator);
+
+// The warning's line where whole units read a value typed positive as 0:
+// "100 nF i 220 nF to mniej niż pół μF; dokładnie: 68,75 nF"; none otherwise.
+std::optional<std::string> below_whole_units(const combination_outcome& o,
+                                             std::optional<combination> chosen,
+                                             std::string_view separator);
 
 } // namespace kwarvex::ui

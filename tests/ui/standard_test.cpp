@@ -98,7 +98,9 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     const auto n = divider("12,4", "4,5", "100", ",");
     ASSERT_TRUE(n);
     // Computed for 12 V and 4 V: R2 = 50 Ω, which 30 Ω + 20 Ω make exactly.
-    EXPECT_EQ(n->line, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V");
+    // And R2 at the voltages as typed: 100 · 4,5 / 7,9 Ω.
+    EXPECT_EQ(n->line, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V; przy Uin 12,4 V, Uout "
+                       "4,5 V: R2 = 56,96 Ω");
     EXPECT_EQ(n->table[4].value, "49,9 Ω");
     EXPECT_EQ(n->table[4].detail, "Uout 3,995 V (-0,1 %)");
     const auto r1 = divider("12", "5", "4k73", ",");
@@ -146,6 +148,18 @@ TEST(divider_notes, none_without_a_result) {
     EXPECT_FALSE(divider("abc", "5", "100", ","));
 }
 
+// 100 nF and 220 nF in a μF box read as 0: the warning stands, and its line says why.
+TEST(combination_notes, say_what_whole_units_lost) {
+    const auto lost = [](std::string_view p1, std::string_view p2) {
+        const std::optional<combination> caps = combination_at(0, 1);
+        return below_whole_units(combination_command(p1, p2, caps, ","), caps, ",");
+    };
+    EXPECT_EQ(lost("100n", "220n"), "100 nF i 220 nF to mniej niż pół μF; dokładnie: 68,75 nF");
+    EXPECT_EQ(lost("100n", "0"), "100 nF to mniej niż pół μF");
+    EXPECT_EQ(lost("0", "10"), std::nullopt); // typed as 0: the warning says enough
+    EXPECT_EQ(lost("1", "1"), std::nullopt);
+}
+
 TEST(combination_notes, exact_value_when_whole_units_changed_it) {
     const auto caps = combined(combination_at(0, 1), "1", "1", ",");
     ASSERT_TRUE(caps);
@@ -176,18 +190,20 @@ TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     EXPECT_EQ(near->with_unit, "47 Ω (około 46,5347 Ω)");
     const auto caps = combined(combination_at(1, 1), "4u7", "10", ",");
     ASSERT_TRUE(caps);
-    // One line under a combination: the rounded value; the note stays in the tooltip.
-    EXPECT_EQ(caps->line, "dla C1 5 μF");
-    EXPECT_EQ(caps->whole, "E12: 15 μF (0 %)\ndla C1 5 μF");
+    // One line under a combination: the rounded value, and the exact one of the values as
+    // typed, for which the table chooses its parts; the sentence stays in the tooltip.
+    EXPECT_EQ(caps->line, "dla C1 5 μF; dokładnie: 14,7 μF");
+    EXPECT_EQ(caps->whole, "4,7 μF i 10 μF równolegle: 14,7 μF\ndla C1 5 μF");
     EXPECT_EQ(caps->used, "dla C1 5 μF");
-    EXPECT_EQ(caps->table, (rows{{"E6", "dokładnie", "15 μF", "0 %", {}, {}},
-                                 {"E12", "dokładnie", "15 μF", "0 %", {}, {}}}));
-    // 10/3 μF: a huge part in series with 3,3 μF is no better than 3,3 μF alone, so no row.
-    const auto series_caps = combined(combination_at(0, 1), "4u7", "10", ",");
+    EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF || 10 μF", "0 %", {}, {}}));
+    // 4,7 μF and 2,2 μF in series, typed as 4u7 and 2200n: 1,499 μF, not the 1,42857 μF of
+    // the 5 and 2 μF the box computes with.
+    const auto series_caps = combined(combination_at(0, 1), "4u7", "2200n", ",");
     ASSERT_TRUE(series_caps);
-    EXPECT_EQ(series_caps->table[0].side + series_caps->table[1].side + series_caps->table[2].side,
-              "niżejwyżejrównolegle");
-    EXPECT_EQ(series_caps->table[2].value, "33 nF || 3,3 μF");
+    EXPECT_EQ(series_caps->with_unit, "1 μF (około 1,42857 μF)");
+    EXPECT_EQ(series_caps->whole, "4,7 μF i 2,2 μF w szeregu: 1,499 μF\ndla C1 5 μF, C2 2 μF");
+    EXPECT_EQ(series_caps->table[0], (standard_row{"E6", "niżej", "1 μF", "-33,3 %", {}, {}}));
+    EXPECT_EQ(series_caps->table[1], (standard_row{"E6", "wyżej", "1,5 μF", "+0,10 %", {}, {}}));
     EXPECT_FALSE(combined(std::nullopt, "10", "15", ","));
     EXPECT_FALSE(combined(combination_at(1, 2), "-10", "15", ","));
 }
