@@ -404,6 +404,9 @@ std::vector<change> table_texts(const result_notes& notes) {
         const standard_row& r = row ? *row : none;
         put(tw::lbl_seria[at], row ? r.series + " " + r.side : "", row != nullptr);
         put(tw::cmd_wartosc[at], r.value, row != nullptr);
+        out.push_back(write(tw::cmd_wartosc[at],
+                            at < notes.markings.size() ? notes.markings[at] : "",
+                            property::tooltip));
         put(tw::lbl_opis[at], r.detail, row != nullptr);
         put(tw::lbl_tolerancja[at], r.tolerance, row && notes.divider);
         put(tw::lbl_obciazenie[at], r.load, row && notes.divider);
@@ -413,6 +416,9 @@ std::vector<change> table_texts(const result_notes& notes) {
         const design_row* d = i < notes.design.size() ? &notes.design[i] : nullptr;
         put(tw::lbl_pseria[i], d ? d->series : "", d != nullptr);
         put(tw::cmd_projekt[i], d ? d->value : "", d != nullptr);
+        out.push_back(write(tw::cmd_projekt[i],
+                            i < notes.design_markings.size() ? notes.design_markings[i] : "",
+                            property::tooltip));
         put(tw::lbl_pwynik[i], d ? d->output : "", d != nullptr);
         put(tw::lbl_pobciazenie[i], d ? d->load : "", d != nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include "core/design.hpp"
 #include "core/divider.hpp"
+#include "core/marking.hpp"
 #include "core/numbers.hpp"
 #include "core/pairs.hpp"
 #include "core/series.hpp"
@@ -84,6 +85,50 @@ std::string choice_text(const choice& c, unit u, std::string_view separator) {
     return c.pair ? pair_text(*c.pair, c.connection, u, separator) : quantity(c.part, u, separator);
 }
 
+// How one part is marked: a resistor's chip code and colour bands, a capacitor's code.
+std::string marking_of(standard_value v, e_series s, unit u, std::string_view separator) {
+    std::string out;
+    if (u == unit::ohm) {
+        if (const auto code = chip_code(v, s)) {
+            out = "SMD " + *code;
+            if (const auto eia = s == e_series::e96 ? eia96_code(v) : std::nullopt) {
+                out += " lub " + *eia;
+            }
+        }
+        if (const auto bands = colour_bands(v, s)) {
+            out.append(out.empty() ? "" : "; ").append("paski: " + band_names(*bands));
+        }
+    } else if (u == unit::microfarad) {
+        if (const auto code = capacitor_code(v, 6)) {
+            out = "kod " + *code;
+        }
+    }
+    return out.empty() ? out : quantity(v, u, separator) + ": " + out;
+}
+
+// Each part of a leg or a choice, a line each.
+std::string markings_of(std::initializer_list<std::optional<standard_value>> parts, e_series s,
+                        unit u, std::string_view separator) {
+    std::string out;
+    for (const auto& p : parts) {
+        if (p) {
+            const std::string m = marking_of(*p, s, u, separator);
+            out.append(out.empty() || m.empty() ? "" : "\n").append(m);
+        }
+    }
+    return out;
+}
+
+std::string choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
+    if (!c.pair) {
+        return markings_of({c.part}, s, u, separator);
+    }
+    // In the order the value is written: "3,3 kΩ + 56 Ω", "33 nF || 3,3 μF".
+    return c.connection == connection_kind::series
+               ? markings_of({c.pair->larger, c.pair->smaller}, s, u, separator)
+               : markings_of({c.pair->smaller, c.pair->larger}, s, u, separator);
+}
+
 // The whole values the command used where reading rounded: "dla C1 5 μF".
 std::string used_line(const std::vector<std::string>& parts) {
     std::string out;
@@ -112,6 +157,14 @@ standard_row divider_row(const series_choices& s, const choice& c, const divider
                 plus_minus(f.tolerance_tenths, separator),
             "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " +
                 watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
+}
+
+// A leg's parts in the order it is written: the larger first in series, last in parallel.
+std::optional<standard_value> first(const leg& l) {
+    return l.second && l.how == joined::parallel ? l.second : std::optional(l.part);
+}
+std::optional<standard_value> second(const leg& l) {
+    return l.second && l.how == joined::parallel ? std::optional(l.part) : l.second;
 }
 
 // "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
@@ -153,6 +206,9 @@ void add_designs(result_notes& notes, const divider_values& used, std::string_vi
                  "I " + format_quantity(f.load.current, unit::ampere, 3, separator) + "\nP1 " +
                      watts(f.load.p1, separator) + ", P2 " + watts(f.load.p2, separator),
                  "R1 = " + r1 + ", R2 = " + r2 + ": " + out});
+            notes.design_markings.push_back(
+                markings_of({first(d->r1), second(d->r1), first(d->r2), second(d->r2)}, s,
+                            unit::ohm, separator));
         }
     }
     if (notes.design.empty()) {
@@ -218,6 +274,7 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     for (const series_choices& s : table) {
         for (const choice& c : s.rows) {
             notes.table.push_back(divider_row(s, c, figures_of(used, s.series, c), separator));
+            notes.markings.push_back(choice_marking(c, s.series, unit::ohm, separator));
         }
     }
     notes.with_unit = format_quantity(r->value.num, r->value.den, unit::ohm, 15, separator);
@@ -314,6 +371,7 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     }
     for (const series_choices& s : table) {
         for (const choice& c : s.rows) {
+            notes.markings.push_back(choice_marking(c, s.series, u, separator));
             notes.table.push_back({std::string(series_name(s.series)),
                                    std::string(side_name(c)),
                                    choice_text(c, u, separator),

@@ -49,6 +49,10 @@ struct result_notes {
     bool divider = false;            // the table has the tolerance and load columns
     std::string design_heading;      // the divider's designs, and for which voltages
     std::vector<design_row> design;
+    // How each row's parts are marked, for its value's tooltip: "SMD 332; paski:
+    // pomarańczowy, pomarańczowy, czerwony, złoty"; a pair's parts a line each.
+    std::vector<std::string> markings;        // by table row
+    std::vector<std::string> design_markings; // by design
 };
 
 // The marks the divider's table explains under its rows.

@@ -273,7 +273,8 @@ inline void check_realises(const ui::form& f, QWidget* client, int width = -1, i
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
                  QString::fromLatin1(class_of(c.kind)));
         QCOMPARE(w->geometry(), to_pixels(ui::placed(f, c, width, height)));
-        if (c.kind != ui::control_kind::result_box) {
+        // A result box's and a copied value's tooltip come with what they show.
+        if (c.kind != ui::control_kind::result_box && c.does != ui::action::copy_value) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
         QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));

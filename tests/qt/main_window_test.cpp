@@ -745,6 +745,7 @@ void forms_test::results_copy_and_open_their_table() {
     auto* value = static_cast<QPushButton*>(
         widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
     QCOMPARE(value->text(), to_qstring(notes.table[1].value));
+    QCOMPARE(value->toolTip(), to_qstring(notes.markings[1])); // as the part is marked
     QTest::mouseClick(value, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
     QCOMPARE(table->findChild<QLabel*>("lbl_skopiowano")->text(),
