@@ -57,7 +57,8 @@ std::optional<std::string> digit_code(std::string digits, int zeros) {
     while (!digits.empty() && digits.back() == '0' && static_cast<int>(digits.size()) > at + 1) {
         digits.pop_back();
     }
-    return digits.insert(static_cast<std::size_t>(at), "R");
+    const auto split = static_cast<std::size_t>(at);
+    return digits.substr(0, split) + 'R' + digits.substr(split);
 }
 
 } // namespace

@@ -78,6 +78,8 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     }
     case ui::control_kind::separator:
         return new etched_line(parent, c.back, c.fore);
+    case ui::control_kind::bands:
+        return new band_picture(parent);
     }
     return new QWidget(parent);
 }

@@ -215,6 +215,11 @@ void form_port::set_items(const ui::control& list, std::span<const std::string_v
     combo->setCurrentIndex(-1);
 }
 
+void form_port::set_bands(const ui::control& picture,
+                          std::span<const std::vector<std::uint32_t>> parts) {
+    controls_.get<band_picture>(picture, kind::bands)->set_parts({parts.begin(), parts.end()});
+}
+
 void form_port::set_client_size(int width, int height) {
     window_->setFixedSize(ui::twips_to_pixels(width), ui::twips_to_pixels(height));
     for (const auto& [c, w] : controls_.all()) {

@@ -163,4 +163,21 @@ void result_box::follow_palette() {
     }
 }
 
+band_picture::band_picture(QWidget* parent) : QWidget(parent) {}
+
+void band_picture::set_parts(std::vector<std::vector<std::uint32_t>> parts) {
+    if (parts != parts_) {
+        parts_ = std::move(parts);
+        update();
+    }
+}
+
+void band_picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (const ui::painted_rect& r : ui::resistor_drawing(width(), height(), parts_)) {
+        p.fillRect(r.left, r.top, r.width, r.height,
+                   r.ink ? palette().color(QPalette::WindowText) : QColor::fromRgb(r.rgb));
+    }
+}
+
 } // namespace kwarvex

@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace kwarvex {
 
@@ -43,6 +45,21 @@ protected:
 private:
     ui::colour light_;
     ui::colour dark_;
+};
+
+// Resistors with their colour bands, as ui::resistor_drawing lays them out.
+class band_picture final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit band_picture(QWidget* parent);
+    void set_parts(std::vector<std::vector<std::uint32_t>> parts);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<std::vector<std::uint32_t>> parts_;
 };
 
 // A result box: read-only and reached by a click, not by Tab; its text can be selected,

@@ -144,6 +144,18 @@ effect show_table(main_state& state, control_id control) {
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
     }
+    for (std::size_t i = 0; i < table_row_count; ++i) {
+        e.steps.emplace_back(
+            show_bands{tw::pic_paski[i], i < notes->markings.size()
+                                             ? notes->markings[i].bands
+                                             : std::vector<std::vector<std::uint32_t>>{}});
+    }
+    for (std::size_t i = 0; i < design_row_count; ++i) {
+        e.steps.emplace_back(
+            show_bands{tw::pic_ppaski[i], i < notes->design_markings.size()
+                                              ? notes->design_markings[i].bands
+                                              : std::vector<std::vector<std::uint32_t>>{}});
+    }
     const table_size size = table_size_for(static_cast<int>(notes->table.size()), notes->divider);
     e.steps.emplace_back(size_window{window_id::table, size.width, size.height});
     e.steps.emplace_back(open_window{window_id::table, false, true});
@@ -397,6 +409,12 @@ std::vector<change> table_texts(const result_notes& notes) {
         out.push_back(write(control, text));
         out.push_back(set(control, property::visible, shown ? 1 : 0));
     };
+    // A picture of bands says its colours to a screen reader and in its tooltip.
+    const auto marked = [&](control_id picture, const row_marking& m) {
+        out.push_back(write(picture, m.band_names, property::accessible_name));
+        out.push_back(write(picture, m.band_names, property::tooltip));
+        out.push_back(set(picture, property::visible, m.bands.empty() ? 0 : 1));
+    };
     for (int i = 0; i < table_row_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const standard_row* row = at < notes.table.size() ? &notes.table[at] : nullptr;
@@ -404,9 +422,10 @@ std::vector<change> table_texts(const result_notes& notes) {
         const standard_row& r = row ? *row : none;
         put(tw::lbl_seria[at], row ? r.series + " " + r.side : "", row != nullptr);
         put(tw::cmd_wartosc[at], r.value, row != nullptr);
-        out.push_back(write(tw::cmd_wartosc[at],
-                            at < notes.markings.size() ? notes.markings[at] : "",
-                            property::tooltip));
+        const row_marking none_marked;
+        const row_marking& m = at < notes.markings.size() ? notes.markings[at] : none_marked;
+        out.push_back(write(tw::cmd_wartosc[at], m.text, property::tooltip));
+        marked(tw::pic_paski[at], m);
         put(tw::lbl_opis[at], r.detail, row != nullptr);
         put(tw::lbl_tolerancja[at], r.tolerance, row && notes.divider);
         put(tw::lbl_obciazenie[at], r.load, row && notes.divider);
@@ -416,9 +435,11 @@ std::vector<change> table_texts(const result_notes& notes) {
         const design_row* d = i < notes.design.size() ? &notes.design[i] : nullptr;
         put(tw::lbl_pseria[i], d ? d->series : "", d != nullptr);
         put(tw::cmd_projekt[i], d ? d->value : "", d != nullptr);
-        out.push_back(write(tw::cmd_projekt[i],
-                            i < notes.design_markings.size() ? notes.design_markings[i] : "",
-                            property::tooltip));
+        const row_marking none_marked;
+        const row_marking& m =
+            i < notes.design_markings.size() ? notes.design_markings[i] : none_marked;
+        out.push_back(write(tw::cmd_projekt[i], m.text, property::tooltip));
+        marked(tw::pic_ppaski[i], m);
         put(tw::lbl_pwynik[i], d ? d->output : "", d != nullptr);
         put(tw::lbl_pobciazenie[i], d ? d->load : "", d != nullptr);
     }

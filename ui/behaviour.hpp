@@ -124,11 +124,18 @@ struct pop_up_menu {
     std::vector<menu_entry> entries;
     bool operator==(const pop_up_menu&) const = default;
 };
+// Resistors drawn with their bands: for each part, its bands' colours (0xRRGGBB) in order;
+// none: nothing drawn.
+struct show_bands {
+    control_id control;
+    std::vector<std::vector<std::uint32_t>> parts;
+    bool operator==(const show_bands&) const = default;
+};
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, request>;
+                          copy_text, pop_up_menu, show_bands, request>;
 
 struct effect {
     std::vector<step> steps;

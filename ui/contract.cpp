@@ -191,6 +191,10 @@ void session::apply_step(const step& s, window_id w) {
                 perform(*chosen, menu->control);
             }
         }
+    } else if (const auto* b = std::get_if<show_bands>(&s)) {
+        if (window_port* port = window_of(b->control.window)) {
+            port->set_bands(control_at(b->control), b->parts);
+        }
     } else if (const auto* r = std::get_if<request>(&s)) {
         request_service(*r, w);
     }

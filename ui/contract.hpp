@@ -38,6 +38,9 @@ public:
     virtual void set_focus(const control& c) = 0;
     // The list's items, none chosen.
     virtual void set_items(const control& list, std::span<const std::string_view> items) = 0;
+    // A picture of resistors: each part's band colours (0xRRGGBB), in order.
+    virtual void set_bands(const control& picture,
+                           std::span<const std::vector<std::uint32_t>> parts) = 0;
 
     // The client area, in twips, for a window whose contents decide its size; the controls
     // anchored to its edges move with them.
@@ -75,6 +78,8 @@ public:
     void set_focus(const ::kwarvex::ui::control& c) override;                                      \
     void set_items(const ::kwarvex::ui::control& list, std::span<const std::string_view> items)    \
         override;                                                                                  \
+    void set_bands(const ::kwarvex::ui::control& picture,                                          \
+                   std::span<const std::vector<std::uint32_t>> parts) override;                    \
     void set_client_size(int width, int height) override;                                          \
     ::kwarvex::ui::screen_rect frame() const override;                                             \
     ::kwarvex::ui::screen_rect work_area() const override;                                         \

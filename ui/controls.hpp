@@ -103,6 +103,7 @@ namespace ids::table {
 KWARVEX_TABLE(lbl_wynik);
 KWARVEX_TABLE_ROWS(lbl_seria);
 KWARVEX_TABLE_ROWS(cmd_wartosc);
+KWARVEX_TABLE_ROWS(pic_paski);
 KWARVEX_TABLE_ROWS(lbl_opis);
 KWARVEX_TABLE_ROWS(lbl_tolerancja);
 KWARVEX_TABLE_ROWS(lbl_obciazenie);
@@ -112,6 +113,7 @@ KWARVEX_TABLE_ROWS(lbl_obciazenie);
 KWARVEX_TABLE(lbl_projekt);
 KWARVEX_DESIGN_ROWS(lbl_pseria);
 KWARVEX_DESIGN_ROWS(cmd_projekt);
+KWARVEX_DESIGN_ROWS(pic_ppaski);
 KWARVEX_DESIGN_ROWS(lbl_pwynik);
 KWARVEX_DESIGN_ROWS(lbl_pobciazenie);
 #undef KWARVEX_DESIGN_ROWS

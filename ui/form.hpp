@@ -6,6 +6,7 @@
 
 #include "ui/action.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,7 @@ enum class control_kind : std::uint8_t {
     frame,       // captionless sunken frame
     picture,     // a bitmap at its own size, from the top-left corner, never scaled
     separator,   // etched horizontal line: `rect.width` long at `rect.top`
+    bands,       // resistors drawn with their colour bands, side by side
 };
 
 // A box the user types in or reads a result from.
@@ -46,6 +48,27 @@ struct colour {
     }
     bool operator==(const colour&) const = default;
 };
+
+// The colours a resistor's bands are painted in (0xRRGGBB), by IEC 60062's order: black,
+// brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver; and its body.
+inline constexpr std::array<std::uint32_t, 12> band_rgb{
+    0x000000, 0x8B4513, 0xE00000, 0xFF8C00, 0xFFD700, 0x009A00,
+    0x0050E0, 0x8A2BE2, 0x808080, 0xFFFFFF, 0xC8A02C, 0xC0C0C0,
+};
+inline constexpr std::uint32_t resistor_body_rgb = 0xE6D3A8;
+
+// One rectangle of a drawing, in pixels of the control; `ink`: in the window text colour
+// (leads and outlines), else in `rgb`.
+struct painted_rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::uint32_t rgb = 0;
+    bool ink = false;
+    bool operator==(const painted_rect&) const = default;
+};
+// Resistors side by side in a control of `width` × `height` pixels, each with its bands
+// (0xRRGGBB) in order from the left, as both front-ends paint them.
+std::vector<painted_rect> resistor_drawing(int width, int height,
+                                           std::span<const std::vector<std::uint32_t>> parts);
 
 // Under a high-contrast scheme the fixed colours yield to the user's: a text or a line
 // drawn in one to the window text colour, a background to the window colour.

@@ -186,6 +186,34 @@ std::vector<const control*> tab_order(const form& f) {
     return stops;
 }
 
+std::vector<painted_rect> resistor_drawing(int width, int height,
+                                           std::span<const std::vector<std::uint32_t>> parts) {
+    std::vector<painted_rect> out;
+    if (parts.empty() || width <= 0 || height <= 0) {
+        return out;
+    }
+    const int slot = width / static_cast<int>(parts.size());
+    const int lead = std::max(1, height / 12);
+    const int top = std::max(1, height / 5);
+    const int tall = height - 2 * top;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int x = static_cast<int>(i) * slot;
+        const int body = slot * 2 / 3;
+        const int left = x + (slot - body) / 2;
+        out.push_back({x + 1, (height - lead) / 2, slot - 2, lead, 0, true});
+        out.push_back({left - 1, top - 1, body + 2, tall + 2, 0, true});
+        out.push_back({left, top, body, tall, resistor_body_rgb, false});
+        // The bands evenly apart, a band's width between them and at the ends.
+        const auto n = static_cast<int>(parts[i].size());
+        const int stripe = std::max(1, body / (2 * n + 1));
+        for (int b = 0; b < n; ++b) {
+            out.push_back({left + stripe * (2 * b + 1), top, stripe, tall,
+                           parts[i][static_cast<std::size_t>(b)], false});
+        }
+    }
+    return out;
+}
+
 namespace {
 
 double luminance(std::uint32_t rgb) {

@@ -106,20 +106,29 @@ std::string marking_of(standard_value v, e_series s, unit u, std::string_view se
     return out.empty() ? out : quantity(v, u, separator) + ": " + out;
 }
 
-// Each part of a leg or a choice, a line each.
-std::string markings_of(std::initializer_list<std::optional<standard_value>> parts, e_series s,
+// Each part of a leg or a choice: its marking a line each, and a resistor's bands drawn.
+row_marking markings_of(std::initializer_list<std::optional<standard_value>> parts, e_series s,
                         unit u, std::string_view separator) {
-    std::string out;
+    row_marking out;
     for (const auto& p : parts) {
-        if (p) {
-            const std::string m = marking_of(*p, s, u, separator);
-            out.append(out.empty() || m.empty() ? "" : "\n").append(m);
+        if (!p) {
+            continue;
+        }
+        const std::string m = marking_of(*p, s, u, separator);
+        out.text.append(out.text.empty() || m.empty() ? "" : "\n").append(m);
+        if (const auto bands = u == unit::ohm ? colour_bands(*p, s) : std::nullopt) {
+            std::vector<std::uint32_t> colours;
+            for (const band_colour b : *bands) {
+                colours.push_back(band_rgb[static_cast<std::size_t>(b)]);
+            }
+            out.bands.push_back(std::move(colours));
+            out.band_names.append(out.band_names.empty() ? "" : "; ").append(band_names(*bands));
         }
     }
     return out;
 }
 
-std::string choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
+row_marking choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
     if (!c.pair) {
         return markings_of({c.part}, s, u, separator);
     }

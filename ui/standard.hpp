@@ -37,6 +37,15 @@ struct design_row {
     bool operator==(const design_row&) const = default;
 };
 
+// How a row's parts are marked: for its value's tooltip, "3,3 kΩ: SMD 332; paski:
+// pomarańczowy, pomarańczowy, czerwony, złoty", a part a line; and each resistor's bands,
+// drawn beside it and named for screen readers, parts apart by "; ".
+struct row_marking {
+    std::string text;
+    std::vector<std::vector<std::uint32_t>> bands; // 0xRRGGBB, from ui::band_rgb
+    std::string band_names;
+};
+
 struct result_notes {
     std::string subject; // what the result is: "R2", "Cx"
     std::string line;    // shown with the result at once; may hold two lines
@@ -49,10 +58,8 @@ struct result_notes {
     bool divider = false;            // the table has the tolerance and load columns
     std::string design_heading;      // the divider's designs, and for which voltages
     std::vector<design_row> design;
-    // How each row's parts are marked, for its value's tooltip: "SMD 332; paski:
-    // pomarańczowy, pomarańczowy, czerwony, złoty"; a pair's parts a line each.
-    std::vector<std::string> markings;        // by table row
-    std::vector<std::string> design_markings; // by design
+    std::vector<row_marking> markings;        // by table row
+    std::vector<row_marking> design_markings; // by design
 };
 
 // The marks the divider's table explains under its rows.

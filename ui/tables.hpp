@@ -195,11 +195,19 @@ inline constexpr std::array<overlap, 2> about_overlaps{{
 }};
 
 // Row `row` of the table window: which series and side, the value (a button that copies
-// it), what it gives; for a divider also the output at the parts' tolerance and the load.
+// it), its resistors' colour bands, what it gives; for a divider also the output at the
+// parts' tolerance and the load.
 inline constexpr int table_row_top = 480;
 inline constexpr int table_row_pitch = 360;
 constexpr control table_row_label(std::string_view name, int row, int left, int width) {
     return make(label, name, {}, {left, table_row_top + row * table_row_pitch, width, 255})
+        .at_index(row);
+}
+// The bands column moves the columns after the value right.
+inline constexpr int bands_width = 1080;
+constexpr control table_row_bands(int row) {
+    return make(bands, "pic_paski", {},
+                {3780, table_row_top + row * table_row_pitch, bands_width, 255})
         .at_index(row);
 }
 constexpr control table_row_value(int row) {
@@ -221,9 +229,15 @@ constexpr control design_row_label(std::string_view name, int row, int left, int
         .wrapped()
         .anchored_bottom();
 }
+constexpr control design_row_bands(int row) {
+    return make(bands, "pic_ppaski", {},
+                {4980, design_top + 360 + row * design_row_pitch, bands_width, 255})
+        .at_index(row)
+        .anchored_bottom();
+}
 constexpr control design_row_value(int row) {
     return make(push_button, "cmd_projekt", {},
-                {1680, design_top + 315 + row * design_row_pitch, 4320, 330})
+                {1680, design_top + 315 + row * design_row_pitch, 3240, 330})
         .at_index(row)
         .tab_stop(table_row_count + row)
         .performs(action::copy_value)
@@ -232,39 +246,43 @@ constexpr control design_row_value(int row) {
 
 // The narrow window shows the first three columns; a divider's table all five and its
 // design section.
-inline constexpr int table_narrow_width = 6120;
-inline constexpr int table_wide_width = 11520;
+inline constexpr int table_narrow_width = 6120 + bands_width;
+inline constexpr int table_wide_width = 11520 + bands_width;
 inline constexpr int table_full_height = 4185 + design_height;
 inline constexpr int table_footnote_height = 360;
 
 inline constexpr auto table_controls = [] {
-    std::array<control, 5 + 5 * table_row_count + 4 * design_row_count> out{};
+    std::array<control, 5 + 6 * table_row_count + 5 * design_row_count> out{};
     std::size_t at = 0;
-    out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280, 255});
+    constexpr int shift = bands_width;
+    out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280 + shift, 255});
     for (int row = 0; row < table_row_count; ++row) {
         out[at++] = table_row_label("lbl_seria", row, 120, 1500);
         out[at++] = table_row_value(row);
-        out[at++] = table_row_label("lbl_opis", row, 3840, 2160);
-        out[at++] = table_row_label("lbl_tolerancja", row, 6120, 2280);
-        out[at++] = table_row_label("lbl_obciazenie", row, 8520, 2880);
+        out[at++] = table_row_bands(row);
+        out[at++] = table_row_label("lbl_opis", row, 3840 + shift, 2160);
+        out[at++] = table_row_label("lbl_tolerancja", row, 6120 + shift, 2280);
+        out[at++] = table_row_label("lbl_obciazenie", row, 8520 + shift, 2880);
     }
-    out[at++] =
-        make(label, "lbl_projekt", {}, {120, design_top + 60, 11280, 255}).anchored_bottom();
+    out[at++] = make(label, "lbl_projekt", {}, {120, design_top + 60, 11280 + shift, 255})
+                    .anchored_bottom();
     for (int row = 0; row < design_row_count; ++row) {
         out[at++] = design_row_label("lbl_pseria", row, 120, 1500);
         out[at++] = design_row_value(row);
-        out[at++] = design_row_label("lbl_pwynik", row, 6120, 2280);
-        out[at++] = design_row_label("lbl_pobciazenie", row, 8520, 2880);
+        out[at++] = design_row_bands(row);
+        out[at++] = design_row_label("lbl_pwynik", row, 6120 + shift, 2280);
+        out[at++] = design_row_label("lbl_pobciazenie", row, 8520 + shift, 2880);
     }
+    out[at++] = make(label, "lbl_uwaga", {}, {120, 3420 + design_height, 11280 + shift, 255})
+                    .anchored_bottom();
+    out[at++] = make(label, "lbl_skopiowano", {}, {120, 3840 + design_height, 9960 + shift, 255})
+                    .anchored_bottom();
     out[at++] =
-        make(label, "lbl_uwaga", {}, {120, 3420 + design_height, 11280, 255}).anchored_bottom();
-    out[at++] =
-        make(label, "lbl_skopiowano", {}, {120, 3840 + design_height, 9960, 255}).anchored_bottom();
-    out[at++] = make(push_button, "cmd_zamknij", {}, {10200, 3780 + design_height, 1200, 345}, "OK")
-                    .tab_stop(table_row_count + design_row_count)
-                    .default_button()
-                    .performs(action::close)
-                    .anchored_bottom_right();
+        make(push_button, "cmd_zamknij", {}, {10200 + shift, 3780 + design_height, 1200, 345}, "OK")
+            .tab_stop(table_row_count + design_row_count)
+            .default_button()
+            .performs(action::close)
+            .anchored_bottom_right();
     if (at != out.size()) {
         throw "every control of the table window is filled in"; // fails the constant evaluation
     }

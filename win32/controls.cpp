@@ -56,6 +56,7 @@ native_control native(const ui::control& entry) {
         break;
     case ui::control_kind::picture:
     case ui::control_kind::separator:
+    case ui::control_kind::bands:
         n.style |= SS_OWNERDRAW | SS_NOTIFY;
         n.ex_style |= entry.sunken ? WS_EX_CLIENTEDGE : 0;
         break;

@@ -181,6 +181,13 @@ void form_window::set_items(const ui::control& list, std::span<const std::string
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
+void form_window::set_bands(const ui::control& picture,
+                            std::span<const std::vector<std::uint32_t>> parts) {
+    control_window& c = of_kind(picture, ui::control_kind::bands);
+    c.bands.assign(parts.begin(), parts.end());
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
 void form_window::set_client_size(int width, int height) {
     client_width_ = width;
     client_height_ = height;

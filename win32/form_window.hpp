@@ -29,6 +29,7 @@ struct control_window {
     int picture = 0;             // a picture's bitmap or icon id; 0: none yet
     bool bold = false;           // drawn in the bold variant of its font
     std::string accessible_name; // what a screen reader is to call it
+    std::vector<std::vector<std::uint32_t>> bands; // a resistor picture's parts' band colours
 };
 
 class form_window : public ui::window_port {

@@ -173,6 +173,18 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
         FillRect(dc, &dark, gdi_.brush(ui::in_scheme(c.entry->fore, false, high_contrast_)));
         return;
     }
+    if (c.entry->kind == ui::control_kind::bands) {
+        // The bands keep their colours in any scheme: they are what the part shows.
+        for (const ui::painted_rect& p :
+             ui::resistor_drawing(r.right - r.left, r.bottom - r.top, c.bands)) {
+            const RECT at{r.left + p.left, r.top + p.top, r.left + p.left + p.width,
+                          r.top + p.top + p.height};
+            FillRect(dc, &at,
+                     gdi_.brush(p.ink ? ui::colour::of(ui::system_colour::window_text)
+                                      : ui::colour::fixed_rgb(p.rgb)));
+        }
+        return;
+    }
     if (c.picture == 0) {
         return;
     }

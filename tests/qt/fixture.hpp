@@ -192,6 +192,8 @@ inline const char* class_of(ui::control_kind k) {
         return "QFrame";
     case ui::control_kind::separator:
         return "kwarvex::etched_line";
+    case ui::control_kind::bands:
+        return "kwarvex::band_picture";
     }
     return "";
 }
@@ -273,11 +275,15 @@ inline void check_realises(const ui::form& f, QWidget* client, int width = -1, i
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()),
                  QString::fromLatin1(class_of(c.kind)));
         QCOMPARE(w->geometry(), to_pixels(ui::placed(f, c, width, height)));
-        // A result box's and a copied value's tooltip come with what they show.
-        if (c.kind != ui::control_kind::result_box && c.does != ui::action::copy_value) {
+        // A result box's, a copied value's and a part's bands' tooltip come with what they
+        // show.
+        if (c.kind != ui::control_kind::result_box && c.does != ui::action::copy_value &&
+            c.kind != ui::control_kind::bands) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
-        QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));
+        if (c.kind != ui::control_kind::bands) {
+            QCOMPARE(w->accessibleName(), to_qstring(c.accessible_name));
+        }
         QCOMPARE(w->isVisibleTo(w->parentWidget()), shown ? shown(c) : c.visible);
         QVERIFY(w->isEnabled());
         check_look(c, w);

@@ -739,13 +739,24 @@ void forms_test::results_copy_and_open_their_table() {
     QCOMPARE(notes.design.size(), 5u);
     check_realises(ui::table_form(), table, -1, -1, [&](const ui::control& c) {
         const bool design_row =
-            c.index >= 0 && (c.name.starts_with("lbl_p") || c.name.starts_with("cmd_p"));
+            c.index >= 0 && (c.name.starts_with("lbl_p") || c.name.starts_with("cmd_p") ||
+                             c.name.starts_with("pic_pp"));
         return !design_row || static_cast<std::size_t>(c.index) < notes.design.size();
     });
     auto* value = static_cast<QPushButton*>(
         widget_of(*ui::find_control(ui::table_form(), "cmd_wartosc", 1), table));
     QCOMPARE(value->text(), to_qstring(notes.table[1].value));
-    QCOMPARE(value->toolTip(), to_qstring(notes.markings[1])); // as the part is marked
+    QCOMPARE(value->toolTip(), to_qstring(notes.markings[1].text)); // as the part is marked
+    // Its resistor drawn with its bands beside it, which a screen reader names in order.
+    auto* bands = widget_of(*ui::find_control(ui::table_form(), "pic_paski", 1), table);
+    QVERIFY(!notes.markings[1].band_names.empty());
+    QCOMPARE(bands->accessibleName(), to_qstring(notes.markings[1].band_names));
+    const QImage drawn = bands->grab().toImage();
+    const auto body =
+        ui::resistor_drawing(bands->width(), bands->height(), notes.markings[1].bands);
+    const ui::painted_rect& first_band = body[3]; // lead, outline, body, then the bands
+    const QPoint at = QPoint(first_band.left, first_band.top + 1) * drawn.devicePixelRatio();
+    QCOMPARE(drawn.pixelColor(at).rgb() & 0xFFFFFF, first_band.rgb);
     QTest::mouseClick(value, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), to_qstring(notes.table[1].value));
     QCOMPARE(table->findChild<QLabel*>("lbl_skopiowano")->text(),

@@ -39,6 +39,7 @@ struct fake_port final : window_port {
     void set_checked(const control& c) override { note(c, property::checked, "1"); }
     void set_focus(const control&) override {}
     void set_items(const control&, std::span<const std::string_view>) override {}
+    void set_bands(const control&, std::span<const std::vector<std::uint32_t>>) override {}
     void set_client_size(int, int) override {}
     screen_rect frame() const override { return at; }
     screen_rect work_area() const override { return work; }

@@ -140,9 +140,9 @@ TEST(divider_notes, design_the_divider_from_each_series_at_the_voltages_as_typed
     EXPECT_EQ(n->design[5].value, "R1 4,99 kΩ + 4,87 kΩ, R2 3,74 kΩ");
     EXPECT_EQ(n->design[4].series, "E96, 2 części");
     // Each part as it is marked, in the design button's tooltip.
-    EXPECT_EQ(n->design_markings[2], "18 kΩ: SMD 183; paski: brązowy, szary, pomarańczowy, złoty\n"
+    EXPECT_EQ(n->design_markings[2].text, "18 kΩ: SMD 183; paski: brązowy, szary, pomarańczowy, złoty\n"
                                      "6,8 kΩ: SMD 682; paski: niebieski, szary, czerwony, złoty");
-    EXPECT_EQ(n->design_markings[4].substr(0, n->design_markings[4].find(';')),
+    EXPECT_EQ(n->design_markings[4].text.substr(0, n->design_markings[4].text.find(';')),
               "13,7 kΩ: SMD 1372 lub 14C");
     // Whole volts typed: the heading has nothing to add.
     EXPECT_EQ(divider("12", "5", "10k", ",")->design_heading, "Dzielnik z części szeregu:");
@@ -201,7 +201,7 @@ TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     EXPECT_EQ(caps->whole, "4,7 μF i 10 μF równolegle: 14,7 μF\ndla C1 5 μF");
     EXPECT_EQ(caps->used, "dla C1 5 μF");
     EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF || 10 μF", "0 %", {}, {}}));
-    EXPECT_EQ(caps->markings[3], "4,7 μF: kod 475\n10 μF: kod 106");
+    EXPECT_EQ(caps->markings[3].text, "4,7 μF: kod 475\n10 μF: kod 106");
     // 4,7 μF and 2,2 μF in series, typed as 4u7 and 2200n: 1,499 μF, not the 1,42857 μF of
     // the 5 and 2 μF the box computes with.
     const auto series_caps = combined(combination_at(0, 1), "4u7", "2200n", ",");

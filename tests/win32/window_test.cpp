@@ -102,6 +102,7 @@ std::wstring class_of(ui::control_kind k) {
     case ui::control_kind::label:
     case ui::control_kind::picture:
     case ui::control_kind::separator:
+    case ui::control_kind::bands:
         return L"Static";
     case ui::control_kind::text_box:
     case ui::control_kind::result_box:
@@ -124,6 +125,22 @@ void check_font(const ui::control& entry, HWND control, int dpi) {
     EXPECT_EQ(std::wstring(lf.lfFaceName) == L"Courier New",
               entry.text_font.face == ui::font_face::courier)
         << entry.name;
+}
+
+// What a control paints, as the screen would show it: its pixel at (x, y).
+COLORREF painted(HWND control, int x, int y) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, x + 1, y + 1);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ before = SelectObject(dc, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, before);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixel;
 }
 
 // Every control of the table, as the table says, at the window's dpi.
@@ -172,7 +189,10 @@ void check_realises(form_window& w) {
         if (entry.kind == ui::control_kind::push_button) {
             EXPECT_EQ((style & 0xF) == BS_DEFPUSHBUTTON, entry.is_default) << name;
         }
-        if (entry.kind != ui::control_kind::result_box && entry.name != "godzina") {
+        // A result box's, the clock's, a copied value's and a part's bands' tooltips come
+        // with what they show.
+        if (entry.kind != ui::control_kind::result_box && entry.name != "godzina" &&
+            entry.does != ui::action::copy_value && entry.kind != ui::control_kind::bands) {
             EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
         if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
@@ -325,6 +345,17 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
     form_window& table = *window->table();
     check_realises(table);
     EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
+    // The first value's resistor beside it, drawn with its bands in order.
+    ASSERT_FALSE(notes.markings[0].bands.empty());
+    RECT box;
+    GetClientRect(table.handle("pic_paski", 0), &box);
+    const auto drawn = ui::resistor_drawing(box.right, box.bottom, notes.markings[0].bands);
+    for (std::size_t band = 3; band < drawn.size(); ++band) {
+        const std::uint32_t rgb = drawn[band].rgb;
+        EXPECT_EQ(painted(table.handle("pic_paski", 0), drawn[band].left, drawn[band].top + 1),
+                  RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF))
+            << band;
+    }
     click(table, "cmd_wartosc");
     EXPECT_EQ(clipboard_text(window->hwnd()), notes.table[0].value);
     EXPECT_EQ(window_text(table.handle("lbl_skopiowano")), ui::copied(notes.table[0].value));
@@ -369,8 +400,10 @@ TEST_F(windows, the_table_is_sized_to_its_contents) {
     }
     EXPECT_EQ(window_text(table.handle("cmd_wartosc", 2)), notes.table[2].value);
     EXPECT_FALSE(IsWindowVisible(table.handle("lbl_tolerancja", 0)));
-    EXPECT_FALSE(
-        IsWindowVisible(table.handle("cmd_wartosc", static_cast<int>(notes.table.size()))));
+    // Rows past the result's are hidden; 14,7 μF, typed as 4u7 and 10, fills them all.
+    for (std::size_t row = notes.table.size(); row < ui::table_row_count; ++row) {
+        EXPECT_FALSE(IsWindowVisible(table.handle("cmd_wartosc", static_cast<int>(row))));
+    }
 }
 
 TEST_F(windows, combination_uses_the_sampled_selection) {
@@ -493,22 +526,6 @@ TEST_F(windows, ending_closes_the_about_window_too) {
     menu("mnu_end");
     EXPECT_EQ(window->about(), nullptr);
     EXPECT_FALSE(visible(window->hwnd()));
-}
-
-// What a control paints, as the screen would show it: its pixel at (x, y).
-COLORREF painted(HWND control, int x, int y) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, x + 1, y + 1);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ before = SelectObject(dc, bitmap);
-    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
-                 PRF_CLIENT | PRF_ERASEBKGND);
-    const COLORREF pixel = GetPixel(dc, x, y);
-    SelectObject(dc, before);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixel;
 }
 
 // A label on the window itself is drawn on the face colour of now, not of when the
