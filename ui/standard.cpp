@@ -314,6 +314,19 @@ std::string typed_line(const combination_outcome& o, combination c, rational val
            format_quantity(value.num, value.den, u, 4, separator);
 }
 
+// The values reading rounded, as the panel names them: "C1 5 μF".
+std::vector<std::string> rounded_values(const combination_outcome& o, const presentation_row& row,
+                                        unit u, std::string_view separator) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (o.rounded[i]) {
+            out.push_back(std::string(row.names[i]) + " " +
+                          format_quantity(o.values[i], 1, u, 15, separator));
+        }
+    }
+    return out;
+}
+
 // The exact value when whole units changed it, else the nearest part or pair of `near`.
 std::string combination_line(rational exact, const series_choices& near, unit u,
                              std::string_view separator) {
@@ -358,16 +371,9 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     if (exact.den != 1) {
         notes.with_unit += " (" + notes.line + ")";
     }
-    std::vector<std::string> rounded;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (o.rounded[i]) {
-            rounded.push_back(std::string(row->names[i]) + " " +
-                              format_quantity(o.values[i], 1, u, 15, separator));
-        }
-    }
     // One line fits under a combination's result: the values used, when reading rounded,
     // matter more than the note, which stays in the tooltip and the table.
-    notes.used = used_line(rounded);
+    notes.used = used_line(rounded_values(o, *row, u, separator));
     notes.whole = notes.line;
     if (typed) {
         notes.typed = typed_line(o, *chosen, *typed, separator);

@@ -159,7 +159,11 @@ int main(int argc, char* argv[]) {
                                RGB(0, 0, 0)};
     f.high_contrast = true;
     SetSysColors(static_cast<int>(std::size(roles)), roles, scheme);
-    SendMessageW(window.about()->hwnd(), WM_CLOSE, 0, 0);
+    for (form_window* owned_window : {window.about(), window.table()}) {
+        if (owned_window) {
+            SendMessageW(owned_window->hwnd(), WM_CLOSE, 0, 0);
+        }
+    }
     d.click("opt_dz");
     save(window.hwnd(), "win-divider-high-contrast");
     window.perform(ui::action::about);
