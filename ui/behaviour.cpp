@@ -4,6 +4,8 @@
 #include "resources/resource_ids.hpp"
 #include "ui/form.hpp"
 
+#include <algorithm>
+
 namespace kwarvex::ui {
 namespace {
 
@@ -313,11 +315,11 @@ effect owned_action(action a, main_state& state, const reader& r, const source& 
         return {{request::start_system_info}};
     case action::copy_value: {
         // A design copies its whole line; a value, what its button says.
-        const int row = control_at(from.control).index;
-        const bool design = control_at(from.control).name == control_at(tw::cmd_projekt[0]).name;
+        const auto design = std::find(tw::cmd_projekt.begin(), tw::cmd_projekt.end(), from.control);
+        const auto row = static_cast<std::size_t>(design - tw::cmd_projekt.begin());
         const std::string value =
-            design && static_cast<std::size_t>(row) < state.design_copies.size()
-                ? state.design_copies[static_cast<std::size_t>(row)]
+            design != tw::cmd_projekt.end() && row < state.design_copies.size()
+                ? state.design_copies[row]
                 : r.text(from.control);
         return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
     }
