@@ -190,6 +190,31 @@ std::string typed_volts(rational v, std::string_view separator) {
     return format_fraction(v.num, v.den, 15, separator) + " V";
 }
 
+// R2 at the voltages as typed, where reading rounded them: short, "R2 3,793 kΩ przy 3,3 V",
+// and whole, "przy Uin 12 V, Uout 3,3 V: R2 = 3,793 kΩ".
+std::optional<std::pair<std::string, std::string>> typed_r2(const divider_values& used,
+                                                            std::string_view separator) {
+    if (!used.voltages_rounded || !used.uin_typed || !used.uout_typed || !used.r1_typed) {
+        return std::nullopt;
+    }
+    const auto value = [](rational r) {
+        return static_cast<long double>(r.num) / static_cast<long double>(r.den);
+    };
+    const long double uin = value(*used.uin_typed), uout = value(*used.uout_typed);
+    if (uin <= uout || uout <= 0) {
+        return std::nullopt;
+    }
+    const std::string r2 = format_quantity(
+        static_cast<double>(value(*used.r1_typed) * uout / (uin - uout)), unit::ohm, 4, separator);
+    const std::string in = format_fraction(used.uin_typed->num, used.uin_typed->den, 15, separator);
+    const std::string out =
+        format_fraction(used.uout_typed->num, used.uout_typed->den, 15, separator);
+    // Short enough for one line: Uin only where it was rounded too.
+    const std::string at = used.uin_typed->den == 1 ? out : in + "/" + out;
+    return std::pair{"R2 " + r2 + " przy " + at + " V",
+                     "przy Uin " + in + " V, Uout " + out + " V: R2 = " + r2};
+}
+
 // The best designs of E12, E24 and E96 at the voltages as typed, scaled to R1 as typed.
 void add_designs(result_notes& notes, const divider_values& used, std::string_view separator) {
     if (!used.uin_typed || !used.uout_typed || !used.r1_typed) {
@@ -248,10 +273,11 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
 
     const choice& best = table[0].nearest;
     const divider_figures f = figures_of(used, e_series::e24, best);
-    notes.line = "E24: " + choice_text(best, unit::ohm, separator) + " → " +
-                 (f.exact_out ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
-                              : volts(f.uout, separator)) +
-                 " V";
+    const std::string offer =
+        "E24: " + choice_text(best, unit::ohm, separator) + " → " +
+        (f.exact_out ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
+                     : volts(f.uout, separator)) +
+        " V";
     std::vector<std::string> rounded;
     if (used.voltages_rounded) {
         rounded.push_back("Uin " + std::to_string(used.uin) + " V");
@@ -260,26 +286,17 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     if (used.r1_rounded) {
         rounded.push_back("R1 " + format_quantity(used.r1, 1, unit::ohm, 15, separator));
     }
-    // Two lines fit under the divider's result: the values used go on the second, with R2
-    // at the voltages as typed where they were rounded.
     notes.used = used_line(rounded);
-    if (used.voltages_rounded && used.uin_typed && used.uout_typed && used.r1_typed) {
-        const auto value = [](rational r) {
-            return static_cast<long double>(r.num) / static_cast<long double>(r.den);
-        };
-        const long double uin = value(*used.uin_typed), uout = value(*used.uout_typed);
-        if (uin > uout && uout > 0) {
-            notes.used +=
-                "; przy Uin " + typed_volts(*used.uin_typed, separator) + ", Uout " +
-                typed_volts(*used.uout_typed, separator) + ": R2 = " +
-                format_quantity(static_cast<double>(value(*used.r1_typed) * uout / (uin - uout)),
-                                unit::ohm, 4, separator);
-        }
-    }
+    // Two lines fit under the divider's result: the values used go on the second. Where
+    // the voltages were rounded, R2 at the voltages as typed is what the user asked for:
+    // it takes the first, and the part offered for the whole volts stays in the tooltip.
+    const auto typed = typed_r2(used, separator);
+    notes.line = typed ? typed->first : offer;
     if (!notes.used.empty()) {
         notes.line += "\n" + notes.used;
     }
-    notes.whole = notes.line;
+    notes.whole =
+        offer + (notes.used.empty() ? "" : "\n" + notes.used) + (typed ? "\n" + typed->second : "");
     for (const series_choices& s : table) {
         for (const choice& c : s.rows) {
             notes.table.push_back(divider_row(s, c, figures_of(used, s.series, c), separator));

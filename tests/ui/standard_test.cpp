@@ -98,9 +98,11 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     const auto n = divider("12,4", "4,5", "100", ",");
     ASSERT_TRUE(n);
     // Computed for 12 V and 4 V: R2 = 50 Ω, which 30 Ω + 20 Ω make exactly.
-    // And R2 at the voltages as typed: 100 · 4,5 / 7,9 Ω.
-    EXPECT_EQ(n->line, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V; przy Uin 12,4 V, Uout "
-                       "4,5 V: R2 = 56,96 Ω");
+    // R2 at the voltages as typed, 100 · 4,5 / 7,9 Ω, comes first; the part for the whole
+    // volts stays in the tooltip.
+    EXPECT_EQ(n->line, "R2 56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
+    EXPECT_EQ(n->whole, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
+                        "4,5 V: R2 = 56,96 Ω");
     EXPECT_EQ(n->table[4].value, "49,9 Ω");
     EXPECT_EQ(n->table[4].detail, "Uout 3,995 V (-0,1 %)");
     const auto r1 = divider("12", "5", "4k73", ",");
@@ -140,8 +142,9 @@ TEST(divider_notes, design_the_divider_from_each_series_at_the_voltages_as_typed
     EXPECT_EQ(n->design[5].value, "R1 4,99 kΩ + 4,87 kΩ, R2 3,74 kΩ");
     EXPECT_EQ(n->design[4].series, "E96, 2 części");
     // Each part as it is marked, in the design button's tooltip.
-    EXPECT_EQ(n->design_markings[2].text, "18 kΩ: SMD 183; paski: brązowy, szary, pomarańczowy, złoty\n"
-                                     "6,8 kΩ: SMD 682; paski: niebieski, szary, czerwony, złoty");
+    EXPECT_EQ(n->design_markings[2].text,
+              "18 kΩ: SMD 183; paski: brązowy, szary, pomarańczowy, złoty\n"
+              "6,8 kΩ: SMD 682; paski: niebieski, szary, czerwony, złoty");
     EXPECT_EQ(n->design_markings[4].text.substr(0, n->design_markings[4].text.find(';')),
               "13,7 kΩ: SMD 1372 lub 14C");
     // Whole volts typed: the heading has nothing to add.
