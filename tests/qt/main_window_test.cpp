@@ -86,6 +86,7 @@ private slots:
     void standard_values_follow_the_result();
     void results_copy_and_open_their_table();
     void fixed_colours_give_way_where_they_would_not_read();
+    void combination_at_the_values_as_typed();
     void long_run_of_ticks_leaks_nothing();
 };
 
@@ -850,6 +851,26 @@ void forms_test::fixed_colours_give_way_where_they_would_not_read() {
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
     QCOMPARE(clock(), QColor(Qt::blue));
+}
+
+// 4,7 μF and 2,2 μF in series as typed, not the 5 and 2 μF the box computes with; and
+// values that whole μF read as 0 named under the warning.
+void forms_test::combination_at_the_values_as_typed() {
+    fixture f;
+    f.show();
+    f.select_combination(0, 1);
+    f.type("txt_p1", "4u7");
+    f.type("txt_p2", "2200n");
+    f.click("cmd_obliczp");
+    QCOMPARE(f.find<QLabel>("lbl_stdp")->text(),
+             QStringLiteral("dla C1 5 μF, C2 2 μF; dokładnie: 1,499 μF"));
+    QVERIFY(f.messages.isEmpty());
+    f.type("txt_p1", "100n");
+    f.type("txt_p2", "220n");
+    f.click("cmd_obliczp");
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.find<QLabel>("lbl_stdp")->text(),
+             QStringLiteral("100 nF i 220 nF to mniej niż pół μF; dokładnie: 68,75 nF"));
 }
 
 #include "main_window_test.moc"

@@ -406,6 +406,21 @@ TEST_F(windows, the_table_is_sized_to_its_contents) {
     }
 }
 
+// The same as typed in the Windows program: the exact value of 4u7 and 2200n in series,
+// and the reason 100n and 220n read as 0.
+TEST_F(windows, combination_at_the_values_as_typed) {
+    select_combination(0, 1);
+    type("txt_p1", "4u7");
+    type("txt_p2", "2200n");
+    click("cmd_obliczp");
+    EXPECT_EQ(text("lbl_stdp"), "dla C1 5 μF, C2 2 μF; dokładnie: 1,499 μF");
+    type("txt_p1", "100n");
+    type("txt_p2", "220n");
+    click("cmd_obliczp");
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(text("lbl_stdp"), "100 nF i 220 nF to mniej niż pół μF; dokładnie: 68,75 nF");
+}
+
 TEST_F(windows, combination_uses_the_sampled_selection) {
     click("opt_po");
     type("txt_p1", "10");
