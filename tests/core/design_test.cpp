@@ -107,24 +107,31 @@ oracle_designs brute_force(const std::vector<option>& all, mpq_class uin, mpq_cl
     const mpq_class t = uout / uin;
     const mpq_class scale = r1 * uin / (uin - uout);
     const double td = t.get_d(), sd = scale.get_d();
+    std::vector<const option*> single, pair;
+    for (const option& o : all) {
+        (o.parts == 1 ? single : pair).push_back(&o);
+    }
     oracle_designs out;
     for (const int parts : {2, 3}) {
         // Doubles pick the few that may win; GMP decides among them.
         double best = 2;
         std::vector<std::pair<const option*, const option*>> near;
-        for (const option& a : all) {
-            for (const option& b : all) {
-                if (a.parts + b.parts != parts) {
-                    continue;
-                }
-                const double total = a.x + b.x;
-                if (total < sd / 2 * (1 - 1e-9) || total > 2 * sd * (1 + 1e-9)) {
-                    continue;
-                }
-                const double error = std::abs(b.x / total - td);
-                if (error <= best + 1e-9) {
-                    best = std::min(best, error);
-                    near.emplace_back(&a, &b);
+        const auto weigh = [&](const option& a, const option& b) {
+            const double total = a.x + b.x;
+            if (total < sd / 2 * (1 - 1e-9) || total > 2 * sd * (1 + 1e-9)) {
+                return;
+            }
+            const double error = std::abs(b.x / total - td);
+            if (error <= best + 1e-9) {
+                best = std::min(best, error);
+                near.emplace_back(&a, &b);
+            }
+        };
+        for (const option* a : single) {
+            for (const option* b : parts == 2 ? single : pair) {
+                weigh(*a, *b);
+                if (parts == 3) {
+                    weigh(*b, *a);
                 }
             }
         }
