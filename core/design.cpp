@@ -208,7 +208,6 @@ private:
             return;
         }
         best = f;
-        best.error = std::min(error, best.error);
     }
 
     // S/2 ≤ R1′ + R2′ ≤ 2S, on whole numbers: the total is (n1·d2 + n2·d1) / (d1·d2).

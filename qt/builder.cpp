@@ -115,7 +115,8 @@ void set_colours(QWidget* w, const ui::control& c) {
 
 built_form::built_form(QWidget* client, const ui::form& f)
     : table_(f.controls), widgets_(f.controls.size()) {
-    for (const ui::control* made : ui::creation_order(f)) {
+    const std::vector<const ui::control*> order = ui::creation_order(f);
+    for (const ui::control* made : order) {
         const ui::control& c = *made;
         QWidget* parent = c.parent.empty() ? client : widget(*ui::find_control(f, c.parent));
         QWidget* w = create(c, parent);
@@ -145,9 +146,15 @@ built_form::built_form(QWidget* client, const ui::form& f)
         w->lower(); // the first made lies on top
         widgets_[static_cast<std::size_t>(made - table_.data())] = {made, w};
     }
-    const std::vector<const ui::control*> stops = ui::tab_order(f);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(widget(*stops[i - 1]), widget(*stops[i]));
+    // Tab follows the order the controls were made in, as on Windows.
+    QWidget* previous = nullptr;
+    for (const ui::control* c : order) {
+        if (c->tab >= 0) {
+            if (previous) {
+                QWidget::setTabOrder(previous, widget(*c));
+            }
+            previous = widget(*c);
+        }
     }
 }
 

@@ -277,9 +277,8 @@ twips_rect placed(const form& f, const control& c, int width, int height);
 // children in the order of the first Tab stop they hold, a box's label right before its
 // box (a screen reader names an edit box after the label before it), and a separator
 // first, over the boxes of the labels it crosses. A parent comes before its children.
+// Tab goes through the Tab stops in this order.
 std::vector<const control*> creation_order(const form& f);
-// The Tab stops among them, in that order.
-std::vector<const control*> tab_order(const form& f);
 
 // The character after '&' in a caption, upper-cased; 0 when there is none.
 char accelerator(std::string_view caption);

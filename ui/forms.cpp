@@ -180,12 +180,6 @@ std::vector<const control*> creation_order(const form& f) {
     return order;
 }
 
-std::vector<const control*> tab_order(const form& f) {
-    std::vector<const control*> stops = creation_order(f);
-    std::erase_if(stops, [](const control* c) { return c->tab < 0; });
-    return stops;
-}
-
 std::vector<painted_rect> resistor_drawing(int width, int height,
                                            std::span<const std::vector<std::uint32_t>> parts) {
     std::vector<painted_rect> out;

@@ -14,8 +14,6 @@ main_window::main_window(ui::services s, bool ends_program)
     session.start(*this);
 }
 
-main_window::~main_window() = default;
-
 form_window* main_window::owned(ui::window_id w) const {
     return static_cast<form_window*>(session.window_of(w));
 }

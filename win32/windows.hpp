@@ -22,7 +22,6 @@ public:
     // Created hidden, with the About window hidden, the divider panel shown and the timer
     // running. `ends_program`: closing it ends the message loop (the real program).
     main_window(ui::services s, bool ends_program);
-    ~main_window() override;
 
     const ui::main_state& state() const { return session.state(); }
     void perform(ui::action a, ui::control_id from = {}) {

@@ -88,8 +88,10 @@ TEST_P(form_rules, tab_order_is_complete_and_unique) {
     EXPECT_EQ(*stops.rbegin(), static_cast<int>(stops.size()) - 1);
     // The order both front-ends make the controls in keeps the stops in the table's order.
     std::vector<int> walked;
-    for (const control* c : tab_order(f)) {
-        walked.push_back(c->tab);
+    for (const control* c : creation_order(f)) {
+        if (c->tab >= 0) {
+            walked.push_back(c->tab);
+        }
     }
     EXPECT_EQ(walked, std::vector<int>(stops.begin(), stops.end()));
 }
