@@ -325,6 +325,13 @@ digit_run divide(std::uint64_t r, std::uint64_t v, std::size_t kept) {
         run.digits = std::to_string(whole);
         run.exponent = static_cast<int>(run.digits.size()) - 1;
         run.rest = r % v;
+        if (run.digits.size() > kept + 1) {
+            // Only whether anything past the digit rounded on is non-zero matters: a tie
+            // is exactly that digit 5 with nothing after it.
+            const bool more = run.digits.find_first_not_of('0', kept + 1) != std::string::npos;
+            run.digits.resize(kept + 1);
+            run.rest = run.rest != 0 || more ? 1 : 0;
+        }
     } else {
         // The first non-zero digit of the fraction sets the exponent.
         std::uint64_t probe = run.rest;

@@ -1,5 +1,8 @@
+#include "core/big.hpp"
+#include "core/units.hpp"
 #include "show.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -181,6 +184,78 @@ TEST(format_fraction, rounds_once_to_the_digits_asked_for) {
     EXPECT_EQ(format_fraction(135, 100, 2, pl), "1,4");
     EXPECT_EQ(format_fraction(9999, 1000, 3, pl), "10");
     EXPECT_EQ(format_fraction(4611686011984936962, 4294967293, 15, pl), "1073741823,25");
+}
+
+struct digits_case {
+    std::int64_t num, den;
+    int digits;
+    std::string text;
+};
+
+TEST(format_quantity, keeps_exactly_the_digits_asked_for_however_large_the_value) {
+    const std::vector<digits_case> cases{
+        {1234499, 1, 4, "1,234 MΩ"}, // not 1,2345: one rounding, on the exact value
+        {123456, 1, 3, "123 kΩ"},
+        {2147483647, 1, 4, "2,147 GΩ"},
+        {12345, 1, 4, "12,34 kΩ"},                        // a tie, to even
+        {12355, 1, 4, "12,36 kΩ"},                        // a tie, to even
+        {1234500001, 1, 4, "1,235 GΩ"},                   // just above the tie
+        {1234499999, 1, 4, "1,234 GΩ"},                   // just below it
+        {1234500000, 1, 4, "1,234 GΩ"},                   // on it
+        {999950000000, 1, 4, "1000 GΩ"},                  // carried into a new digit
+        {4611686011984936962, 4294967293, 4, "1,074 GΩ"}, // 2^31 − 1 Ω || 2^31 − 2 Ω
+    };
+    for (const digits_case& c : cases) {
+        EXPECT_EQ(format_quantity(c.num, c.den, unit::ohm, c.digits, pl), c.text) << c.num;
+    }
+}
+
+// 10^top ≤ n/d < 10^(top + 1)
+int decade(std::uint64_t n, std::uint64_t d) {
+    int top = 0;
+    big a = n, b = d;
+    while (a < b) {
+        a = a.times(10);
+        --top;
+    }
+    while (!(a < b.times(10))) {
+        b = b.times(10);
+        ++top;
+    }
+    return top;
+}
+
+// The digits written, read back, lie within half a unit of their last digit of the exact
+// value, and there are no more than asked for: over values from one to nineteen digits.
+TEST(round_fraction, lies_within_half_a_unit_of_its_last_digit) {
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t n = (next() >> (next() % 63 + 1)) | 1;
+        const std::uint64_t d = (next() >> (next() % 63 + 1)) | 1;
+        const int kept = static_cast<int>(next() % 15) + 1;
+        const decimal_digits r =
+            round_fraction(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d), kept);
+        ASSERT_FALSE(r.digits.empty());
+        ASSERT_LE(static_cast<int>(r.digits.size()), kept) << n << "/" << d;
+        big m = 0;
+        for (const char c : r.digits) {
+            m = m.times(10).plus(static_cast<std::uint64_t>(c - '0'));
+        }
+        // |m·10^low − n/d| ≤ 10^(top − kept + 1) / 2, all times 2·d·10^shift.
+        const int low = r.exponent - static_cast<int>(r.digits.size()) + 1;
+        const int unit_at = decade(n, d) - kept + 1;
+        const int shift = std::max({0, -low, -unit_at});
+        const big shown = m.times(d).times_pow10(low + shift);
+        const big exact = big(n).times_pow10(shift);
+        EXPECT_LE(shown.distance(exact).times(2), big(d).times_pow10(unit_at + shift))
+            << n << "/" << d << " to " << kept;
+    }
 }
 
 } // namespace
