@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The .deb: lintian finds no error or warning, it holds what it must, and it installs,
+# The .deb: lintian finds no error or warning, its program searches no folder of its own
+# for libraries, it holds what it must, and it installs,
 # starts and purges, leaving the package database as it found it.
 source "$(dirname "$0")/../../scripts/setup.sh"
 source "$root/build-package/identity.env"
@@ -16,6 +17,13 @@ for file in usr/bin/kwarv usr/share/applications/org.example.kwarvex.desktop \
     usr/share/doc/kwarvex/copyright usr/share/man/man1/kwarv.1.gz; do
     grep -qx "./$file" <<<"$contents" || { echo "missing from the .deb: $file"; exit 1; }
 done
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+if readelf -d "$unpacked/usr/bin/kwarv" | grep -E 'RUNPATH|RPATH'; then
+    echo "the packaged kwarv carries a library search path"
+    exit 1
+fi
 grep -q "libqt6widgets6" <<<"$(dpkg-deb -f "$deb" Depends)" || { echo "Depends lacks Qt"; exit 1; }
 
 if dpkg-query -W -f='${Status}' kwarvex 2>/dev/null | grep -q installed; then
