@@ -10,13 +10,6 @@
 namespace kwarvex {
 namespace {
 
-// A part in centiohms: 1 Ω is 100, 10 MΩ 10^9.
-struct part {
-    standard_value value;
-    std::uint64_t units;
-    double x;
-};
-
 // A leg's value in centiohms, n / d: a part or a series pair over 1, a parallel pair a·b
 // over a + b. n below 2^60, d below 2^31.
 struct leg_value {
@@ -34,8 +27,11 @@ struct found {
 
 constexpr std::uint64_t max_term = 0xFFFFFFFFu;
 
+bool positive(rational r) {
+    return r.num > 0 && r.den > 0;
+}
 bool fits(rational r) {
-    return r.num > 0 && r.den > 0 && static_cast<std::uint64_t>(r.num) <= max_term &&
+    return static_cast<std::uint64_t>(r.num) <= max_term &&
            static_cast<std::uint64_t>(r.den) <= max_term;
 }
 
@@ -44,10 +40,9 @@ leg_value of_part(const part& a) {
 }
 
 leg_value of_pair(const part& a, const part& b, joined how) {
-    if (how == joined::series) {
-        return {a.units + b.units, 1, a.x + b.x};
-    }
-    return {a.units * b.units, a.units + b.units, a.x * b.x / (a.x + b.x)};
+    const double x = joined_value(a.x, b.x, how);
+    return how == joined::series ? leg_value{a.units + b.units, 1, x}
+                                 : leg_value{a.units * b.units, a.units + b.units, x};
 }
 
 // -1, 0, 1: the order of a leg's keys after its value, for ties.
@@ -104,6 +99,7 @@ public:
     }
 
 private:
+    // In centiohms: 1 Ω is 100, 10 MΩ 10^9.
     void add(standard_value v) {
         const std::uint64_t units = static_cast<std::uint64_t>(v.mantissa) * pow10(v.exponent);
         parts_.push_back({v, units, static_cast<double>(units)});
@@ -156,7 +152,7 @@ private:
             return;
         }
         for (const joined how : {joined::series, joined::parallel}) {
-            pairs_near(y, how, [&](const part& a, const part& b) {
+            pairs_near(parts_, y, how, [&](const part& a, const part& b) {
                 const leg pair{b.value, a.value, how};
                 const leg one{x.value, std::nullopt, joined::series};
                 const leg_value v = of_pair(a, b, how);
@@ -166,34 +162,6 @@ private:
                     consider(1, pair, v, one, of_part(x));
                 }
             });
-        }
-    }
-
-    // For each part a, its partners b ≥ a on either side of the one that reaches y: y − a
-    // in series, a·y / (a − y) in parallel. That partner falls as a rises, so one sweep
-    // finds them all, as the pair search does.
-    template <class F>
-    void pairs_near(double y, joined how, F&& each) const {
-        const std::size_t n = parts_.size();
-        std::size_t j = n; // the first part at or above the partner wanted
-        for (std::size_t i = 0; i < n; ++i) {
-            const part& a = parts_[i];
-            if (how == joined::parallel && a.x <= y) {
-                each(a, parts_[n - 1]); // stays below y: the largest partner comes nearest
-                continue;
-            }
-            const double partner = how == joined::series ? y - a.x : a.x * y / (a.x - y);
-            while (j > 0 && parts_[j - 1].x >= partner) {
-                --j;
-            }
-            for (std::size_t k = j >= 2 ? j - 2 : 0; k <= j + 1 && k < n; ++k) {
-                if (k >= i) {
-                    each(a, parts_[k]);
-                }
-            }
-            if (j <= i) {
-                break; // every later pair goes further past y
-            }
         }
     }
 
@@ -268,36 +236,34 @@ private:
 } // namespace
 
 divider_designs design_divider(e_series s, rational uin, rational uout, rational r1) {
-    if (!fits(uin) || !fits(uout) || !fits(r1)) {
+    if (!positive(uin) || !positive(uout) || !positive(r1)) {
         return {};
+    }
+    if (!fits(uin) || !fits(uout) || !fits(r1)) {
+        return {std::nullopt, std::nullopt, no_design::too_many_digits};
     }
     // Uin above Uout, compared on whole numbers.
     if (static_cast<std::uint64_t>(uin.num) * static_cast<std::uint64_t>(uout.den) <=
         static_cast<std::uint64_t>(uout.num) * static_cast<std::uint64_t>(uin.den)) {
         return {};
     }
-    return search(s, uin, uout, r1).run();
+    divider_designs found = search(s, uin, uout, r1).run();
+    if (!found.two && !found.three) {
+        found.why_none = no_design::out_of_range;
+    }
+    return found;
 }
 
 long double approximate(const leg& l) {
     const long double a = approximate(l.part);
-    if (!l.second) {
-        return a;
-    }
-    const long double b = approximate(*l.second);
-    return l.how == joined::series ? a + b : a * b / (a + b);
+    return l.second ? joined_value(a, approximate(*l.second), l.how) : a;
 }
 
-design_figures figures_of(const design& d, e_series s, rational uin, rational uout) {
-    const long double u = static_cast<long double>(uin.num) / static_cast<long double>(uin.den);
-    const long double target =
-        static_cast<long double>(uout.num) / static_cast<long double>(uout.den);
-    design_figures f;
-    f.tolerance_tenths = tolerance_tenths(s);
-    f.load = load_of(u, approximate(d.r1), approximate(d.r2), f.tolerance_tenths / 1000.0L);
-    f.uout = f.load.uout;
-    f.off = static_cast<double>((f.load.uout - target) / target);
-    return f;
+std::optional<rational> exact_value(const leg& l) {
+    if (!l.second) {
+        return as_rational(l.part);
+    }
+    return exact_value(part_pair{*l.second, l.part, l.how});
 }
 
 } // namespace kwarvex

@@ -10,11 +10,11 @@
 // before a pair, a pair in series before one in parallel, and the pair with the smaller
 // larger part, then the smaller smaller part.
 
-#include "divider.hpp"
 #include "pairs.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
+#include <cstdint>
 #include <optional>
 
 namespace kwarvex {
@@ -33,26 +33,22 @@ struct design {
     bool operator==(const design&) const = default;
 };
 
+// Why a series gives no design: a value typed with more digits than the search takes
+// (terms of more than 32 bits), or no total of parts from 1 Ω to 10 MΩ in the window the
+// scale allows.
+enum class no_design : std::uint8_t { too_many_digits, out_of_range };
+
 struct divider_designs {
     std::optional<design> two;   // one part in each leg
     std::optional<design> three; // where a pair in one leg comes nearer than two parts
+    std::optional<no_design> why_none;
 };
 
-// Values as typed, positive, uin above uout; terms of at most 32 bits (nothing is
-// designed for longer numbers).
+// Values as typed, positive, uin above uout.
 divider_designs design_divider(e_series s, rational uin, rational uout, rational r1);
 
-// A leg's value in ohms, for what is shown to a few digits.
+// A leg's value in ohms, for what is shown to a few digits, and exactly.
 long double approximate(const leg& l);
-
-// What a design gives fed with Uin as typed: Uout′, its deviation from Uout as typed, and
-// with every part at the series' tolerance its range; the current and each leg's power.
-struct design_figures {
-    double uout = 0; // V
-    double off = 0;  // (Uout′ − Uout) / Uout
-    divider_load load;
-    int tolerance_tenths = 0;
-};
-design_figures figures_of(const design& d, e_series s, rational uin, rational uout);
+std::optional<rational> exact_value(const leg& l);
 
 } // namespace kwarvex

@@ -9,6 +9,7 @@
 // place of the separator (4k7). The value, in the box's unit, is rounded to the nearest
 // whole number, ties to even, on its exact digits.
 
+#include "digits.hpp"
 #include "outcome.hpp"
 #include "rational.hpp"
 #include "units.hpp"
@@ -54,22 +55,6 @@ std::string format_quotient(std::int32_t numerator, std::int32_t denominator,
 // ties to even, laid out as format_real does.
 std::string format_fraction(std::int64_t numerator, std::int64_t denominator, int digits,
                             std::string_view separator);
-
-// Significant digits, no trailing zeros; the first stands at 10^exponent. No digits: zero.
-struct decimal_digits {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-// numerator / denominator rounded once to `digits` significant digits, ties to even.
-decimal_digits round_fraction(std::int64_t numerator, std::int64_t denominator, int digits);
-// x rounded to `digits` significant digits (at most 14), its fifteen digits taken as exact.
-decimal_digits round_real(double x, int digits);
-// Laid out as format_real lays out its digits.
-std::string lay_out(const decimal_digits& d, std::string_view separator);
-
-inline constexpr std::string_view zero_text = "0";
 
 // An empty box counts as 0: the commands put this text into it before reading it.
 // Only the truly empty text; a box of blanks is left for the reader to refuse.

@@ -10,13 +10,6 @@ namespace {
 
 constexpr int decades_around = 3;
 
-// A series value as a whole number of the search's unit, 10^(decade - 5): at most
-// 988·10^6, so sums and products of two stay far inside 64 bits.
-struct part {
-    standard_value value;
-    std::uint64_t units;
-};
-
 struct candidate {
     std::uint64_t a = 0; // the smaller part, in units
     std::uint64_t b = 0;
@@ -24,6 +17,8 @@ struct candidate {
     standard_value smaller{}, larger{};
 };
 
+// A part's unit is 10^(decade - 5): at most 988·10^6 of them, so sums and products of two
+// stay far inside 64 bits.
 class search {
 public:
     search(e_series s, rational x, joined how) : how_(how) {
@@ -34,42 +29,18 @@ public:
                         : big(static_cast<std::uint64_t>(x.num));
         q_ = shift >= 0 ? big(static_cast<std::uint64_t>(x.den))
                         : big(static_cast<std::uint64_t>(x.den)).times(pow10(-shift));
-        x_ = static_cast<double>(x.num) / static_cast<double>(x.den) * std::pow(10.0, shift);
+        x_ = static_cast<double>(approximate(x)) * std::pow(10.0, shift);
         for (int e = d - decades_around; e <= d + decades_around; ++e) {
             for (const std::int16_t m : series_values(s)) {
-                parts_.push_back(
-                    {{m, e}, static_cast<std::uint64_t>(m) * pow10(e - d + decades_around)});
+                const std::uint64_t units =
+                    static_cast<std::uint64_t>(m) * pow10(e - d + decades_around);
+                parts_.push_back({{m, e}, units, static_cast<double>(units)});
             }
         }
     }
 
-    // For each part a, its partners on either side of the one that reaches x exactly:
-    // x - a in series, a·x / (a - x) in parallel. That partner falls as a rises, so one
-    // sweep finds them all.
     candidate run() {
-        const std::size_t n = parts_.size();
-        std::size_t j = n; // the first part at or above the partner wanted
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto a = static_cast<double>(parts_[i].units);
-            if (how_ == joined::parallel && a <= x_) {
-                // In parallel with a part at or below x a pair stays below it; the
-                // largest partner comes nearest.
-                consider(parts_[i], parts_[n - 1]);
-                continue;
-            }
-            const double wanted = how_ == joined::series ? x_ - a : a * x_ / (a - x_);
-            while (j > 0 && static_cast<double>(parts_[j - 1].units) >= wanted) {
-                --j;
-            }
-            for (std::size_t k : {j - 1, j, j + 1}) {
-                if (k < n && k >= i) {
-                    consider(parts_[i], parts_[k]);
-                }
-            }
-            if (j <= i) {
-                break; // the partner wanted is below a: every later pair goes further past x
-            }
-        }
+        pairs_near(parts_, x_, how_, [&](const part& a, const part& b) { consider(a, b); });
         return best_;
     }
 
@@ -80,12 +51,6 @@ private:
     std::vector<part> parts_;
     candidate best_;
     bool any_ = false;
-
-    double value_of(std::uint64_t a, std::uint64_t b) const {
-        const auto da = static_cast<double>(a);
-        const auto db = static_cast<double>(b);
-        return how_ == joined::series ? da + db : da * db / (da + db);
-    }
 
     // The exact distance as a fraction: numerator and denominator.
     struct exact_distance {
@@ -126,12 +91,8 @@ private:
     }
 
     void consider(const part& a, const part& b) {
-        candidate c{a.units, b.units, 0, a.value, b.value};
-        if (c.b < c.a) {
-            std::swap(c.a, c.b);
-            std::swap(c.smaller, c.larger);
-        }
-        c.distance = std::fabs(value_of(c.a, c.b) - x_) / x_;
+        const candidate c{a.units, b.units, std::fabs(joined_value(a.x, b.x, how_) - x_) / x_,
+                          a.value, b.value};
         if (!any_ || better(c)) {
             best_ = c;
             any_ = true;
@@ -147,9 +108,15 @@ part_pair best_pair(e_series s, rational x, joined how) {
 }
 
 long double approximate(const part_pair& p) {
-    const long double a = approximate(p.smaller);
-    const long double b = approximate(p.larger);
-    return p.how == joined::series ? a + b : a * b / (a + b);
+    return joined_value(approximate(p.smaller), approximate(p.larger), p.how);
+}
+
+std::optional<rational> exact_value(const part_pair& p) {
+    const rational a = as_rational(p.smaller), b = as_rational(p.larger);
+    if (p.how == joined::series) {
+        return exact::plus(a, b);
+    }
+    return exact::over(exact::times(a, b), exact::plus(a, b));
 }
 
 } // namespace kwarvex

@@ -1,20 +1,30 @@
 #pragma once
-// Two standard parts that together come nearer a value than any single one: in series
-// (a + b) or in parallel (a·b / (a + b)), as resistors and inductors add up. Capacitors
-// add up the other way round; the caller swaps the joins for them.
+// Two standard parts joined, and the sweep that finds the pairs of a series near a value.
 //
-// Every pair of the series' values from three decades below the value's decade to three
-// above is weighed, with exact arithmetic. The nearest wins; on an exact tie the lower
-// value, then the pair whose larger part is smaller.
+// The pair search: two parts that together come nearer a value than any single one, in
+// series (a + b) or in parallel (a·b / (a + b)), as resistors and inductors add up.
+// Capacitors add up the other way round; the caller swaps the joins for them. Every pair
+// of the series' values from three decades below the value's decade to three above is
+// weighed, with exact arithmetic. The nearest wins; on an exact tie the lower value, then
+// the pair whose larger part is smaller.
 
-#include "numbers.hpp"
+#include "rational.hpp"
 #include "series.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace kwarvex {
 
 enum class joined : std::uint8_t { series, parallel };
+
+// What two values joined `how` come to: the one place the formula is written.
+template <class T>
+constexpr T joined_value(T a, T b, joined how) {
+    return how == joined::series ? a + b : a * b / (a + b);
+}
 
 struct part_pair {
     standard_value smaller;
@@ -23,10 +33,47 @@ struct part_pair {
     bool operator==(const part_pair&) const = default;
 };
 
+// The pair's value, for what is shown to a few digits, and exactly.
+long double approximate(const part_pair& p);
+std::optional<rational> exact_value(const part_pair& p);
+
 // The pair of values of `s` joined `how` that comes nearest x; x positive.
 part_pair best_pair(e_series s, rational x, joined how);
 
-// The pair's value, for what is shown to a few digits.
-long double approximate(const part_pair& p);
+// A series value as a whole number of a search's unit, and as a double to pick candidates.
+struct part {
+    standard_value value;
+    std::uint64_t units;
+    double x;
+};
+
+// For each part a of `parts` (sorted, ascending), its partners b ≥ a on either side of the
+// one that makes y: y − a in series, a·y / (a − y) in parallel; in parallel with a part
+// at or below y, the largest. That partner falls as a rises, so one sweep finds them all;
+// one more each way covers a double's doubt. `each(a, b)` weighs a pair exactly.
+template <class F>
+void pairs_near(std::span<const part> parts, double y, joined how, F&& each) {
+    const std::size_t n = parts.size();
+    std::size_t j = n; // the first part at or above the partner wanted
+    for (std::size_t i = 0; i < n; ++i) {
+        const part& a = parts[i];
+        if (how == joined::parallel && a.x <= y) {
+            each(a, parts[n - 1]);
+            continue;
+        }
+        const double partner = how == joined::series ? y - a.x : a.x * y / (a.x - y);
+        while (j > 0 && parts[j - 1].x >= partner) {
+            --j;
+        }
+        for (std::size_t k = j >= 2 ? j - 2 : 0; k <= j + 1 && k < n; ++k) {
+            if (k >= i) {
+                each(a, parts[k]);
+            }
+        }
+        if (j <= i) {
+            break; // every later pair goes further past y
+        }
+    }
+}
 
 } // namespace kwarvex

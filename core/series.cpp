@@ -133,9 +133,7 @@ standard_value closest(const neighbours& n, rational x) {
 }
 
 double deviation(rational v, rational x) {
-    const long double value = static_cast<long double>(v.num) / static_cast<long double>(v.den);
-    const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
-    return static_cast<double>((value - target) / target);
+    return static_cast<double>((approximate(v) - approximate(x)) / approximate(x));
 }
 
 rational as_rational(standard_value v) {
@@ -152,19 +150,7 @@ long double approximate(standard_value v) {
 }
 
 double deviation(standard_value v, rational x) {
-    const long double value = approximate(v);
-    const long double target = static_cast<long double>(x.num) / static_cast<long double>(x.den);
-    return static_cast<double>((value - target) / target);
-}
-
-rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2) {
-    // uin·p / (r1·q + p) for r2 = p/q. Within the values a divider can give (R2 from
-    // 3·10^-5 to 2^31 ohms) every term fits 64 bits.
-    const rational r = as_rational(r2);
-    const std::int64_t num = std::int64_t{uin} * r.num;
-    const std::int64_t den = std::int64_t{r1} * r.den + r.num;
-    const std::int64_t common = std::gcd(num, den);
-    return {num / common, den / common};
+    return static_cast<double>((approximate(v) - approximate(x)) / approximate(x));
 }
 
 } // namespace kwarvex

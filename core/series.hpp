@@ -59,8 +59,4 @@ standard_value closest(const neighbours& n, rational x);
 double deviation(standard_value v, rational x);
 double deviation(rational v, rational x);
 
-// The output of a divider fed with uin over r1 and the standard r2: uin·r2 / (r1 + r2),
-// exact. uin and r1 positive.
-rational divider_output(std::int32_t uin, std::int32_t r1, standard_value r2);
-
 } // namespace kwarvex

@@ -5,16 +5,15 @@
 namespace kwarvex {
 namespace {
 
-long double value_of(rational x) {
-    return static_cast<long double>(x.num) / static_cast<long double>(x.den);
-}
-
-double off(long double v, rational target) {
-    return static_cast<double>((v - value_of(target)) / value_of(target));
-}
-
 choice single(choice_side side, standard_value v, rational x) {
     return {side, v, std::nullopt, connection_kind::series, approximate(v), deviation(v, x)};
+}
+
+const std::array<e_series, 2> divider_series{e_series::e24, e_series::e96};
+
+// R2 = R1·Uout / (Uin − Uout), exactly.
+std::optional<rational> r2_for(rational uin, rational uout, rational r1) {
+    return exact::over(exact::times(r1, uout), exact::minus(uin, uout));
 }
 
 } // namespace
@@ -30,34 +29,136 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
     out.rows.push_back(single(choice_side::above, n.above, x));
     out.nearest = single(closest(n, x) == n.below ? choice_side::below : choice_side::above,
                          closest(n, x), x);
-    const long double one = std::fabs(out.nearest.value - value_of(x));
+    const long double target = approximate(x);
+    const long double one = std::fabs(out.nearest.value - target);
     for (const connection_kind c : {connection_kind::series, connection_kind::parallel}) {
         const part_pair p = best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
-        const choice two{choice_side::pair, {}, p, c, approximate(p), off(approximate(p), x)};
-        const long double distance = std::fabs(two.value - value_of(x));
+        const long double value = approximate(p);
+        const choice two{
+            choice_side::pair, {}, p, c, value, static_cast<double>((value - target) / target)};
+        const long double distance = std::fabs(value - target);
         // Otherwise it is one part and another too large or too small to matter.
         if (distance < one) {
             out.rows.push_back(two);
         }
-        if (distance < std::fabs(out.nearest.value - value_of(x))) {
+        if (distance < std::fabs(out.nearest.value - target)) {
             out.nearest = two;
         }
     }
     return out;
 }
 
-divider_figures figures_of(const divider_values& used, e_series s, const choice& c) {
+resistance resistance_of(const choice& c) {
+    return c.pair ? resistance{exact_value(*c.pair), c.value} : resistance::of(as_rational(c.part));
+}
+
+resistance resistance_of(const leg& l) {
+    return {exact_value(l), approximate(l)};
+}
+
+divider_figures figures_of(rational uin, rational wanted, resistance r1, resistance r2,
+                           e_series s) {
     divider_figures f;
     f.tolerance_tenths = tolerance_tenths(s);
-    f.load = load_of(used.uin, used.r1, c.value, f.tolerance_tenths / 1000.0L);
-    f.uout = f.load.uout;
-    f.off = (f.load.uout - used.uout) / used.uout;
-    if (!c.pair) {
-        f.exact_out = divider_output(used.uin, used.r1, c.part);
-        f.uout = static_cast<double>(value_of(*f.exact_out));
-        f.off = deviation(*f.exact_out, {used.uout, 1});
-    }
+    f.load = load_of(approximate(uin), r1.approx, r2.approx, f.tolerance_tenths / 1000.0L);
+    f.exact_out = exact::over(exact::times(uin, r2.exact), exact::plus(r1.exact, r2.exact));
+    f.uout = f.exact_out ? static_cast<double>(approximate(*f.exact_out)) : f.load.uout;
+    f.off = f.exact_out
+                ? deviation(*f.exact_out, wanted)
+                : static_cast<double>((f.load.uout - approximate(wanted)) / approximate(wanted));
     return f;
+}
+
+std::optional<divider_report> divider_report_of(const divider_values& used) {
+    if (!divider_input_ok(used.uin, used.uout, used.r1)) {
+        return std::nullopt;
+    }
+    divider_report r;
+    r.voltages_rounded = used.voltages_rounded;
+    r.r1_rounded = used.r1_rounded;
+    const rational uin{used.uin, 1}, uout{used.uout, 1}, r1{used.r1, 1};
+    const std::optional<rational> whole_r2 = r2_for(uin, uout, r1);
+    if (!whole_r2) {
+        return std::nullopt;
+    }
+    r.uin = uin;
+    r.uout = uout;
+    r.r1 = r1;
+    r.r2 = *whole_r2;
+    const bool typed = used.uin_typed && used.uout_typed && used.r1_typed;
+    if (typed && (used.voltages_rounded || used.r1_rounded)) {
+        if (const auto typed_r2 = r2_for(*used.uin_typed, *used.uout_typed, *used.r1_typed)) {
+            r.as_typed = true;
+            r.uin = *used.uin_typed;
+            r.uout = *used.uout_typed;
+            r.r1 = *used.r1_typed;
+            r.r2 = *typed_r2;
+        }
+    }
+    for (std::size_t i = 0; i < divider_series.size(); ++i) {
+        const e_series s = divider_series[i];
+        r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
+        for (const choice& c : r.standard[i].rows) {
+            r.figures[i].push_back(
+                figures_of(r.uin, r.uout, resistance::of(r.r1), resistance_of(c), s));
+        }
+    }
+    const choice& nearest = r.standard[0].nearest;
+    r.offer = r.as_typed ? choices_near(e_series::e24, *whole_r2, element_kind::resistors).nearest
+                         : nearest;
+    r.offer_figures =
+        figures_of(uin, uout, resistance::of(r1), resistance_of(r.offer), e_series::e24);
+    // The designs take the voltages and R1 as typed, which are the whole ones where
+    // nothing was rounded.
+    if (!typed) {
+        r.why_no_design = no_design::too_many_digits;
+        return r;
+    }
+    for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
+        const divider_designs found =
+            design_divider(s, *used.uin_typed, *used.uout_typed, *used.r1_typed);
+        for (const auto& [d, parts] : {std::pair{found.two, 2}, {found.three, 3}}) {
+            if (d) {
+                r.designs.push_back({s, *d, parts,
+                                     figures_of(*used.uin_typed, *used.uout_typed,
+                                                resistance_of(d->r1), resistance_of(d->r2), s)});
+            }
+        }
+        if (found.why_none) {
+            r.why_no_design = found.why_none;
+        }
+    }
+    if (!r.designs.empty()) {
+        r.why_no_design.reset();
+    }
+    return r;
+}
+
+const series_choices& combination_report::offered() const {
+    return resistors ? standard[0] : standard[1];
+}
+
+std::optional<combination_report> combination_report_of(const combination_outcome& o,
+                                                        combination c) {
+    if (!o.exact || o.exact->num <= 0) {
+        return std::nullopt;
+    }
+    combination_report r;
+    r.target = *o.exact;
+    r.resistors = c.element == element_kind::resistors;
+    if ((o.rounded[0] || o.rounded[1]) && o.typed[0] && o.typed[1] && o.typed[0]->num > 0 &&
+        o.typed[1]->num > 0) {
+        if (const auto typed = exact_combination(c, *o.typed[0], *o.typed[1])) {
+            r.target = *typed;
+            r.as_typed = true;
+        }
+    }
+    const std::array<e_series, 2> series = r.resistors ? std::array{e_series::e24, e_series::e96}
+                                                       : std::array{e_series::e6, e_series::e12};
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        r.standard[i] = choices_near(series[i], r.target, c.element);
+    }
+    return r;
 }
 
 } // namespace kwarvex

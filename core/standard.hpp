@@ -1,14 +1,19 @@
 #pragma once
-// The standard parts near a result, as plain numbers: in one series, the values on either
-// side of it (or the value itself) and the best pairs, in series and in parallel, where
-// they come nearer than one part; and what a divider does with each. Searched once per
-// result; ui/standard.cpp words them.
+// The standard parts near a result, as plain numbers, for the table a result opens: in one
+// series, the values on either side of it (or the value itself) and the best pairs, in
+// series and in parallel, where they come nearer than one part; for a divider what each
+// does, and the dividers designed from a series. Searched once per result; ui/ words them.
+//
+// One target per table: where reading rounded an input, the parts are chosen for the
+// values as typed, as the user asked, and every figure is measured against them.
 
 #include "combination.hpp"
+#include "design.hpp"
 #include "divider.hpp"
 #include "pairs.hpp"
 #include "series.hpp"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -37,14 +42,62 @@ struct series_choices {
 // x positive.
 series_choices choices_near(e_series s, rational x, element_kind e);
 
-// What a divider gives with R2 = that choice, from the whole values it was computed with.
+// What a divider fed with uin over r1 and r2 gives, against the output wanted: Uout′
+// (exactly where its terms fit), its deviation, and with both resistors at the series'
+// tolerance its range; the current and each resistor's power. All positive.
 struct divider_figures {
-    std::optional<rational> exact_out; // a single part's output, exactly
-    double uout = 0;                   // V
-    double off = 0;                    // (uout - Uout) / Uout
-    divider_load load;                 // with both resistors at the series' tolerance
+    std::optional<rational> exact_out;
+    double uout = 0; // V
+    double off = 0;  // (uout - wanted) / wanted
+    divider_load load;
     int tolerance_tenths = 0;
 };
-divider_figures figures_of(const divider_values& used, e_series s, const choice& c);
+// A resistance exactly where its terms fit 64 bits, and always approximately.
+struct resistance {
+    std::optional<rational> exact;
+    long double approx = 0;
+    static resistance of(rational r) { return {r, approximate(r)}; }
+};
+resistance resistance_of(const choice& c);
+resistance resistance_of(const leg& l);
+divider_figures figures_of(rational uin, rational wanted, resistance r1, resistance r2, e_series s);
+
+struct designed {
+    e_series series;
+    design d;
+    int parts; // 2 or 3
+    divider_figures figures;
+};
+
+// The divider's table: R2 for the values it is for, E24 and E96 near it with what each
+// gives, and the best designs of E12, E24 and E96 at those voltages, scaled to R1.
+struct divider_report {
+    rational uin, uout, r1; // what the table is for
+    rational r2;            // R2 for them, exactly
+    bool as_typed = false;  // reading rounded an input: these are the values as typed
+    bool voltages_rounded = false, r1_rounded = false;
+    std::array<series_choices, 2> standard;
+    std::array<std::vector<divider_figures>, 2> figures; // by row of `standard`
+    std::vector<designed> designs;
+    std::optional<no_design> why_no_design; // when there is none
+    // The line under the main window's box: the E24 part or pair nearest the result the
+    // box shows, at the whole values it was computed with.
+    choice offer;
+    divider_figures offer_figures;
+};
+// None unless `used` is the result's, with positive values.
+std::optional<divider_report> divider_report_of(const divider_values& used);
+
+// The combination's table: E24 and E96 for resistors, E6 and E12 for the rest.
+struct combination_report {
+    rational target;       // the value the parts are chosen for
+    bool as_typed = false; // reading rounded a value: the combination as typed
+    std::array<series_choices, 2> standard;
+    const series_choices& offered() const; // E24 for resistors, E12 for the rest
+    bool resistors = false;
+};
+// None without an exact value.
+std::optional<combination_report> combination_report_of(const combination_outcome& o,
+                                                        combination c);
 
 } // namespace kwarvex

@@ -1,6 +1,6 @@
 #include "units.hpp"
 
-#include "numbers.hpp"
+#include "digits.hpp"
 
 #include <array>
 

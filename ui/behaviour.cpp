@@ -9,18 +9,6 @@
 namespace kwarvex::ui {
 namespace {
 
-using enum connection_kind;
-using enum element_kind;
-
-constexpr std::array<presentation_row, 6> presentation{{
-    {{series, inductors}, res::bitmap_series_inductors, {"L1", "L2", "Lx"}, "", "mH"},
-    {{series, capacitors}, res::bitmap_series_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
-    {{series, resistors}, res::bitmap_series_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
-    {{parallel, inductors}, res::bitmap_parallel_inductors, {"L1", "L2", "Lx"}, "", "mH"},
-    {{parallel, capacitors}, res::bitmap_parallel_capacitors, {"C1", "C2", "Cx"}, "μ", "F"},
-    {{parallel, resistors}, res::bitmap_parallel_resistors, {"R1", "R2", "Rx"}, "Ω", ""},
-}};
-
 namespace mw = ids::main;
 namespace aw = ids::about;
 namespace tw = ids::table;
@@ -203,24 +191,6 @@ effect close(main_state& state, const reader& r, window_id w) {
 
 } // namespace
 
-const presentation_row* presentation_for(std::optional<combination> c) {
-    for (const presentation_row& row : presentation) {
-        if (c && row.which == *c) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<combination> combination_at(list_index connection, list_index element) {
-    if (connection < 0 || static_cast<std::size_t>(connection) >= connection_items.size() ||
-        element < 0 || static_cast<std::size_t>(element) >= element_items.size()) {
-        return std::nullopt;
-    }
-    return combination{connection_items[static_cast<std::size_t>(connection)].kind,
-                       element_items[static_cast<std::size_t>(element)].kind};
-}
-
 std::vector<std::pair<std::string_view, std::string>> effect::texts(window_id w) const {
     std::vector<std::pair<std::string_view, std::string>> out;
     for (const step& s : steps) {
@@ -399,14 +369,7 @@ const result_notes* notes_for(const main_state& state, control_id control) {
 }
 
 std::vector<change> table_texts(const result_notes& notes) {
-    std::string result = notes.subject + " = " + notes.with_unit;
-    if (!notes.used.empty()) {
-        result += ", " + notes.used;
-    }
-    if (!notes.typed.empty()) {
-        result += "; części dla " + notes.typed;
-    }
-    std::vector<change> out{write(tw::lbl_wynik, result)};
+    std::vector<change> out{write(tw::lbl_wynik, notes.heading)};
     const auto put = [&](control_id control, const std::string& text, bool shown) {
         out.push_back(write(control, text));
         out.push_back(set(control, property::visible, shown ? 1 : 0));
@@ -432,7 +395,7 @@ std::vector<change> table_texts(const result_notes& notes) {
         put(tw::lbl_tolerancja[at], r.tolerance, row && notes.divider);
         put(tw::lbl_obciazenie[at], r.load, row && notes.divider);
     }
-    put(tw::lbl_projekt, notes.design_heading, !notes.design.empty());
+    put(tw::lbl_projekt, notes.design_heading, !notes.design_heading.empty());
     for (std::size_t i = 0; i < design_row_count; ++i) {
         const design_row* d = i < notes.design.size() ? &notes.design[i] : nullptr;
         put(tw::lbl_pseria[i], d ? d->series : "", d != nullptr);

@@ -6,6 +6,7 @@
 #include "core/combination.hpp"
 #include "ui/action.hpp"
 #include "ui/controls.hpp"
+#include "ui/presentation.hpp"
 #include "ui/standard.hpp"
 #include "ui/wording.hpp"
 
@@ -18,43 +19,6 @@
 #include <vector>
 
 namespace kwarvex::ui {
-
-// Index of a choice in a list, as the window samples it; -1 while the list has none.
-using list_index = std::int16_t;
-
-// The lists' items in their order, each with the kind it chooses.
-struct connection_item {
-    std::string_view text;
-    connection_kind kind;
-};
-struct element_item {
-    std::string_view text;
-    element_kind kind;
-};
-inline constexpr std::array<connection_item, 2> connection_items{{
-    {"szeregowe", connection_kind::series},
-    {"równoległe", connection_kind::parallel},
-}};
-inline constexpr std::array<element_item, 3> element_items{{
-    {"cewki", element_kind::inductors},
-    {"kondensatory", element_kind::capacitors},
-    {"rezystory", element_kind::resistors},
-}};
-
-// The combination two list indexes name; none while either list has no choice, or for an
-// index past its list's end.
-std::optional<combination> combination_at(list_index connection, list_index element);
-
-// One row of the combination panel's presentation table.
-struct presentation_row {
-    combination which;
-    int bitmap;
-    std::array<std::string_view, 3> names; // lbl_p1..3, and the three boxes' accessible names
-    std::string_view prefix;               // lbl_f1..3
-    std::string_view unit;                 // lbl_j1..3
-};
-
-const presentation_row* presentation_for(std::optional<combination> c);
 
 // What a step changes on a control.
 enum class property : std::uint8_t {

@@ -1,14 +1,11 @@
 #include "ui/standard.hpp"
 
-#include "core/design.hpp"
-#include "core/divider.hpp"
 #include "core/marking.hpp"
 #include "core/numbers.hpp"
-#include "core/pairs.hpp"
-#include "core/series.hpp"
 #include "core/standard.hpp"
 #include "core/units.hpp"
-#include "ui/behaviour.hpp"
+#include "ui/form.hpp"
+#include "ui/presentation.hpp"
 
 #include <array>
 #include <cmath>
@@ -151,21 +148,32 @@ std::string watts(double p, std::string_view separator) {
     return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }
 
-// "Uout 4,857 V (-2,9 %)", its range at the series' tolerance, the current and the powers.
-standard_row divider_row(const series_choices& s, const choice& c, const divider_figures& f,
-                         std::string_view separator) {
+// What a divider's figures say: "Uout 4,857 V (-2,9 %)", its range at the series'
+// tolerance, and the current with the powers.
+struct figure_words {
+    std::string volts, output, range, current, powers;
+};
+figure_words words_of(const divider_figures& f, std::string_view separator) {
     const std::string out = f.exact_out
                                 ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
                                 : volts(f.uout, separator);
     const divider_load& l = f.load;
-    return {std::string(series_name(s.series)),
-            std::string(side_name(c)),
-            choice_text(c, unit::ohm, separator),
-            "Uout " + out + " V (" + percent(f.off, separator) + ")",
+    return {out + " V", "Uout " + out + " V (" + percent(f.off, separator) + ")",
             volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
                 plus_minus(f.tolerance_tenths, separator),
-            "I " + format_quantity(l.current, unit::ampere, 3, separator) + ", P1 " +
-                watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
+            "I " + format_quantity(l.current, unit::ampere, 3, separator),
+            "P1 " + watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
+}
+
+standard_row divider_row(e_series s, const choice& c, const divider_figures& f,
+                         std::string_view separator) {
+    const figure_words w = words_of(f, separator);
+    return {std::string(series_name(s)),
+            std::string(side_name(c)),
+            choice_text(c, unit::ohm, separator),
+            w.output,
+            w.range,
+            w.current + ", " + w.powers};
 }
 
 // A leg's parts in the order it is written: the larger first in series, last in parallel.
@@ -190,68 +198,55 @@ std::string typed_volts(rational v, std::string_view separator) {
     return format_fraction(v.num, v.den, 15, separator) + " V";
 }
 
-// R2 at the voltages as typed, where reading rounded them: short, "R2 3,793 kΩ przy 3,3 V",
-// and whole, "przy Uin 12 V, Uout 3,3 V: R2 = 3,793 kΩ".
-std::optional<std::pair<std::string, std::string>> typed_r2(const divider_values& used,
-                                                            std::string_view separator) {
-    if (!used.voltages_rounded || !used.uin_typed || !used.uout_typed || !used.r1_typed) {
-        return std::nullopt;
-    }
-    const auto value = [](rational r) {
-        return static_cast<long double>(r.num) / static_cast<long double>(r.den);
-    };
-    const long double uin = value(*used.uin_typed), uout = value(*used.uout_typed);
-    if (uin <= uout || uout <= 0) {
-        return std::nullopt;
-    }
-    const std::string r2 = format_quantity(
-        static_cast<double>(value(*used.r1_typed) * uout / (uin - uout)), unit::ohm, 4, separator);
-    const std::string in = format_fraction(used.uin_typed->num, used.uin_typed->den, 15, separator);
-    const std::string out =
-        format_fraction(used.uout_typed->num, used.uout_typed->den, 15, separator);
-    // Short enough for one line: Uin only where it was rounded too.
-    const std::string at = used.uin_typed->den == 1 ? out : in + "/" + out;
-    return std::pair{"R2 " + r2 + " przy " + at + " V",
-                     "przy Uin " + in + " V, Uout " + out + " V: R2 = " + r2};
+std::string typed_ohms(rational r, int digits, std::string_view separator) {
+    return format_quantity(r.num, r.den, unit::ohm, digits, separator);
 }
 
-// The best designs of E12, E24 and E96 at the voltages as typed, scaled to R1 as typed.
-void add_designs(result_notes& notes, const divider_values& used, std::string_view separator) {
-    if (!used.uin_typed || !used.uout_typed || !used.r1_typed) {
-        return;
+// The values the table is for, where reading rounded: "Uin 5 V, Uout 1,8 V".
+std::string typed_values(const divider_report& r, std::string_view separator) {
+    std::string out;
+    if (r.voltages_rounded) {
+        out = "Uin " + typed_volts(r.uin, separator) + ", Uout " + typed_volts(r.uout, separator);
     }
-    const rational uin = *used.uin_typed, uout = *used.uout_typed;
-    for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
-        const divider_designs found = design_divider(s, uin, uout, *used.r1_typed);
-        for (const auto& [d, parts] :
-             {std::pair{found.two, "2 części"}, {found.three, "3 części"}}) {
-            if (!d) {
-                continue;
-            }
-            const design_figures f = figures_of(*d, s, uin, uout);
-            const std::string r1 = leg_text(d->r1, separator), r2 = leg_text(d->r2, separator);
-            const std::string out =
-                "Uout " + volts(f.uout, separator) + " V (" + percent(f.off, separator) + ")";
-            notes.design.push_back(
-                {std::string(series_name(s)) + ", " + parts, "R1 " + r1 + ", R2 " + r2,
-                 out + "\n" + volts(f.load.uout_low, separator) + "–" +
-                     volts(f.load.uout_high, separator) + " V przy " +
-                     plus_minus(f.tolerance_tenths, separator),
-                 "I " + format_quantity(f.load.current, unit::ampere, 3, separator) + "\nP1 " +
-                     watts(f.load.p1, separator) + ", P2 " + watts(f.load.p2, separator),
-                 "R1 = " + r1 + ", R2 = " + r2 + ": " + out});
-            notes.design_markings.push_back(
-                markings_of({first(d->r1), second(d->r1), first(d->r2), second(d->r2)}, s,
-                            unit::ohm, separator));
-        }
+    if (r.r1_rounded) {
+        out.append(out.empty() ? "" : ", ").append("R1 " + typed_ohms(r.r1, 15, separator));
     }
-    if (notes.design.empty()) {
-        return;
+    return out;
+}
+
+std::string_view why_no_design(no_design why) {
+    switch (why) {
+    case no_design::too_many_digits:
+        return "brak podziału: za wiele cyfr w Uin, Uout lub R1 (najwyżej 9)";
+    case no_design::out_of_range:
+        break;
+    }
+    return "brak podziału w zakresie 1 Ω – 10 MΩ dla tej skali";
+}
+
+// The best designs of E12, E24 and E96 at the voltages as typed, scaled to R1 as typed;
+// where none fits, the heading says why.
+void add_designs(result_notes& notes, const divider_report& r, std::string_view separator) {
+    for (const designed& d : r.designs) {
+        const std::string r1 = leg_text(d.d.r1, separator), r2 = leg_text(d.d.r2, separator);
+        const figure_words w = words_of(d.figures, separator);
+        notes.design.push_back(
+            {std::string(series_name(d.series)) + ", " + std::to_string(d.parts) + " części",
+             "R1 " + r1 + ", R2 " + r2, w.output + "\n" + w.range, w.current + "\n" + w.powers,
+             "R1 = " + r1 + ", R2 = " + r2 + ": " + w.output});
+        notes.design_markings.push_back(
+            markings_of({first(d.d.r1), second(d.d.r1), first(d.d.r2), second(d.d.r2)}, d.series,
+                        unit::ohm, separator));
     }
     notes.design_heading = "Dzielnik z części szeregu";
-    if (used.voltages_rounded) {
+    if (r.voltages_rounded) {
+        notes.design_heading += ", dla Uin " + typed_volts(r.uin, separator) + ", Uout " +
+                                typed_volts(r.uout, separator);
+    }
+    if (notes.design.empty()) {
         notes.design_heading +=
-            ", dla Uin " + typed_volts(uin, separator) + ", Uout " + typed_volts(uout, separator);
+            r.why_no_design ? ": " + std::string(why_no_design(*r.why_no_design)) : std::string();
+        return;
     }
     notes.design_heading += ":";
 }
@@ -259,25 +254,18 @@ void add_designs(result_notes& notes, const divider_values& used, std::string_vi
 } // namespace
 
 std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator) {
-    const auto* r = std::get_if<result>(&o.out);
-    if (!r || !o.used) {
+    const auto* result_of = std::get_if<result>(&o.out);
+    const auto report = o.used ? divider_report_of(*o.used) : std::nullopt;
+    if (!result_of || !report) {
         return std::nullopt;
     }
     const divider_values& used = *o.used;
+    const divider_report& r = *report;
     result_notes notes;
     notes.subject = "R2";
     notes.divider = true;
-    const std::array<series_choices, 2> table{
-        choices_near(e_series::e24, r->value, element_kind::resistors),
-        choices_near(e_series::e96, r->value, element_kind::resistors)};
-
-    const choice& best = table[0].nearest;
-    const divider_figures f = figures_of(used, e_series::e24, best);
-    const std::string offer =
-        "E24: " + choice_text(best, unit::ohm, separator) + " → " +
-        (f.exact_out ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
-                     : volts(f.uout, separator)) +
-        " V";
+    const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
+                              words_of(r.offer_figures, separator).volts;
     std::vector<std::string> rounded;
     if (used.voltages_rounded) {
         rounded.push_back("Uin " + std::to_string(used.uin) + " V");
@@ -287,37 +275,46 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         rounded.push_back("R1 " + format_quantity(used.r1, 1, unit::ohm, 15, separator));
     }
     notes.used = used_line(rounded);
+    notes.with_unit =
+        format_quantity(result_of->value.num, result_of->value.den, unit::ohm, 15, separator);
+    notes.heading = notes.subject + " = " + notes.with_unit;
     // Two lines fit under the divider's result: the values used go on the second. Where
-    // the voltages were rounded, R2 at the voltages as typed is what the user asked for:
-    // it takes the first, and the part offered for the whole volts stays in the tooltip.
-    const auto typed = typed_r2(used, separator);
-    notes.line = typed ? typed->first : offer;
+    // reading rounded, R2 at the values as typed is what the user asked for: it takes the
+    // first, and the part offered for the whole values stays in the tooltip.
+    notes.line = offer;
+    notes.whole = offer + (notes.used.empty() ? "" : "\n" + notes.used);
+    if (r.as_typed) {
+        const std::string r2 = typed_ohms(r.r2, 4, separator);
+        const std::string typed = typed_values(r, separator);
+        if (r.voltages_rounded) {
+            // Short enough for one line: Uin only where it was rounded too.
+            const std::string out = format_fraction(r.uout.num, r.uout.den, 15, separator);
+            notes.line = "R2 " + r2 + " przy " +
+                         (r.uin.den == 1
+                              ? out
+                              : format_fraction(r.uin.num, r.uin.den, 15, separator) + "/" + out) +
+                         " V";
+        }
+        notes.whole += "\nprzy " + typed + ": R2 = " + r2;
+        notes.heading = "R2 = " + r2 + ", dla " + typed;
+    } else if (!notes.used.empty()) {
+        notes.heading += ", " + notes.used;
+    }
     if (!notes.used.empty()) {
         notes.line += "\n" + notes.used;
     }
-    notes.whole =
-        offer + (notes.used.empty() ? "" : "\n" + notes.used) + (typed ? "\n" + typed->second : "");
-    for (const series_choices& s : table) {
-        for (const choice& c : s.rows) {
-            notes.table.push_back(divider_row(s, c, figures_of(used, s.series, c), separator));
-            notes.markings.push_back(choice_marking(c, s.series, unit::ohm, separator));
+    for (std::size_t i = 0; i < r.standard.size(); ++i) {
+        const series_choices& s = r.standard[i];
+        for (std::size_t k = 0; k < s.rows.size(); ++k) {
+            notes.table.push_back(divider_row(s.series, s.rows[k], r.figures[i][k], separator));
+            notes.markings.push_back(choice_marking(s.rows[k], s.series, unit::ohm, separator));
         }
     }
-    notes.with_unit = format_quantity(r->value.num, r->value.den, unit::ohm, 15, separator);
-    add_designs(notes, used, separator);
+    add_designs(notes, r, separator);
     return notes;
 }
 
 namespace {
-
-// The combination of the values as typed, where reading rounded one of them.
-std::optional<rational> typed_combination(const combination_outcome& o, combination c) {
-    if (!(o.rounded[0] || o.rounded[1]) || !o.typed[0] || !o.typed[1] || o.typed[0]->num <= 0 ||
-        o.typed[1]->num <= 0) {
-        return std::nullopt;
-    }
-    return exact_combination(c, *o.typed[0], *o.typed[1]);
-}
 
 // "4,7 μF i 2,2 μF w szeregu: 1,499 μF"
 std::string typed_line(const combination_outcome& o, combination c, rational value,
@@ -368,23 +365,19 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     if (!r || !o.exact || !row) {
         return std::nullopt;
     }
+    const auto report = combination_report_of(o, *chosen);
+    if (!report) {
+        return std::nullopt;
+    }
     const unit u = unit_of(chosen);
     const rational exact = *o.exact;
-    const bool resistors = chosen->element == element_kind::resistors;
-    const std::array<e_series, 2> series = resistors ? std::array{e_series::e24, e_series::e96}
-                                                     : std::array{e_series::e6, e_series::e12};
-    // Where reading rounded, the parts are chosen for the values as typed.
-    const std::optional<rational> typed = typed_combination(o, *chosen);
-    const rational wanted = typed ? *typed : exact;
-    const std::array<series_choices, 2> table{choices_near(series[0], wanted, chosen->element),
-                                              choices_near(series[1], wanted, chosen->element)};
-    // The line offers E24 for resistors, E12 for the rest.
-    const series_choices& near = resistors ? table[0] : table[1];
+    const std::optional<rational> typed =
+        report->as_typed ? std::optional(report->target) : std::nullopt;
 
     result_notes notes;
     notes.subject = std::string(row->names[2]);
     notes.with_unit = format_quantity(r->value.num, r->value.den, u, 15, separator);
-    notes.line = combination_line(exact, near, u, separator);
+    notes.line = combination_line(exact, report->offered(), u, separator);
     if (exact.den != 1) {
         notes.with_unit += " (" + notes.line + ")";
     }
@@ -401,7 +394,10 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         notes.whole += "\n" + notes.used;
         notes.line = notes.used;
     }
-    for (const series_choices& s : table) {
+    notes.heading = notes.subject + " = " + notes.with_unit +
+                    (notes.used.empty() ? "" : ", " + notes.used) +
+                    (notes.typed.empty() ? "" : "; części dla " + notes.typed);
+    for (const series_choices& s : report->standard) {
         for (const choice& c : s.rows) {
             notes.markings.push_back(choice_marking(c, s.series, u, separator));
             notes.table.push_back({std::string(series_name(s.series)),

@@ -48,6 +48,7 @@ struct row_marking {
 
 struct result_notes {
     std::string subject; // what the result is: "R2", "Cx"
+    std::string heading; // the table's: "R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V"
     std::string line;    // shown with the result at once; may hold two lines
     std::string whole;   // the note in full: the line's tooltip, where it is cut
     std::string used;    // "dla C1 5 μF": the whole values reading rounded to
@@ -56,7 +57,7 @@ struct result_notes {
     std::vector<standard_row> table; // one click away
     std::string with_unit;           // "Kopiuj z jednostką": "714,285714285714 Ω"
     bool divider = false;            // the table has the tolerance and load columns
-    std::string design_heading;      // the divider's designs, and for which voltages
+    std::string design_heading;      // the divider's designs and for which voltages, or why none
     std::vector<design_row> design;
     std::vector<row_marking> markings;        // by table row
     std::vector<row_marking> design_markings; // by design
@@ -67,9 +68,10 @@ inline constexpr std::string_view divider_footnote =
     "Zakres Uout: R1 i R2 na granicach tolerancji szeregu.   ! – moc ponad 0,25 W.";
 
 // For a divider result: the nearest E24 value, or the E24 pair when it comes nearer, and
-// the voltage it gives; any rounding of the inputs; E24 and E96 on either side and their
-// best pairs, each with the output, its range at the series' tolerance, the current and
-// the powers. Empty unless the outcome is a result.
+// the voltage it gives; any rounding of the inputs, and R2 at the values as typed; the
+// table, for the values as typed where reading rounded: E24 and E96 on either side and
+// their best pairs, each with the output, its range at the series' tolerance, the current
+// and the powers, then the designs. Empty unless the outcome is a result.
 std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator);
 
 // For a combination result: the exact value when whole units changed it, else the nearest

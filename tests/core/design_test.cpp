@@ -207,7 +207,15 @@ TEST(design, refuses_what_it_cannot_design_for) {
     EXPECT_FALSE(design_divider(e_series::e24, {5, 1}, {5, 1}, {1000, 1}).two);
     EXPECT_FALSE(design_divider(e_series::e24, {5, 1}, {6, 1}, {1000, 1}).two);
     EXPECT_FALSE(design_divider(e_series::e24, {5, 1}, {0, 1}, {1000, 1}).two);
-    EXPECT_FALSE(design_divider(e_series::e24, {5'000'000'000, 1}, {1, 1}, {1000, 1}).two);
+    const divider_designs long_terms =
+        design_divider(e_series::e24, {5'000'000'000, 1}, {1, 1}, {1000, 1});
+    EXPECT_FALSE(long_terms.two || long_terms.three);
+    EXPECT_EQ(long_terms.why_none, no_design::too_many_digits);
+    // A total near 2,3 GΩ: no parts up to 10 MΩ reach half of it.
+    const divider_designs huge = design_divider(e_series::e24, {12, 1}, {1, 1}, {2147483647, 1});
+    EXPECT_FALSE(huge.two || huge.three);
+    EXPECT_EQ(huge.why_none, no_design::out_of_range);
+    EXPECT_FALSE(design_divider(e_series::e24, {12, 1}, {1, 1}, {2000000, 1}).why_none);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/series.hpp"
+#include "core/standard.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -82,14 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(series, divider_outputs_are_exact_fractions) {
     // 12 V over 1000 Ω and 680 Ω: 12·680/1680 = 34/7 V.
-    const rational u = divider_output(12, 1000, {680, 2});
-    EXPECT_EQ(u.num, 34);
-    EXPECT_EQ(u.den, 7);
+    const divider_figures u = figures_of({12, 1}, {5, 1}, resistance::of({1000, 1}),
+                                         resistance::of(as_rational({680, 2})), e_series::e24);
+    EXPECT_EQ(u.exact_out, (rational{34, 7}));
+    EXPECT_NEAR(u.off, 34.0 / 35 - 1, 1e-12);
     // 0,47 Ω under 1 Ω from 10 V: 10·0,47/1,47 = 470/147.
-    const rational v = divider_output(10, 1, {470, -1});
-    EXPECT_EQ(v.num, 470);
-    EXPECT_EQ(v.den, 147);
-    EXPECT_NEAR(deviation(u, rational{5, 1}), 34.0 / 35 - 1, 1e-12);
+    const divider_figures v = figures_of({10, 1}, {3, 1}, resistance::of({1, 1}),
+                                         resistance::of(as_rational({470, -1})), e_series::e24);
+    EXPECT_EQ(v.exact_out, (rational{470, 147}));
+    // A parallel pair is exact too: 1 kΩ || 1 kΩ under 500 Ω is half of Uin.
+    const choice pair{
+        choice_side::pair,         {},  part_pair{{100, 3}, {100, 3}, joined::parallel},
+        connection_kind::parallel, 500, 0};
+    EXPECT_EQ(
+        figures_of({9, 1}, {5, 1}, resistance::of({500, 1}), resistance_of(pair), e_series::e24)
+            .exact_out,
+        (rational{9, 2}));
     EXPECT_NEAR(deviation(standard_value{680, 2}, rational{5000, 7}), 680.0 * 7 / 5000 - 1, 1e-12);
 }
 

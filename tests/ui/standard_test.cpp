@@ -103,8 +103,27 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     EXPECT_EQ(n->line, "R2 56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
     EXPECT_EQ(n->whole, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
                         "4,5 V: R2 = 56,96 Ω");
-    EXPECT_EQ(n->table[4].value, "49,9 Ω");
-    EXPECT_EQ(n->table[4].detail, "Uout 3,995 V (-0,1 %)");
+}
+
+// One target per table: where reading rounded, every row, its deviation and the heading
+// are for the values as typed, not for the whole ones the box was computed with.
+TEST(divider_notes, the_table_is_for_the_values_as_typed) {
+    const auto n = divider("5", "1,8", "4k7", ",");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->heading, "R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V");
+    // R2 = 4700 · 1,8 / 3,2 = 2643,75 Ω, between 2,4 kΩ and 2,7 kΩ.
+    EXPECT_EQ(n->table[0].value, "2,4 kΩ");
+    EXPECT_EQ(n->table[0].detail,
+              "Uout " + format_fraction(5 * 2400, 7100, 4, ",") + " V (-6,1 %)");
+    EXPECT_EQ(n->table[1].detail,
+              "Uout " + format_fraction(5 * 2700, 7400, 4, ",") + " V (+1,4 %)");
+    EXPECT_EQ(n->design_heading, "Dzielnik z części szeregu, dla Uin 5 V, Uout 1,8 V:");
+    // The box keeps the whole volts, and its line says R2 at the voltage as typed.
+    EXPECT_EQ(n->with_unit, "3,13333333333333 kΩ");
+    EXPECT_EQ(n->line, "R2 2,644 kΩ przy 1,8 V\ndla Uin 5 V, Uout 2 V");
+    // R1 rounded alone: the table is for R1 as typed.
+    EXPECT_EQ(divider("12", "5", "1500m", ",")->heading, "R2 = 1,071 Ω, dla R1 1,5 Ω");
+    EXPECT_EQ(divider("12", "5", "1k5", ",")->heading, "R2 = 1,07142857142857 kΩ");
     const auto r1 = divider("12", "5", "4k73", ",");
     ASSERT_TRUE(r1);
     EXPECT_EQ(r1->line.find('\n'), std::string::npos); // 4730 Ω: nothing was rounded
@@ -149,6 +168,27 @@ TEST(divider_notes, design_the_divider_from_each_series_at_the_voltages_as_typed
               "13,7 kΩ: SMD 1372 lub 14C");
     // Whole volts typed: the heading has nothing to add.
     EXPECT_EQ(divider("12", "5", "10k", ",")->design_heading, "Dzielnik z części szeregu:");
+}
+
+// Where no design fits, the section says why in its heading instead of vanishing.
+TEST(divider_notes, say_why_no_design_fits) {
+    // R1 2147483647 Ω sets a total near 2,3 GΩ: no two parts up to 10 MΩ reach half of it.
+    const auto large = divider("12", "1", "2147483647", ",");
+    ASSERT_TRUE(large);
+    EXPECT_TRUE(large->design.empty());
+    EXPECT_EQ(large->design_heading,
+              "Dzielnik z części szeregu: brak podziału w zakresie 1 Ω – 10 MΩ dla tej skali");
+    const auto digits = divider("12", "3,3333333333", "10k", ",");
+    ASSERT_TRUE(digits);
+    EXPECT_TRUE(digits->design.empty());
+    EXPECT_EQ(digits->design_heading,
+              "Dzielnik z części szeregu, dla Uin 12 V, Uout 3,3333333333 V: brak podziału: za "
+              "wiele cyfr w Uin, Uout lub R1 (najwyżej 9)");
+    // The table window shows the heading alone.
+    const std::vector<change> texts = table_texts(*large);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        change{ids::table::lbl_projekt, property::visible, {}, 1}),
+              texts.end());
 }
 
 TEST(divider_notes, none_without_a_result) {
