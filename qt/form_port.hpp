@@ -4,7 +4,6 @@
 // themselves (frm_kwarv, form_dialog) add only what their Qt class needs.
 
 #include "qt/builder.hpp"
-#include "qt/services.hpp"
 #include "ui/contract.hpp"
 
 #include <QObject>

@@ -65,10 +65,6 @@ inline constexpr std::size_t value_buffer_size = 1024;
 read_result read_registry_value(registry& reg, hkey root, const std::string& key_name,
                                 const std::string& value_name, std::string& text);
 
-inline constexpr std::string_view unavailable_message =
-    "System Information Is Unavailable At This Time";
-inline constexpr std::string_view unavailable_title = "kwarv";
-
 // Tries the tool's own path, then its folder; true when the tool was started.
 bool launch_system_info(registry& reg, file_test& files, program_starter& starter);
 

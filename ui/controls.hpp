@@ -45,83 +45,90 @@ consteval std::array<control_id, n> find_ids(window_id w, std::span<const contro
     return out;
 }
 
+// How many elements the control array of that name has; 0 for a single control.
+consteval std::size_t elements(std::span<const control> table, std::string_view name) {
+    std::size_t n = 0;
+    for (const control& c : table) {
+        n += c.name == name && c.index >= 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// A single control's handle, or the handles of an array's elements.
+template <std::size_t n>
+consteval auto handle(window_id w, std::span<const control> table, std::string_view name) {
+    if constexpr (n == 0) {
+        return find_id(w, table, name);
+    } else {
+        return find_ids<n>(w, table, name);
+    }
+}
+
 } // namespace detail
 
+// A handle named as its control: one control_id, or an array of them for a control array.
+#define KWARVEX_CONTROL(window, name)                                                              \
+    inline constexpr auto name =                                                                   \
+        detail::handle<detail::elements(tables::window##_controls, #name)>(                        \
+            window_id::window, tables::window##_controls, #name)
+
 namespace ids::main {
-#define KWARVEX_MAIN(name)                                                                         \
-    inline constexpr control_id name =                                                             \
-        detail::find_id(window_id::main, tables::main_controls, #name)
-KWARVEX_MAIN(opt_dz);
-KWARVEX_MAIN(pic_dz);
-KWARVEX_MAIN(pic_po);
-KWARVEX_MAIN(img_dz);
-KWARVEX_MAIN(godzina);
-KWARVEX_MAIN(txt_uin);
-KWARVEX_MAIN(txt_uout);
-KWARVEX_MAIN(txt_R1);
-KWARVEX_MAIN(txt_R2);
-KWARVEX_MAIN(lbl_stddz);
-KWARVEX_MAIN(cmb_pol);
-KWARVEX_MAIN(cmb_elem);
-KWARVEX_MAIN(pic_polaczenia);
-KWARVEX_MAIN(lbl_p1);
-KWARVEX_MAIN(lbl_f1);
-KWARVEX_MAIN(lbl_j1);
-KWARVEX_MAIN(lbl_p2);
-KWARVEX_MAIN(lbl_f2);
-KWARVEX_MAIN(lbl_j2);
-KWARVEX_MAIN(lbl_p3);
-KWARVEX_MAIN(lbl_f3);
-KWARVEX_MAIN(lbl_j3);
-KWARVEX_MAIN(txt_p1);
-KWARVEX_MAIN(txt_p2);
-KWARVEX_MAIN(txt_p3);
-KWARVEX_MAIN(lbl_stdp);
-#undef KWARVEX_MAIN
+KWARVEX_CONTROL(main, opt_dz);
+KWARVEX_CONTROL(main, pic_dz);
+KWARVEX_CONTROL(main, pic_po);
+KWARVEX_CONTROL(main, img_dz);
+KWARVEX_CONTROL(main, godzina);
+KWARVEX_CONTROL(main, txt_uin);
+KWARVEX_CONTROL(main, txt_uout);
+KWARVEX_CONTROL(main, txt_R1);
+KWARVEX_CONTROL(main, txt_R2);
+KWARVEX_CONTROL(main, lbl_stddz);
+KWARVEX_CONTROL(main, cmb_pol);
+KWARVEX_CONTROL(main, cmb_elem);
+KWARVEX_CONTROL(main, pic_polaczenia);
+KWARVEX_CONTROL(main, lbl_p1);
+KWARVEX_CONTROL(main, lbl_f1);
+KWARVEX_CONTROL(main, lbl_j1);
+KWARVEX_CONTROL(main, lbl_p2);
+KWARVEX_CONTROL(main, lbl_f2);
+KWARVEX_CONTROL(main, lbl_j2);
+KWARVEX_CONTROL(main, lbl_p3);
+KWARVEX_CONTROL(main, lbl_f3);
+KWARVEX_CONTROL(main, lbl_j3);
+KWARVEX_CONTROL(main, txt_p1);
+KWARVEX_CONTROL(main, txt_p2);
+KWARVEX_CONTROL(main, txt_p3);
+KWARVEX_CONTROL(main, lbl_stdp);
 } // namespace ids::main
 
 namespace ids::about {
-#define KWARVEX_ABOUT(name)                                                                        \
-    inline constexpr control_id name =                                                             \
-        detail::find_id(window_id::about, tables::about_controls, #name)
-KWARVEX_ABOUT(pic_icon);
-KWARVEX_ABOUT(lbl_program);
-KWARVEX_ABOUT(lbl_copyright);
-KWARVEX_ABOUT(lbl_rights);
-KWARVEX_ABOUT(lbl_opis);
-KWARVEX_ABOUT(cmd_OK);
-#undef KWARVEX_ABOUT
+KWARVEX_CONTROL(about, pic_icon);
+KWARVEX_CONTROL(about, lbl_program);
+KWARVEX_CONTROL(about, lbl_copyright);
+KWARVEX_CONTROL(about, lbl_rights);
+KWARVEX_CONTROL(about, lbl_opis);
+KWARVEX_CONTROL(about, cmd_OK);
 } // namespace ids::about
 
 namespace ids::table {
-#define KWARVEX_TABLE(name)                                                                        \
-    inline constexpr control_id name =                                                             \
-        detail::find_id(window_id::table, tables::table_controls, #name)
-#define KWARVEX_TABLE_ROWS(name)                                                                   \
-    inline constexpr std::array<control_id, table_row_count> name =                                \
-        detail::find_ids<table_row_count>(window_id::table, tables::table_controls, #name)
-KWARVEX_TABLE(lbl_wynik);
-KWARVEX_TABLE_ROWS(lbl_seria);
-KWARVEX_TABLE_ROWS(cmd_wartosc);
-KWARVEX_TABLE_ROWS(pic_paski);
-KWARVEX_TABLE_ROWS(lbl_opis);
-KWARVEX_TABLE_ROWS(lbl_tolerancja);
-KWARVEX_TABLE_ROWS(lbl_obciazenie);
-#define KWARVEX_DESIGN_ROWS(name)                                                                  \
-    inline constexpr std::array<control_id, design_row_count> name =                               \
-        detail::find_ids<design_row_count>(window_id::table, tables::table_controls, #name)
-KWARVEX_TABLE(lbl_projekt);
-KWARVEX_DESIGN_ROWS(lbl_pseria);
-KWARVEX_DESIGN_ROWS(cmd_projekt);
-KWARVEX_DESIGN_ROWS(pic_ppaski);
-KWARVEX_DESIGN_ROWS(lbl_pwynik);
-KWARVEX_DESIGN_ROWS(lbl_pobciazenie);
-#undef KWARVEX_DESIGN_ROWS
-KWARVEX_TABLE(lbl_uwaga);
-KWARVEX_TABLE(lbl_skopiowano);
-#undef KWARVEX_TABLE
-#undef KWARVEX_TABLE_ROWS
+KWARVEX_CONTROL(table, lbl_wynik);
+KWARVEX_CONTROL(table, lbl_seria);
+KWARVEX_CONTROL(table, cmd_wartosc);
+KWARVEX_CONTROL(table, pic_paski);
+KWARVEX_CONTROL(table, lbl_opis);
+KWARVEX_CONTROL(table, lbl_tolerancja);
+KWARVEX_CONTROL(table, lbl_obciazenie);
+KWARVEX_CONTROL(table, lbl_projekt);
+KWARVEX_CONTROL(table, lbl_pseria);
+KWARVEX_CONTROL(table, cmd_projekt);
+KWARVEX_CONTROL(table, pic_ppaski);
+KWARVEX_CONTROL(table, lbl_pwynik);
+KWARVEX_CONTROL(table, lbl_pobciazenie);
+KWARVEX_CONTROL(table, lbl_uwaga);
+KWARVEX_CONTROL(table, lbl_skopiowano);
 } // namespace ids::table
+
+#undef KWARVEX_CONTROL
 
 // The control a handle names, and the handle of a control of a window's table.
 const control& control_at(control_id id);

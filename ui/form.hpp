@@ -263,10 +263,6 @@ table_size table_size_for(int rows, bool divider);
 // The control of `f` with this name (and index, for a control array); null if none.
 const control* find_control(const form& f, std::string_view name, int index = -1);
 
-// The panel a control lies on (its topmost parent below the client area); empty for a
-// control of the client area itself.
-std::string_view panel_of(const form& f, const control& c);
-
 // Where a control of the client area stands when the window's client area is `width` ×
 // `height` twips instead of the form's own size: an anchored one keeps its distance from
 // that edge.
@@ -279,9 +275,6 @@ twips_rect placed(const form& f, const control& c, int width, int height);
 // first, over the boxes of the labels it crosses. A parent comes before its children.
 // Tab goes through the Tab stops in this order.
 std::vector<const control*> creation_order(const form& f);
-
-// The character after '&' in a caption, upper-cased; 0 when there is none.
-char accelerator(std::string_view caption);
 
 // A window's rectangle on the screen, in the front-end's pixels.
 struct screen_rect {

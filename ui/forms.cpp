@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -103,18 +102,6 @@ const control* find_control(const form& f, std::string_view name, int index) {
         }
     }
     return nullptr;
-}
-
-std::string_view panel_of(const form& f, const control& c) {
-    const control* at = &c;
-    while (!at->parent.empty()) {
-        const control* parent = find_control(f, at->parent);
-        if (!parent || parent->parent.empty()) {
-            return at->parent;
-        }
-        at = parent;
-    }
-    return {};
 }
 
 twips_rect placed(const form& f, const control& c, int width, int height) {
@@ -228,14 +215,6 @@ double contrast_ratio(std::uint32_t a, std::uint32_t b) {
 
 bool readable(std::uint32_t text, std::uint32_t background) {
     return contrast_ratio(text, background) >= 4.5;
-}
-
-char accelerator(std::string_view caption) {
-    const std::size_t amp = caption.find('&');
-    if (amp == std::string_view::npos || amp + 1 >= caption.size()) {
-        return 0;
-    }
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
 }
 
 } // namespace kwarvex::ui

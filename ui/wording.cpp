@@ -1,7 +1,6 @@
 #include "ui/wording.hpp"
 
 #include "kwarvex/identity.hpp"
-#include "sysinfo/sysinfo.hpp"
 
 #include <vector>
 
@@ -128,8 +127,7 @@ message mail_failed() {
 }
 
 message system_info_unavailable() {
-    return {std::string(sysinfo::unavailable_title), message_icon::none,
-            std::string(sysinfo::unavailable_message)};
+    return {"kwarv", message_icon::none, "System Information Is Unavailable At This Time"};
 }
 
 } // namespace kwarvex::ui

@@ -151,11 +151,6 @@ control_window& form_window::of_kind(const ui::control& c, ui::control_kind kind
     return control(c);
 }
 
-std::string_view form_window::name_of(HWND hwnd) {
-    const control_window* c = find(hwnd);
-    return c ? c->entry->name : std::string_view{};
-}
-
 control_window* form_window::find_id(int id) {
     for (control_window& c : controls_) {
         if (c.id == id) {

@@ -48,7 +48,6 @@ public:
     control_window& control(const ui::control& c);
     const control_window& control(const ui::control& c) const;
     // The name of the control with this window; empty for none of ours.
-    std::string_view name_of(HWND hwnd);
     std::vector<control_window>& controls() { return controls_; }
     // The menu item of that name's command id; 0 if none.
     int menu_id(std::string_view name) const;

@@ -1,6 +1,7 @@
 // The layout rules, checked once on the tables for every front-end.
 #include "ui/form.hpp"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -10,6 +11,29 @@ namespace kwarvex::ui {
 namespace {
 
 class form_rules : public testing::TestWithParam<const form*> {};
+
+// The panel a control lies on (its topmost parent below the client area); empty for a
+// control of the client area itself.
+std::string_view panel_of(const form& f, const control& c) {
+    const control* at = &c;
+    while (!at->parent.empty()) {
+        const control* parent = find_control(f, at->parent);
+        if (!parent || parent->parent.empty()) {
+            return at->parent;
+        }
+        at = parent;
+    }
+    return {};
+}
+
+// The character after '&' in a caption, upper-cased; 0 when there is none.
+char accelerator(std::string_view caption) {
+    const std::size_t amp = caption.find('&');
+    if (amp == std::string_view::npos || amp + 1 >= caption.size()) {
+        return 0;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+}
 
 std::string label(const control& c) {
     std::string s(c.name);

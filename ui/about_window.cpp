@@ -1,0 +1,42 @@
+// The About window's behaviour: loaded when made, its program line blinking, the mail
+// link and System Information.
+#include "resources/resource_ids.hpp"
+#include "ui/behaviour_steps.hpp"
+#include "ui/form.hpp"
+
+namespace kwarvex::ui::detail {
+namespace {
+
+namespace aw = ids::about;
+
+} // namespace
+
+effect load_about(const reader& r) {
+    effect e;
+    e.steps.emplace_back(set(aw::pic_icon, property::picture, about_form().icon));
+    e.steps.emplace_back(write(aw::lbl_program, r.resource_string(res::string_program)));
+    e.steps.emplace_back(write(aw::lbl_copyright, r.resource_string(res::string_copyright)));
+    e.steps.emplace_back(write(aw::lbl_rights, r.resource_string(res::string_rights)));
+    e.steps.emplace_back(write(aw::lbl_opis, std::string(invitation)));
+    e.steps.emplace_back(set(aw::cmd_OK, property::focus));
+    return e;
+}
+
+effect about_action(action a, main_state& state, const reader& r) {
+    switch (a) {
+    case action::load_about:
+        state.program_bold = false;
+        return load_about(r);
+    case action::blink:
+        state.program_bold = !state.program_bold;
+        return {{set(aw::lbl_program, property::bold, state.program_bold ? 1 : 0)}};
+    case action::write_mail:
+        return {{request::open_mail}};
+    case action::system_info:
+        return {{request::start_system_info}};
+    default:
+        return {};
+    }
+}
+
+} // namespace kwarvex::ui::detail

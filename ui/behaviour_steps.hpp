@@ -1,0 +1,28 @@
+#pragma once
+// What the windows' behaviour files share, and each window's part of `perform`: not for
+// front-ends, which see only behaviour.hpp.
+
+#include "ui/behaviour.hpp"
+
+namespace kwarvex::ui::detail {
+
+inline change write(control_id control, std::string text, property what = property::text) {
+    return {control, what, std::move(text), 0};
+}
+
+inline change set(control_id control, property what, int value = 0) {
+    return {control, what, {}, value};
+}
+
+// The main window: its start and tick, both panels, their result boxes and the end.
+effect main_action(action a, main_state& state, const reader& r, const source& from);
+// The About window: made hidden with the main window, loaded, blinking, its link and button.
+effect load_about(const reader& r);
+effect about_action(action a, main_state& state, const reader& r);
+// The table window: filled from a result's notes, and its copies.
+effect show_table(main_state& state, control_id control);
+effect table_action(action a, main_state& state, const reader& r, const source& from);
+// Closing a window by its close box, Esc or a button; the main window ends the program.
+effect close(main_state& state, const reader& r, window_id w);
+
+} // namespace kwarvex::ui::detail
