@@ -146,6 +146,15 @@ built_form::built_form(QWidget* client, const ui::form& f)
         w->lower(); // the first made lies on top
         widgets_[static_cast<std::size_t>(made - table_.data())] = {made, w};
     }
+    // A box or a list is the buddy of its label: screen readers relate the two, and the
+    // label's mnemonic would reach it.
+    for (const ui::control& c : f.controls) {
+        if (const ui::control* label = ui::label_before(f, c)) {
+            if (auto* l = qobject_cast<QLabel*>(widget(*label))) {
+                l->setBuddy(widget(c));
+            }
+        }
+    }
     // Tab follows the order the controls were made in, as on Windows.
     QWidget* previous = nullptr;
     for (const ui::control* c : order) {

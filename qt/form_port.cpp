@@ -266,8 +266,9 @@ void form_port::close_window() {
     }
 }
 
-void form_port::put_on_clipboard(std::string_view text) {
+bool form_port::put_on_clipboard(std::string_view text) {
     QGuiApplication::clipboard()->setText(to_qstring(text));
+    return true; // QClipboard reports no failure
 }
 
 std::optional<ui::action> form_port::pop_up_menu(const ui::control& at,

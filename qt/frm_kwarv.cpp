@@ -73,4 +73,11 @@ void frm_kwarv::closeEvent(QCloseEvent* event) {
     close_box(session_, ui::window_id::main, event);
 }
 
+void frm_kwarv::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        session_.settings_changed();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 } // namespace kwarvex

@@ -58,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The user's locale changed: the separator is read again.
+    void changeEvent(QEvent* event) override;
 
 private:
     form_dialog* owned(ui::window_id w) const;

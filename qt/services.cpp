@@ -32,7 +32,7 @@ ui::services system_services() {
                 const auto platform = sysinfo::make_platform();
                 return sysinfo::launch_system_info(*platform, *platform, *platform);
             },
-        .decimal_separator = QLocale::system().decimalPoint().toStdString(),
+        .decimal_separator = [] { return QLocale::system().decimalPoint().toStdString(); },
         .high_contrast = {},
         .annotate_name = {},
     };

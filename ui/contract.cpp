@@ -35,7 +35,13 @@ void apply_change(window_port& port, const change& c) {
 
 } // namespace
 
-session::session(front_end& fe, services s) : fe_(fe), services_(std::move(s)) {}
+session::session(front_end& fe, services s) : fe_(fe), services_(std::move(s)) {
+    settings_changed();
+}
+
+void session::settings_changed() {
+    separator_ = services_.decimal_separator ? services_.decimal_separator() : ".";
+}
 
 session::~session() = default;
 
@@ -99,7 +105,9 @@ bool session::copy_key(control_id box, bool shift, bool has_selection) {
 
 void session::apply(const effect& e, window_id w) {
     for (const step& s : e.steps) {
-        apply_step(s, w);
+        if (!apply_step(s, w)) {
+            return;
+        }
     }
 }
 
@@ -160,7 +168,8 @@ void session::request_service(request r, window_id w) {
     }
 }
 
-void session::apply_step(const step& s, window_id w) {
+// False where a step failed and what follows it must not run.
+bool session::apply_step(const step& s, window_id w) {
     if (const auto* c = std::get_if<change>(&s)) {
         if (window_port* port = window_of(c->control.window)) {
             apply_change(*port, *c);
@@ -182,8 +191,10 @@ void session::apply_step(const step& s, window_id w) {
             services_.show_message(*port, m->shown);
         }
     } else if (const auto* t = std::get_if<copy_text>(&s)) {
-        if (window_port* port = window_of(w)) {
-            port->put_on_clipboard(t->text);
+        if (window_port* port = window_of(w); port && !port->put_on_clipboard(t->text)) {
+            // Nothing that follows may say it was copied.
+            apply_step(show_message{w, copy_failed()}, w);
+            return false;
         }
     } else if (const auto* menu = std::get_if<pop_up_menu>(&s)) {
         if (window_port* port = window_of(menu->control.window)) {
@@ -198,6 +209,7 @@ void session::apply_step(const step& s, window_id w) {
     } else if (const auto* r = std::get_if<request>(&s)) {
         request_service(*r, w);
     }
+    return true;
 }
 
 std::string session::text(control_id control) const {
@@ -219,7 +231,7 @@ local_time session::now() const {
 }
 
 std::string_view session::separator() const {
-    return services_.decimal_separator;
+    return separator_;
 }
 
 } // namespace kwarvex::ui

@@ -55,7 +55,8 @@ public:
     virtual void show_window() = 0;
     // Hidden, its timers stopped; the session drops it once the event being handled is over.
     virtual void close_window() = 0;
-    virtual void put_on_clipboard(std::string_view text) = 0;
+    // False when the system kept the clipboard from us.
+    virtual bool put_on_clipboard(std::string_view text) = 0;
     // A context menu at the control; the entry chosen, if any.
     virtual std::optional<action> pop_up_menu(const control& at,
                                               std::span<const menu_entry> entries) = 0;
@@ -87,7 +88,7 @@ public:
     void move_to(::kwarvex::ui::screen_point at) override;                                         \
     void show_window() override;                                                                   \
     void close_window() override;                                                                  \
-    void put_on_clipboard(std::string_view text) override;                                         \
+    bool put_on_clipboard(std::string_view text) override;                                         \
     std::optional<::kwarvex::ui::action> pop_up_menu(                                              \
         const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries)      \
         override;                                                                                  \
@@ -112,7 +113,8 @@ struct services {
     std::function<bool(const std::string& url)> open_url;
     // True when the System Information tool was found and started.
     std::function<bool()> launch_system_info;
-    std::string decimal_separator;
+    // The user's decimal separator, asked again whenever the system says a setting changed.
+    std::function<std::string()> decimal_separator;
     // The user's high-contrast scheme is on, where the toolkit does not follow it itself.
     std::function<bool()> high_contrast;
     // Names a control for screen readers where its toolkit cannot by itself; false when
@@ -143,6 +145,8 @@ public:
     void perform(window_id w, action a);
     // Ctrl+C or Ctrl+Shift+C in a result box; false: the box copies its selection itself.
     bool copy_key(control_id box, bool shift, bool has_selection);
+    // The user changed a regional setting: the separator is read again.
+    void settings_changed();
 
     const main_state& state() const { return state_; }
     const services& system() const { return services_; }
@@ -158,7 +162,7 @@ private:
     void run(action a, const source& from);
     void apply(const effect& e, window_id w);
     void opened(window_id w, window_port& port);
-    void apply_step(const step& s, window_id w);
+    bool apply_step(const step& s, window_id w);
     void open(const open_window& o);
     void place_beside_main(window_port& port);
     void close(window_id w);
@@ -173,6 +177,7 @@ private:
     // Closed windows, kept until no handler of theirs can still be running.
     std::vector<std::unique_ptr<window_port>> dropped_;
     int depth_ = 0; // runs in progress, nested through modal boxes and menus
+    std::string separator_;
 };
 
 } // namespace kwarvex::ui

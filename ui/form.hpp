@@ -34,6 +34,27 @@ constexpr bool is_box(control_kind k) {
     return k == control_kind::text_box || k == control_kind::result_box;
 }
 
+// Named after the label right before it, as Windows' screen readers name an edit box or a
+// list; its table names it too, for toolkits that do not look.
+constexpr bool named_by_label(control_kind k) {
+    return is_box(k) || k == control_kind::drop_down;
+}
+
+// What a screen reader must be able to name once shown: what takes the focus or the
+// click, and what shows a picture. Labels say their text; panels, frames and lines are
+// only layout.
+constexpr bool needs_name(control_kind k) {
+    switch (k) {
+    case control_kind::label:
+    case control_kind::panel:
+    case control_kind::frame:
+    case control_kind::separator:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // A system colour by its Windows index, followed wherever the theme changes it.
 enum class system_colour : std::uint8_t { scroll_bar = 0, menu = 4, window = 5, window_text = 8 };
 
@@ -122,7 +143,7 @@ struct control {
     twips_rect rect;
     std::string_view caption;
     std::string_view tooltip;
-    std::string_view accessible_name; // for boxes, which show no caption of their own
+    std::string_view accessible_name; // for screen readers, where no caption says it
     int index = -1;                   // place in a control array (lbl_wybierz), else -1
     int tab = -1;                     // position in the tab order; -1: not a Tab stop
     font text_font;
@@ -262,6 +283,10 @@ table_size table_size_for(int rows, bool divider);
 
 // The control of `f` with this name (and index, for a control array); null if none.
 const control* find_control(const form& f, std::string_view name, int index = -1);
+
+// The label a box or a list is named after: the one right before it in the table, on the
+// same parent; null if none.
+const control* label_before(const form& f, const control& c);
 
 // Where a control of the client area stands when the window's client area is `width` ×
 // `height` twips instead of the form's own size: an anchored one keeps its distance from

@@ -104,6 +104,15 @@ const control* find_control(const form& f, std::string_view name, int index) {
     return nullptr;
 }
 
+const control* label_before(const form& f, const control& c) {
+    const auto at = static_cast<std::size_t>(&c - f.controls.data());
+    if (!named_by_label(c.kind) || at == 0) {
+        return nullptr;
+    }
+    const control& before = f.controls[at - 1];
+    return before.kind == control_kind::label && before.parent == c.parent ? &before : nullptr;
+}
+
 twips_rect placed(const form& f, const control& c, int width, int height) {
     twips_rect r = c.rect;
     if (c.parent.empty()) {
@@ -140,8 +149,7 @@ std::vector<const control*> creation_order(const form& f) {
     }
     for (std::size_t i = 1; i < n; ++i) {
         const control& c = f.controls[i];
-        const control& before = f.controls[i - 1];
-        if (is_box(c.kind) && before.kind == control_kind::label && before.parent == c.parent) {
+        if (label_before(f, c)) {
             key[i - 1] = key[i];
         }
         if (c.kind == control_kind::separator) {

@@ -96,6 +96,8 @@ effect tick(main_state& state, const reader& r) {
             write(boxes[i], std::string(row->names[i]), property::accessible_name));
     }
     e.steps.emplace_back(set(mw::pic_polaczenia, property::picture, row->bitmap));
+    e.steps.emplace_back(
+        write(mw::pic_polaczenia, schematic_name(row->which), property::accessible_name));
     return e;
 }
 

@@ -28,6 +28,15 @@ const presentation_row* presentation_for(std::optional<combination> c) {
     return nullptr;
 }
 
+std::string schematic_name(combination c) {
+    std::string_view element;
+    for (const element_item& e : element_items) {
+        element = e.kind == c.element ? e.text : element;
+    }
+    return "Schemat: " + std::string(element) + " połączone " +
+           (c.connection == connection_kind::series ? "szeregowo" : "równolegle");
+}
+
 std::optional<combination> combination_at(list_index connection, list_index element) {
     if (connection < 0 || static_cast<std::size_t>(connection) >= connection_items.size() ||
         element < 0 || static_cast<std::size_t>(element) >= element_items.size()) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kwarvex::ui {
@@ -48,5 +49,9 @@ struct presentation_row {
 };
 
 const presentation_row* presentation_for(std::optional<combination> c);
+
+// What the schematic of a row shows, for screen readers: "Schemat: rezystory połączone
+// równolegle".
+std::string schematic_name(combination c);
 
 } // namespace kwarvex::ui

@@ -61,6 +61,8 @@ inline constexpr font symbol_9{font_face::symbol, 9};
 inline constexpr font symbol_825{font_face::symbol, 8.25};
 
 inline constexpr std::string_view standard_tooltip = "Wartości znormalizowane";
+inline constexpr std::string_view divider_schematic_name =
+    "Schemat dzielnika napięcia: Uin na R1 i R2 w szeregu, Uout na R2";
 
 inline constexpr std::string_view unit_width_reason =
     "\"mH\" needs a pixel more than the 255 twips the classic layout gave its unit labels";
@@ -81,7 +83,8 @@ inline constexpr std::array main_controls{
         .aligned(align::centre),
 
     calculator_panel("pic_dz"),
-    make(picture, "img_dz", "pic_dz", {120, 0, 2925, 2880}, {}, "Schemat dzielnika połączeń"),
+    make(picture, "img_dz", "pic_dz", {120, 0, 2925, 2880}, {}, "Schemat dzielnika połączeń")
+        .named(divider_schematic_name),
     make(frame, "fme_valued", "pic_dz", {3120, 0, 2175, 2895}),
     make(label, "lbl_uin", "fme_valued", {240, 255, 375, 255}, "Uin", "Napięcie wejściowe"),
     entry("txt_uin", "fme_valued", {720, 240, 735, 285}, "Napięcie wejściowe", "Uin", 0),
@@ -105,20 +108,24 @@ inline constexpr std::array main_controls{
     // What the result says beyond its box, in the free space between it and the buttons.
     make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}).wrapped(),
     make(push_button, "cmd_tabdz", "fme_valued", {1800, 1680, 315, 285}, "&E", standard_tooltip)
+        .named(standard_tooltip)
         .tab_stop(5)
         .performs(action::divider_table),
 
     calculator_panel("pic_po").hidden(),
     make(label, "lbl_wybierz", "pic_po", {360, 0, 1935, 255}, "Rodzaj połączenia:").at_index(0),
     make(drop_down, "cmb_pol", "pic_po", {360, 240, 1935, 315}, {}, "Wybierz rodzaj połączenia")
+        .named("Rodzaj połączenia")
         .tab_stop(6),
     make(label, "lbl_wybierz", "pic_po", {2760, 0, 2535, 255}, "Rodzaj łączonych elementów:")
         .at_index(1),
     make(drop_down, "cmb_elem", "pic_po", {2760, 240, 1935, 315}, {},
          "Wybierz rodza łączonych elementów")
+        .named("Rodzaj łączonych elementów")
         .tab_stop(7),
     make(picture, "pic_polaczenia", "pic_po", {120, 960, 2415, 1815}, {},
          "Schemat połączenie elementów")
+        .named("Schemat połączenia elementów")
         .with_back(colour::of(system_colour::scroll_bar)),
     make(frame, "fme_valuep", "pic_po", {2880, 720, 2175, 1935}),
     make(label, "lbl_p1", "fme_valuep", {240, 260, 375, 255}),
@@ -143,6 +150,7 @@ inline constexpr std::array main_controls{
         .performs(action::clear_combination),
     make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}).wrapped(),
     make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
+        .named(standard_tooltip)
         .tab_stop(12)
         .performs(action::combination_table),
 };
@@ -165,7 +173,9 @@ inline constexpr std::array<overlap, 8> main_overlaps{{
 }};
 
 inline constexpr std::array about_controls{
-    make(picture, "pic_icon", {}, {120, 120, 540, 540}).sunken_border(),
+    make(picture, "pic_icon", {}, {120, 120, 540, 540})
+        .sunken_border()
+        .named("Ikona programu Kwarvex"),
     make(label, "lbl_program", {}, {840, 120, 4365, 360}).with_font(courier_12).with_fore(blue),
     make(label, "lbl_copyright", {}, {840, 480, 4245, 225}),
     make(label, "lbl_rights", {}, {840, 720, 4215, 255}),

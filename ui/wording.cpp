@@ -120,6 +120,11 @@ std::string mail_url() {
     return "mailto:" + std::string(contact_address) + "?subject=" + identity::mail_subject;
 }
 
+message copy_failed() {
+    return {std::string(error_title), message_icon::warning,
+            "Nie udało się skopiować do schowka. Spróbuj jeszcze raz."};
+}
+
 message mail_failed() {
     return {std::string(error_title), message_icon::warning,
             "Nie udało się otworzyć programu pocztowego. Napisz na adres " +

@@ -52,6 +52,8 @@ inline constexpr std::string_view invitation =
 // The link the mail program is asked to open.
 std::string mail_url();
 message mail_failed();
+// The clipboard refused the copy (another program holds it).
+message copy_failed();
 message system_info_unavailable();
 
 } // namespace kwarvex::ui

@@ -1,4 +1,5 @@
-// What a screen reader is told: the boxes' names, given once one first asks.
+// What a screen reader is told: every name a control's caption does not say (boxes, lists,
+// pictures, the resistors' bands, the "E" buttons), given once one first asks.
 #include "win32/form_window.hpp"
 #include "win32/text.hpp"
 
@@ -20,15 +21,15 @@ void form_window::start_naming() {
     }
     naming_ = true;
     for (control_window& c : controls_) {
-        if (ui::is_box(c.entry->kind)) {
+        if (!c.accessible_name.empty()) {
             set_accessible_name(*c.entry, c.accessible_name);
         }
     }
 }
 
-// The standard proxy names an edit box after the label before it; a name no label shows
-// is annotated on the box itself, once a screen reader has asked (start_naming). A system
-// without the annotation service only lacks it.
+// The standard proxy names an edit box or a list after the label before it, a button after
+// its caption; a name neither shows is annotated on the control itself, once a screen reader has
+// asked (start_naming). A system without the annotation service only lacks it.
 void form_window::set_accessible_name(const ui::control& entry, std::string_view name) {
     control_window& c = control(entry);
     c.accessible_name = std::string(name);

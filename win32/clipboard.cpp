@@ -6,8 +6,8 @@
 
 namespace kwarvex::win32 {
 
-void form_window::put_on_clipboard(std::string_view text) {
-    win32::put_on_clipboard(hwnd_, text);
+bool form_window::put_on_clipboard(std::string_view text) {
+    return win32::put_on_clipboard(hwnd_, text);
 }
 
 bool put_on_clipboard(HWND owner, std::string_view text) {
@@ -17,14 +17,19 @@ bool put_on_clipboard(HWND owner, std::string_view text) {
     if (!memory) {
         return false;
     }
-    std::memcpy(GlobalLock(memory), wide_text.c_str(), bytes);
+    void* locked = GlobalLock(memory);
+    if (!locked) {
+        GlobalFree(memory);
+        return false;
+    }
+    std::memcpy(locked, wide_text.c_str(), bytes);
     GlobalUnlock(memory);
     if (!OpenClipboard(owner)) {
         GlobalFree(memory);
         return false;
     }
-    EmptyClipboard();
-    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    // Once the clipboard holds it, the memory is the system's; until then it is ours.
+    const bool put = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!put) {
         GlobalFree(memory);
@@ -36,8 +41,10 @@ std::string clipboard_text(HWND owner) {
     std::string text;
     if (OpenClipboard(owner)) {
         if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            text = narrow(static_cast<const wchar_t*>(GlobalLock(data)));
-            GlobalUnlock(data);
+            if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = narrow(locked);
+                GlobalUnlock(data);
+            }
         }
         CloseClipboard();
     }

@@ -107,7 +107,7 @@ void form_window::create_controls() {
         } else if (ui::is_box(c.entry->kind)) {
             SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        if (ui::is_box(c.entry->kind)) {
+        if (!c.entry->accessible_name.empty()) {
             set_accessible_name(*c.entry, c.entry->accessible_name);
         }
     }

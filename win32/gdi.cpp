@@ -23,7 +23,9 @@ std::wstring dialog_face() {
 // A 32-bit copy of `source` in two colours: what is darker than mid-grey in `lines`.
 HBITMAP two_coloured(HBITMAP source, COLORREF lines, COLORREF paper) {
     BITMAP info{};
-    GetObjectW(source, sizeof info, &info);
+    if (!GetObjectW(source, sizeof info, &info)) {
+        return nullptr;
+    }
     BITMAPINFO format{};
     format.bmiHeader = {
         sizeof(BITMAPINFOHEADER), info.bmWidth, -info.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -33,8 +35,14 @@ HBITMAP two_coloured(HBITMAP source, COLORREF lines, COLORREF paper) {
         return nullptr;
     }
     HDC screen = GetDC(nullptr);
-    GetDIBits(screen, source, 0, static_cast<UINT>(info.bmHeight), bits, &format, DIB_RGB_COLORS);
+    const int rows = screen ? GetDIBits(screen, source, 0, static_cast<UINT>(info.bmHeight), bits,
+                                        &format, DIB_RGB_COLORS)
+                            : 0;
     ReleaseDC(nullptr, screen);
+    if (rows != info.bmHeight) {
+        DeleteObject(copy);
+        return nullptr;
+    }
     const auto as_pixel = [](COLORREF c) {
         return static_cast<std::uint32_t>(GetRValue(c)) << 16 |
                static_cast<std::uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
@@ -123,7 +131,8 @@ HBITMAP gdi_cache::bitmap(int id, UINT dpi, bool& doubled, std::optional<ink> re
         copy.reset(
             two_coloured(static_cast<HBITMAP>(bitmap.get()), recoloured->lines, recoloured->paper));
     }
-    return static_cast<HBITMAP>(copy.get());
+    // Without a copy the schematic is drawn in its own colours rather than not at all.
+    return static_cast<HBITMAP>(copy ? copy.get() : bitmap.get());
 }
 
 void gdi_cache::drop_pictures() {

@@ -48,6 +48,9 @@ int form_window::menu_id(std::string_view name) const {
 std::optional<ui::action> form_window::pop_up_menu(const ui::control& at,
                                                    std::span<const ui::menu_entry> entries) {
     HMENU menu = CreatePopupMenu();
+    if (!menu) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ui::menu_entry& e = entries[i];
         if (e.does == ui::action::none) {

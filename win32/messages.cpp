@@ -102,9 +102,15 @@ std::optional<LRESULT> form_window::on_window_change(UINT message, WPARAM w, LPA
         lay_out(HIWORD(w));
         return 0;
     }
+    case WM_SETTINGCHANGE:
+        // "intl": the user's number format may have changed with it.
+        if (form_.id == ui::window_id::main) {
+            session_.settings_changed();
+        }
+        follow_system(message);
+        break;
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
-    case WM_SETTINGCHANGE:
         follow_system(message);
         break;
     default:

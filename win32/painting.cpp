@@ -118,6 +118,9 @@ std::string form_window::shown_text(control_window& c) {
     RECT r;
     SendMessageW(c.hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
     HDC dc = GetDC(c.hwnd);
+    if (!dc) {
+        return window_text(c.hwnd);
+    }
     HGDIOBJ old =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)));
     const std::string shown =
@@ -202,8 +205,11 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
     bool doubled = false;
     HBITMAP bitmap = gdi_.bitmap(c.picture, dpi_, doubled, ink);
     BITMAP info{};
-    GetObjectW(bitmap, sizeof info, &info);
-    HDC source = CreateCompatibleDC(dc);
+    HDC source =
+        bitmap && GetObjectW(bitmap, sizeof info, &info) ? CreateCompatibleDC(dc) : nullptr;
+    if (!source) {
+        return;
+    }
     HGDIOBJ old = SelectObject(source, bitmap);
     const int width = MulDiv(info.bmWidth, static_cast<int>(dpi_), doubled ? 192 : 96);
     const int height = MulDiv(info.bmHeight, static_cast<int>(dpi_), doubled ? 192 : 96);

@@ -72,7 +72,7 @@ ui::services system_services() {
                     return std::string(".");
                 }
                 return narrow(separator);
-            }(),
+            },
         .high_contrast =
             [] {
                 HIGHCONTRASTW scheme{};

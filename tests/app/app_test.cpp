@@ -31,7 +31,7 @@ void app_test::separator_is_the_users() {
     const QString expected = qEnvironmentVariable("KWARVEX_EXPECTED_SEPARATOR");
     QVERIFY(!expected.isEmpty());
     const kwarvex::ui::services services = kwarvex::system_services();
-    QCOMPARE(QString::fromStdString(services.decimal_separator), expected);
+    QCOMPARE(QString::fromStdString(services.decimal_separator()), expected);
     kwarvex::frm_kwarv window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

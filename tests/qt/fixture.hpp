@@ -7,6 +7,7 @@
 #include "ui/form.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -38,9 +39,11 @@ struct fixture {
     bool url_opens = true;
     int launches = 0;
     bool tool_starts = true;
+    std::string separator; // the user's, as the locale gives it now
     std::unique_ptr<frm_kwarv> window;
 
-    explicit fixture(const QString& separator = QStringLiteral(",")) {
+    explicit fixture(const QString& separator_at_start = QStringLiteral(","))
+        : separator(separator_at_start.toStdString()) {
         window = std::make_unique<frm_kwarv>(ui::services{
             .now = [this] { return to_local_time(now); },
             .show_message =
@@ -57,7 +60,7 @@ struct fixture {
                     ++launches;
                     return tool_starts;
                 },
-            .decimal_separator = separator.toStdString(),
+            .decimal_separator = [this] { return separator; },
             .high_contrast = {},
             .annotate_name = {},
         });
@@ -94,6 +97,34 @@ struct fixture {
     }
     void click(const char* name) const {
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+    }
+    // What a screen reader calls a control: its name, or the label it is related to (on
+    // Linux a list's name is its current item, and its label comes by that relation).
+    static QString name_of(QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a) {
+            return {};
+        }
+        const auto labels = a->relations(QAccessible::Label);
+        const QString label =
+            labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+        return label.isEmpty() ? a->text(QAccessible::Name) : label;
+    }
+    // The controls shown in `window` that a screen reader must name and finds no name for.
+    static QStringList unnamed(QWidget* window, const ui::form& f) {
+        QStringList out;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const QVariant index = w->property("index");
+            const ui::control* c = ui::find_control(f, w->objectName().toStdString(),
+                                                    index.isValid() ? index.toInt() : -1);
+            if (!c || !ui::needs_name(c->kind) || !w->isVisible()) {
+                continue;
+            }
+            if (name_of(w).trimmed().isEmpty()) {
+                out << w->objectName() + (index.isValid() ? index.toString() : QString());
+            }
+        }
+        return out;
     }
     // Chooses item `index` of a list the way a user does from the keyboard.
     void choose(const char* list, int index) const {

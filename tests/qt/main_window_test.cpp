@@ -81,6 +81,8 @@ private slots:
     void mnemonics();
     void panels_follow_the_checked_option();
     void boxes_are_named_for_screen_readers();
+    void every_shown_control_is_named();
+    void separator_follows_a_locale_change();
     void colours_follow_a_theme_change();
     void schematics_follow_the_pixel_ratio();
     void standard_values_follow_the_result();
@@ -606,6 +608,53 @@ void forms_test::boxes_are_named_for_screen_readers() {
     QCOMPARE(name("txt_p3"), QStringLiteral("Cx"));
     f.select_combination(1, 0);
     QCOMPARE(name("txt_p1"), QStringLiteral("L1"));
+}
+
+// What a screen reader meets in both panels and in the table: nothing it cannot name.
+void forms_test::every_shown_control_is_named() {
+    fixture f;
+    f.show();
+    QCOMPARE(fixture::unnamed(f.window.get(), ui::main_form()).join(" "), QString());
+    f.type("txt_uin", "5");
+    f.type("txt_uout", "1,8");
+    f.type("txt_R1", "4k7");
+    f.click("cmd_obliczdz");
+    f.click("cmd_tabdz");
+    QDialog* table = f.window->table_window();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(fixture::unnamed(table, ui::table_form()).join(" "), QString());
+    table->close();
+    f.window->session().perform(ui::window_id::main, ui::action::about);
+    QCOMPARE(fixture::unnamed(f.window->about_window(), ui::about_form()).join(" "), QString());
+    f.show_combination_panel();
+    QCOMPARE(fixture::unnamed(f.window.get(), ui::main_form()).join(" "), QString());
+    f.select_combination(1, 2);
+    QCOMPARE(fixture::unnamed(f.window.get(), ui::main_form()).join(" "), QString());
+    const auto name = [&](const char* control) { return fixture::name_of(f.find(control)); };
+    QCOMPARE(name("cmb_pol"), QStringLiteral("Rodzaj połączenia:"));
+    QCOMPARE(name("cmb_elem"), QStringLiteral("Rodzaj łączonych elementów:"));
+    QCOMPARE(f.find("cmb_pol")->accessibleName(), QStringLiteral("Rodzaj połączenia"));
+    QCOMPARE(name("pic_polaczenia"), QStringLiteral("Schemat: rezystory połączone równolegle"));
+    QCOMPARE(name("cmd_tabp"), QStringLiteral("Wartości znormalizowane"));
+    // The label beside a list is its buddy, as screen readers relate them.
+    for (QLabel* l : f.window->findChildren<QLabel*>(QStringLiteral("lbl_wybierz"))) {
+        QVERIFY(qobject_cast<QComboBox*>(l->buddy()));
+    }
+}
+
+// The user changes the number format while the program runs: the next result follows it.
+void forms_test::separator_follows_a_locale_change() {
+    fixture f;
+    f.show();
+    f.separator =
+        std::string(1, '.'); // GCC 12 mistakes assigning a literal for an overlapping copy
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    QCOMPARE(f.text("txt_R2"), QStringLiteral("714.285714285714"));
 }
 
 void forms_test::colours_follow_a_theme_change() {

@@ -436,8 +436,12 @@ TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
                                  {"lbl_p3", "Rx"},
                                  {"lbl_f3", "Ω"},
                                  {"lbl_j3", ""}}));
+    // The boxes are named as their labels now read, the schematic by what it shows.
     EXPECT_EQ(of(e, property::accessible_name),
-              (writes{{"txt_p1", "R1"}, {"txt_p2", "R2"}, {"txt_p3", "Rx"}}));
+              (writes{{"txt_p1", "R1"},
+                      {"txt_p2", "R2"},
+                      {"txt_p3", "Rx"},
+                      {"pic_polaczenia", "Schemat: rezystory połączone równolegle"}}));
 
     // The same choice again, then one that names no row: the panel keeps what it shows, and
     // the clock goes on.

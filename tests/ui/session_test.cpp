@@ -18,13 +18,19 @@ struct fake_port final : window_port {
     bool shown = false;
     bool closed = false;
     int moves = 0;
+    std::map<std::uint16_t, std::string> typed; // what the user typed, by slot
+    bool clipboard_works = true;
+    std::string copied;
     std::map<std::pair<std::uint16_t, property>, std::string> seen;
     int* alive;
 
     fake_port(window_id w, screen_rect r, int* count) : id(w), at(r), alive(count) { ++*alive; }
     ~fake_port() override { --*alive; }
 
-    std::string text(const control&) const override { return {}; }
+    std::string text(const control& c) const override {
+        const auto found = typed.find(id_of(form_of(id), c).slot);
+        return found == typed.end() ? std::string() : found->second;
+    }
     list_index selected(const control&) const override { return 0; }
     void set_text(const control& c, std::string_view t) override { note(c, property::text, t); }
     void set_tooltip(const control& c, std::string_view t) override {
@@ -54,7 +60,10 @@ struct fake_port final : window_port {
         shown = false;
         closed = true;
     }
-    void put_on_clipboard(std::string_view) override {}
+    bool put_on_clipboard(std::string_view text) override {
+        copied = std::string(text);
+        return clipboard_works;
+    }
     std::optional<action> pop_up_menu(const control&, std::span<const menu_entry>) override {
         return std::nullopt;
     }
@@ -89,7 +98,7 @@ struct program final : front_end {
                                  return link_opens;
                              },
                          .launch_system_info = [] { return false; },
-                         .decimal_separator = ",",
+                         .decimal_separator = [] { return std::string(","); },
                          .high_contrast = {},
                          .annotate_name = {},
                      }};
@@ -203,6 +212,29 @@ TEST(session, a_service_that_fails_is_told_over_the_window_that_asked) {
     EXPECT_EQ(p.messages, (std::vector<std::pair<window_id, std::string>>{
                               {window_id::about, mail_failed().text},
                               {window_id::about, system_info_unavailable().text}}));
+}
+
+// Another program holds the clipboard: the user is told, and nothing says it was copied.
+TEST(session, a_refused_copy_is_told_and_not_reported_as_done) {
+    program p;
+    p.s.start(p.main);
+    p.main.typed = {{ids::main::txt_uin.slot, "12"},
+                    {ids::main::txt_uout.slot, "5"},
+                    {ids::main::txt_R1.slot, "1000"}};
+    p.s.perform(window_id::main, action::compute_divider);
+    p.s.perform(window_id::main, action::divider_table);
+    fake_port* table = p.owned(window_id::table);
+    ASSERT_TRUE(table);
+    table->typed[ids::table::cmd_wartosc[0].slot] = "680 Ω";
+    table->clipboard_works = false;
+    p.s.perform(action::copy_value, ids::table::cmd_wartosc[0]);
+    EXPECT_EQ(table->copied, "680 Ω");
+    EXPECT_EQ(table->shows(ids::table::lbl_skopiowano), "");
+    EXPECT_EQ(p.messages, (std::vector<std::pair<window_id, std::string>>{
+                              {window_id::table, copy_failed().text}}));
+    table->clipboard_works = true;
+    p.s.perform(action::copy_value, ids::table::cmd_wartosc[0]);
+    EXPECT_EQ(table->shows(ids::table::lbl_skopiowano), copied("680 Ω"));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ struct fakes {
                     ++launches;
                     return tool_starts;
                 },
-            .decimal_separator = separator,
+            .decimal_separator = [this] { return separator; },
             .high_contrast = [this] { return high_contrast; },
             // Recorded, and refused as Wine refuses it: the windows work on without it.
             .annotate_name =

@@ -489,6 +489,77 @@ TEST_F(windows, boxes_are_named_for_screen_readers) {
     }
 }
 
+// What a screen reader meets in every shown control of the three windows, once it asks:
+// an annotated name, a caption, or for a box or a list the label right before it.
+std::vector<std::string> unnamed(form_window& w, const fakes& f) {
+    SendMessageW(w.hwnd(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    std::vector<std::string> out;
+    for (const ui::control& c : w.form().controls) {
+        HWND h = w.control(c.name, c.index).hwnd;
+        if (!ui::needs_name(c.kind) || !IsWindowVisible(h)) {
+            continue;
+        }
+        const auto annotated = f.names.find(h);
+        std::string name = annotated != f.names.end() ? annotated->second : std::string();
+        if (name.empty() &&
+            (c.kind == ui::control_kind::push_button || c.kind == ui::control_kind::option)) {
+            name = window_text(h);
+        }
+        if (name.empty() && ui::named_by_label(c.kind)) {
+            HWND label = GetWindow(h, GW_HWNDPREV);
+            const ui::control* expected = ui::label_before(w.form(), c);
+            if (expected && label == w.control(expected->name, expected->index).hwnd) {
+                name = window_text(label);
+            }
+        }
+        if (name.empty()) {
+            out.push_back(std::string(c.name) + (c.index >= 0 ? std::to_string(c.index) : ""));
+        }
+    }
+    return out;
+}
+
+TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
+    ShowWindow(window->hwnd(), SW_SHOWNA);
+    EXPECT_EQ(unnamed(*window, f), std::vector<std::string>{});
+    type("txt_uin", "5");
+    type("txt_uout", "1,8");
+    type("txt_R1", "4k7");
+    click("cmd_obliczdz");
+    click("cmd_tabdz");
+    ASSERT_TRUE(window->table());
+    EXPECT_EQ(unnamed(*window->table(), f), std::vector<std::string>{});
+    // The bands filled while no reader asked are announced once one does.
+    const ui::result_notes notes = *ui::divider_notes(divider_command("5", "1,8", "4k7", ","), ",");
+    EXPECT_EQ(f.names[window->table()->handle("pic_paski", 0)], notes.markings[0].band_names);
+    click(*window->table(), "cmd_zamknij");
+    menu("mnu_about");
+    ASSERT_TRUE(window->about());
+    EXPECT_EQ(unnamed(*window->about(), f), std::vector<std::string>{});
+    click(*window->about(), "cmd_OK");
+    click("opt_po");
+    EXPECT_EQ(unnamed(*window, f), std::vector<std::string>{});
+    select_combination(1, 2);
+    EXPECT_EQ(unnamed(*window, f), std::vector<std::string>{});
+    EXPECT_EQ(f.names[window->handle("pic_polaczenia")], "Schemat: rezystory połączone równolegle");
+    EXPECT_EQ(f.names[window->handle("cmd_tabp")], "Wartości znormalizowane");
+    // Each list right after its label, as a reader names it.
+    EXPECT_EQ(window_text(GetWindow(window->handle("cmb_pol"), GW_HWNDPREV)), "Rodzaj połączenia:");
+    EXPECT_EQ(window_text(GetWindow(window->handle("cmb_elem"), GW_HWNDPREV)),
+              "Rodzaj łączonych elementów:");
+}
+
+// The user changes the number format while the program runs: the next result follows it.
+TEST_F(windows, the_separator_follows_a_change_of_the_users_format) {
+    f.separator = ".";
+    SendMessageW(window->hwnd(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    type("txt_uin", "12");
+    type("txt_uout", "5");
+    type("txt_R1", "1000");
+    click("cmd_obliczdz");
+    EXPECT_EQ(text("txt_R2"), "714.285714285714");
+}
+
 TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
     form_window* created = window->about();
     SendMessageW(created->hwnd(), WM_TIMER, 1, 0); // a blink while hidden: bold
