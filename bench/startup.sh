@@ -25,8 +25,14 @@ run() { # kind [idle-seconds]
     KWARVEX_CHOOSE=\$([ "\$1" = kwarvex-combination ] && echo 1 || echo 0) \\
         KWARVEX_IDLE_SECONDS=\${2:-0} KWARVEX_LAUNCH_NS=\$(date +%s%N) "\$program"
 }
+# By turns, the first of each pair alternating, and a pause before each start: a program
+# started straight after the other pays for the X server still tidying up after it, which
+# made whichever ran second look slower.
 for i in \$(seq $runs); do
-    for kind in bare kwarvex; do
+    kinds="bare kwarvex"
+    [ \$((i % 2)) -eq 0 ] && kinds="kwarvex bare"
+    for kind in \$kinds; do
+        sleep 0.2
         run \$kind >> "$out/\$kind"
     done
 done

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures and texts by their number. Every call draws or reads anew; nothing is cached.
+// Pictures and texts by their number. The pictures are drawn from their SVG masters when the
+// program is built, at several scales; every call reads anew, nothing is cached.
 // An unknown number gives an empty picture or text and a warning on the debug log.
 
 #include "resources/resource_ids.hpp"
@@ -11,10 +12,11 @@
 
 namespace kwarvex::res {
 
-// Sharp at every size: drawn from the vector source for each size asked for.
+// Drawn for each size desktops ask for, from 16 to 256 pixels.
 QIcon load_icon(int id);
 
-// The drawing at its own logical size, with device_pixel_ratio times as many pixels.
+// The drawing at its own logical size, with device_pixel_ratio times as many pixels: exact
+// at one, two and three times, smoothly brought down from the next scale between them.
 QPixmap load_bitmap(int id, qreal device_pixel_ratio = 1.0);
 
 QString load_string(int id);

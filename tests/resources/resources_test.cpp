@@ -71,8 +71,9 @@ void resources_test::drawings_are_black_on_dialog_grey() {
                 black += qGray(image.pixel(x, y)) < 64;
             }
         }
-        // Wires, symbols and names: a clear share of the picture, but far from all of it.
-        QVERIFY2(black > image.width() * image.height() / 100, qPrintable(QString::number(id)));
+        // Wires, symbols and names: a clear share of the picture (the two coils' thin arcs
+        // are the least, 1 %), but far from all of it.
+        QVERIFY2(black > image.width() * image.height() / 200, qPrintable(QString::number(id)));
         QVERIFY2(black < image.width() * image.height() / 4, qPrintable(QString::number(id)));
     }
 }
@@ -136,7 +137,7 @@ void resources_test::install_tree_is_complete() {
     QSettings entry(desktop, QSettings::IniFormat);
     QCOMPARE(entry.value("Desktop Entry/Icon").toString(), app);
     QCOMPARE(entry.value("Desktop Entry/Exec").toString(), QStringLiteral("kwarv"));
-    QCOMPARE(read_all(svg), read_all(":/kwarvex/icons/kwarvex.svg"));
+    QCOMPARE(read_all(svg), read_all(KWARVEX_SOURCE_DIR "/resources/icons/kwarvex.svg"));
     const QImage small(png);
     QCOMPARE(small.size(), QSize(32, 32));
     QVERIFY(small.colorCount() > 0 && small.colorCount() <= 16);
