@@ -40,9 +40,8 @@ leg_value of_part(const part& a) {
 }
 
 leg_value of_pair(const part& a, const part& b, joined how) {
-    const double x = joined_value(a.x, b.x, how);
-    return how == joined::series ? leg_value{a.units + b.units, 1, x}
-                                 : leg_value{a.units * b.units, a.units + b.units, x};
+    const whole_fraction v = joined_fraction(a.units, b.units, how);
+    return {v.num, v.den, joined_value(a.x, b.x, how)};
 }
 
 // -1, 0, 1: the order of a leg's keys after its value, for ties.

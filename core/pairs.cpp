@@ -58,14 +58,12 @@ private:
         std::uint64_t den;
         bool below;
     };
+    // |n/d − p/q| = |q·n − p·d| / (q·d), and which side of x the pair lies.
     exact_distance exact(const candidate& c) const {
-        if (how_ == joined::series) {
-            const big v = q_.times(c.a + c.b);
-            return {v.distance(p_), 1, v < p_};
-        }
-        const big v = q_.times(c.a * c.b);
-        const big t = p_.times(c.a + c.b);
-        return {v.distance(t), c.a + c.b, v < t};
+        const whole_fraction v = joined_fraction(c.a, c.b, how_);
+        const big shown = q_.times(v.num);
+        const big target = p_.times(v.den);
+        return {shown.distance(target), v.den, shown < target};
     }
 
     // Whether c beats the best so far, by the rule in the header.

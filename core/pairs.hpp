@@ -26,6 +26,16 @@ constexpr T joined_value(T a, T b, joined how) {
     return how == joined::series ? a + b : a * b / (a + b);
 }
 
+// The same for two whole numbers, exactly, as a fraction: a + b over 1, or a·b over a + b.
+// Both below 2^32, so that neither term passes 64 bits.
+struct whole_fraction {
+    std::uint64_t num;
+    std::uint64_t den;
+};
+constexpr whole_fraction joined_fraction(std::uint64_t a, std::uint64_t b, joined how) {
+    return how == joined::series ? whole_fraction{a + b, 1} : whole_fraction{a * b, a + b};
+}
+
 struct part_pair {
     standard_value smaller;
     standard_value larger;

@@ -287,9 +287,10 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
         const std::string r2 = typed_ohms(r.r2, 4, separator);
         const std::string typed = typed_values(r, separator);
         if (r.voltages_rounded) {
-            // Short enough for one line: Uin only where it was rounded too.
+            // Short enough for one line, under R2's own box: Uin only where it was rounded
+            // too ("569,6 Ω przy 12,4/4,5 V" with "R2 " before it wrapped its unit away).
             const std::string out = format_fraction(r.uout.num, r.uout.den, 15, separator);
-            notes.line = "R2 " + r2 + " przy " +
+            notes.line = r2 + " przy " +
                          (r.uin.den == 1
                               ? out
                               : format_fraction(r.uin.num, r.uin.den, 15, separator) + "/" + out) +

@@ -623,6 +623,14 @@ void forms_test::every_shown_control_is_named() {
     QDialog* table = f.window->table_window();
     QVERIFY(table && table->isVisible());
     QCOMPARE(fixture::unnamed(table, ui::table_form()).join(" "), QString());
+    // One target: the table speaks of 1,8 V as typed, not the 2 V the box computed with.
+    const auto shown = [&](const char* name, int index = -1) {
+        return static_cast<QLabel*>(
+                   widget_of(*ui::find_control(ui::table_form(), name, index), table))
+            ->text();
+    };
+    QCOMPARE(shown("lbl_wynik"), QStringLiteral("R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V"));
+    QCOMPARE(shown("lbl_opis", 0), QStringLiteral("Uout 1,69 V (-6,1 %)"));
     table->close();
     f.window->session().perform(ui::window_id::main, ui::action::about);
     QCOMPARE(fixture::unnamed(f.window->about_window(), ui::about_form()).join(" "), QString());

@@ -100,7 +100,7 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     // Computed for 12 V and 4 V: R2 = 50 Ω, which 30 Ω + 20 Ω make exactly.
     // R2 at the voltages as typed, 100 · 4,5 / 7,9 Ω, comes first; the part for the whole
     // volts stays in the tooltip.
-    EXPECT_EQ(n->line, "R2 56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
+    EXPECT_EQ(n->line, "56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
     EXPECT_EQ(n->whole, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
                         "4,5 V: R2 = 56,96 Ω");
 }
@@ -120,7 +120,7 @@ TEST(divider_notes, the_table_is_for_the_values_as_typed) {
     EXPECT_EQ(n->design_heading, "Dzielnik z części szeregu, dla Uin 5 V, Uout 1,8 V:");
     // The box keeps the whole volts, and its line says R2 at the voltage as typed.
     EXPECT_EQ(n->with_unit, "3,13333333333333 kΩ");
-    EXPECT_EQ(n->line, "R2 2,644 kΩ przy 1,8 V\ndla Uin 5 V, Uout 2 V");
+    EXPECT_EQ(n->line, "2,644 kΩ przy 1,8 V\ndla Uin 5 V, Uout 2 V");
     // R1 rounded alone: the table is for R1 as typed.
     EXPECT_EQ(divider("12", "5", "1500m", ",")->heading, "R2 = 1,071 Ω, dla R1 1,5 Ω");
     EXPECT_EQ(divider("12", "5", "1k5", ",")->heading, "R2 = 1,07142857142857 kΩ");

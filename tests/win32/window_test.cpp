@@ -529,6 +529,10 @@ TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
     click("cmd_tabdz");
     ASSERT_TRUE(window->table());
     EXPECT_EQ(unnamed(*window->table(), f), std::vector<std::string>{});
+    // One target: the table speaks of 1,8 V as typed, not the 2 V the box computed with.
+    EXPECT_EQ(window_text(window->table()->handle("lbl_wynik")),
+              "R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V");
+    EXPECT_EQ(window_text(window->table()->handle("lbl_opis", 0)), "Uout 1,69 V (-6,1 %)");
     // The bands filled while no reader asked are announced once one does.
     const ui::result_notes notes = *ui::divider_notes(divider_command("5", "1,8", "4k7", ","), ",");
     EXPECT_EQ(f.names[window->table()->handle("pic_paski", 0)], notes.markings[0].band_names);
