@@ -165,6 +165,12 @@ figure_words words_of(const divider_figures& f, std::string_view separator) {
             "P1 " + watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
 }
 
+// A combination's row: the part or pair and how far it is from the value.
+standard_row combination_row(e_series s, const choice& c, unit u, std::string_view separator) {
+    return {std::string(series_name(s)), std::string(side_name(c)), choice_text(c, u, separator),
+            percent(c.off, separator), {}, {}};
+}
+
 standard_row divider_row(e_series s, const choice& c, const divider_figures& f,
                          std::string_view separator) {
     const figure_words w = words_of(f, separator);
@@ -401,12 +407,7 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
     for (const series_choices& s : report->standard) {
         for (const choice& c : s.rows) {
             notes.markings.push_back(choice_marking(c, s.series, u, separator));
-            notes.table.push_back({std::string(series_name(s.series)),
-                                   std::string(side_name(c)),
-                                   choice_text(c, u, separator),
-                                   percent(c.off, separator),
-                                   {},
-                                   {}});
+            notes.table.push_back(combination_row(s.series, c, u, separator));
         }
     }
     return notes;
