@@ -142,6 +142,10 @@ TEST(format_quantity, chooses_the_prefix_after_rounding) {
         {5, 1, unit::volt, 4, "5 V"},
         {0, 1, unit::ohm, 4, "0 Ω"},
         {12, 1, unit::none, 15, "12"},
+        // A divider of gigaohms carries nanoamperes and nanowatts, not "5,71E-05 mW".
+        {516, 100000000000, unit::ampere, 3, "5,16 nA"},
+        {571, 10000000000, unit::watt, 3, "57,1 nW"},
+        {484, 1000000, unit::ampere, 3, "484 μA"},
     };
     for (const quantity_case& c : cases) {
         EXPECT_EQ(format_quantity(c.num, c.den, c.in, c.digits, ","), c.text) << c.text;
