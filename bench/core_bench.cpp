@@ -1,6 +1,6 @@
 // Run: build/bench/core_bench   (see README for the figures measured)
 #include "core/combination.hpp"
-#include "core/design.hpp"
+#include "core/designer.hpp"
 #include "core/divider.hpp"
 #include "core/pairs.hpp"
 
@@ -55,6 +55,28 @@ void divider_design(benchmark::State& state) {
 }
 BENCHMARK(divider_design)->Unit(benchmark::kMicrosecond);
 
+// The designer's ten best, 12 V ± 5 % → 3,3 V with a 100 kΩ load, R1 near 10 kΩ, parts of
+// 1 Ω to 10 MΩ: series and the most parts by the arguments. The series' table of legs is
+// built before the first run and kept, as in the program.
+void divider_designer(benchmark::State& state) {
+    designer_request r;
+    r.uin = {12, 1};
+    r.uout = {33, 10};
+    r.load = rational{100000, 1};
+    r.scale_value = {10000, 1};
+    r.series = static_cast<e_series>(state.range(0));
+    r.max_parts = static_cast<int>(state.range(1));
+    benchmark::DoNotOptimize(design_dividers(r));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design_dividers(r));
+    }
+}
+BENCHMARK(divider_designer)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {3}})
+    ->Args({4, 4})
+    ->Args({5, 4})
+    ->Unit(benchmark::kMillisecond);
+
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;
     for (auto _ : state) {
@@ -90,15 +112,17 @@ BENCHMARK(divider_worst);
 
 void combination_typical(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(combination_command("10", "15", combination{connection_kind::parallel, element_kind::resistors}, ","));
+        benchmark::DoNotOptimize(combination_command(
+            "10", "15", combination{connection_kind::parallel, element_kind::resistors}, ","));
     }
 }
 BENCHMARK(combination_typical);
 
 void combination_worst(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            combination_command("2147483647", "2147483647", combination{connection_kind::parallel, element_kind::resistors}, ","));
+        benchmark::DoNotOptimize(combination_command(
+            "2147483647", "2147483647",
+            combination{connection_kind::parallel, element_kind::resistors}, ","));
     }
 }
 BENCHMARK(combination_worst);

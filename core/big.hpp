@@ -1,7 +1,8 @@
 #pragma once
-// A non-negative whole number of up to 256 bits: enough to compare exact fractions built
-// from 64-bit terms, and the distances of two of them, on every target (32-bit Windows has
-// no 128-bit integer). Only what those comparisons need.
+// A non-negative whole number of a fixed number of 32-bit limbs: `big` has 256 bits, enough
+// to compare exact fractions built from 64-bit terms and the distances of two of them;
+// `wide` has 512, for a divider with a load, whose fractions have one more factor. On every
+// target (32-bit Windows has no 128-bit integer). Only what those comparisons need.
 
 #include <array>
 #include <compare>
@@ -18,11 +19,22 @@ constexpr std::uint64_t pow10(int n) {
     return p;
 }
 
-class big {
+template <std::size_t limbs>
+class basic_big {
+    using big = basic_big;
+
 public:
-    constexpr big() = default;
-    constexpr big(std::uint64_t v) // NOLINT: a whole number is a big one
+    constexpr basic_big() = default;
+    constexpr basic_big(std::uint64_t v) // NOLINT: a whole number is a big one
         : limbs_{static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32)} {}
+    // A narrower one, widened.
+    template <std::size_t fewer>
+    requires(fewer < limbs) constexpr explicit basic_big(const basic_big<fewer>& o) {
+        for (std::size_t i = 0; i < fewer; ++i) {
+            limbs_[i] = o.limb(i);
+        }
+    }
+    constexpr std::uint32_t limb(std::size_t i) const { return limbs_[i]; }
 
     // this × k; the product must fit, as every product here does by the sizes of its terms.
     constexpr big times(std::uint64_t k) const {
@@ -84,7 +96,7 @@ public:
     constexpr bool operator==(const big&) const = default;
 
 private:
-    static constexpr std::size_t size = 8;
+    static constexpr std::size_t size = limbs;
     std::array<std::uint32_t, size> limbs_{};
 
     constexpr big times32(std::uint32_t k) const {
@@ -105,5 +117,8 @@ private:
         return r;
     }
 };
+
+using big = basic_big<8>;
+using wide = basic_big<16>;
 
 } // namespace kwarvex

@@ -1,14 +1,6 @@
 #pragma once
-// A divider designed from the drawer: R1′ and R2′ from one series, so that
-// R2′ / (R1′ + R2′) comes nearest Uout / Uin as typed, with the total R1′ + R2′ kept
-// between half and twice R1 · Uin / (Uin − Uout), R1 as typed (the current stays near what
-// the user's R1 gives). Each leg one part; or one leg a pair in series or in parallel
-// (three parts). Parts run from 1 Ω to 10 MΩ.
-//
-// Every ratio, distance and total is compared exactly, on whole numbers. Ties go to the
-// fewer parts, then the total nearer the scale, then the lower R1′, then a leg of one part
-// before a pair, a pair in series before one in parallel, and the pair with the smaller
-// larger part, then the smaller smaller part.
+// A divider of standard parts: R1′ and R2′, each one part or two joined (a leg), and why a
+// search may find none.
 
 #include "pairs.hpp"
 #include "rational.hpp"
@@ -44,8 +36,6 @@ struct divider_designs {
     std::optional<no_design> why_none;
 };
 
-// Values as typed, positive, uin above uout.
-divider_designs design_divider(e_series s, rational uin, rational uout, rational r1);
 
 // A leg's value in ohms, for what is shown to a few digits, and exactly.
 long double approximate(const leg& l);

@@ -8,7 +8,7 @@
 // values as typed, as the user asked, and every figure is measured against them.
 
 #include "combination.hpp"
-#include "design.hpp"
+#include "designer.hpp"
 #include "divider.hpp"
 #include "pairs.hpp"
 #include "series.hpp"

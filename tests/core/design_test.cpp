@@ -1,6 +1,6 @@
 // The divider design against a brute force over every allowed combination, in GMP's exact
 // rationals: one part in each leg, and one leg a pair in series or in parallel.
-#include "core/design.hpp"
+#include "core/designer.hpp"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,500 @@
+#include "designer.hpp"
+
+#include "pairs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace kwarvex {
+namespace {
+
+constexpr std::uint64_t max_term = 0xFFFFFFFFu;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+enum class leg_kind : std::uint8_t { single, series, parallel };
+
+// A leg of the table: parts a ≤ b by their place in the table's parts; its value in
+// centiohms as a double, to pick candidates with.
+struct leg_entry {
+    std::uint16_t a;
+    std::uint16_t b;
+    leg_kind kind;
+    double x;
+};
+
+struct leg_table {
+    std::vector<standard_value> values;
+    std::vector<std::uint64_t> units; // centiohms: 1 Ω is 100
+    std::vector<leg_entry> singles;
+    std::vector<leg_entry> all; // singles and pairs; made when first asked for
+};
+
+// Kept for the program's life: one table a series and a range of decades.
+leg_table& table_of(e_series s, int first, int last) {
+    static std::map<std::tuple<e_series, int, int>, std::unique_ptr<leg_table>> tables;
+    auto& slot = tables[{s, first, last}];
+    if (!slot) {
+        slot = std::make_unique<leg_table>();
+        leg_table& t = *slot;
+        for (int e = first; e <= last; ++e) {
+            for (const std::int16_t m : series_values(s)) {
+                t.values.push_back({m, e});
+                t.units.push_back(static_cast<std::uint64_t>(m) * pow10(e));
+            }
+        }
+        t.values.push_back({100, last + 1});
+        t.units.push_back(100 * pow10(last + 1));
+        for (std::size_t i = 0; i < t.units.size(); ++i) {
+            const auto at = static_cast<std::uint16_t>(i);
+            t.singles.push_back({at, at, leg_kind::single, static_cast<double>(t.units[i])});
+        }
+    }
+    return *slot;
+}
+
+const std::vector<leg_entry>& all_legs(leg_table& t) {
+    if (t.all.empty()) {
+        t.all = t.singles;
+        const std::size_t n = t.units.size();
+        t.all.reserve(n + n * (n + 1));
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i; j < n; ++j) {
+                const auto a = static_cast<double>(t.units[i]);
+                const auto b = static_cast<double>(t.units[j]);
+                const auto ia = static_cast<std::uint16_t>(i), ib = static_cast<std::uint16_t>(j);
+                t.all.push_back({ia, ib, leg_kind::series, a + b});
+                t.all.push_back({ia, ib, leg_kind::parallel, a * b / (a + b)});
+            }
+        }
+        std::sort(t.all.begin(), t.all.end(),
+                  [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
+    }
+    return t.all;
+}
+
+// A leg's value exactly, n / d centiohms.
+struct fraction {
+    std::uint64_t n;
+    std::uint64_t d;
+};
+
+fraction value_of(const leg_table& t, const leg_entry& e) {
+    if (e.kind == leg_kind::single) {
+        return {t.units[e.a], 1};
+    }
+    const whole_fraction v = joined_fraction(
+        t.units[e.a], t.units[e.b], e.kind == leg_kind::series ? joined::series : joined::parallel);
+    return {v.num, v.den};
+}
+
+leg leg_of(const leg_table& t, const leg_entry& e) {
+    if (e.kind == leg_kind::single) {
+        return {t.values[e.a], std::nullopt, joined::series};
+    }
+    return {t.values[e.b], t.values[e.a],
+            e.kind == leg_kind::series ? joined::series : joined::parallel};
+}
+
+int parts_of(const leg_entry& e) {
+    return e.kind == leg_kind::single ? 1 : 2;
+}
+
+// The leg's keys after its value, for ties: one part before a pair, series before
+// parallel, the larger part, then the smaller.
+std::array<int, 6> leg_key(const leg& l) {
+    return {l.second ? 1 : 0,
+            l.second && l.how == joined::parallel ? 1 : 0,
+            l.part.exponent,
+            l.part.mantissa,
+            l.second ? l.second->exponent : 0,
+            l.second ? l.second->mantissa : 0};
+}
+
+struct candidate {
+    leg_entry r1, r2;
+    fraction v1, v2;
+    double error = 0;
+    int parts = 0;
+    wide distance, denominator;        // |t′ − t| = distance / (denominator · q)
+    wide off_scale, scale_denominator; // |x − v| = off_scale / (scale_denominator · vd)
+};
+
+class search {
+public:
+    search(const designer_request& r, leg_table& t) : r_(r), table_(t) {
+        const auto un = static_cast<std::uint64_t>(r.uin.num),
+                   ud = static_cast<std::uint64_t>(r.uin.den);
+        const auto on = static_cast<std::uint64_t>(r.uout.num),
+                   od = static_cast<std::uint64_t>(r.uout.den);
+        // t = Uout / Uin = on·ud / (un·od)
+        p_ = wide(on * ud);
+        q_ = wide(un * od);
+        t_ = static_cast<double>(on * ud) / static_cast<double>(un * od);
+        if (r.load) {
+            e_ = wide(static_cast<std::uint64_t>(r.load->num) * 100);
+            f_ = wide(static_cast<std::uint64_t>(r.load->den));
+            load_x_ = 100.0 * static_cast<double>(approximate(*r.load));
+        }
+        uin_x_ = static_cast<double>(approximate(r.uin));
+        const double v = static_cast<double>(approximate(r.scale_value));
+        scale_x_ = r.scale == scale_kind::current ? v : 100.0 * v;
+        vn_ = wide(static_cast<std::uint64_t>(r.scale_value.num))
+                  .times(r.scale == scale_kind::current ? 1 : 100);
+        vd_ = wide(static_cast<std::uint64_t>(r.scale_value.den));
+    }
+
+    std::vector<candidate> run() {
+        const std::vector<leg_entry>& singles = table_.singles;
+        const std::vector<leg_entry>& r1_legs = r_.max_parts >= 3 ? all_legs(table_) : singles;
+        const std::vector<leg_entry>* pairs_too = r_.max_parts >= 3 ? &all_legs(table_) : nullptr;
+        auto first = r1_legs.begin(), last = r1_legs.end();
+        if (r_.scale == scale_kind::r1) {
+            first = std::lower_bound(r1_legs.begin(), r1_legs.end(), scale_x_ / 2 * (1 - slack),
+                                     [](const leg_entry& l, double v) { return l.x < v; });
+            last = std::upper_bound(r1_legs.begin(), r1_legs.end(), scale_x_ * 2 * (1 + slack),
+                                    [](double v, const leg_entry& l) { return v < l.x; });
+        }
+        if (r_.max_parts == 3) {
+            // A pair on one side only: each single weighed against every leg, from either
+            // side, so that the million pairs are looked up, not walked through.
+            for (const leg_entry& one : singles) {
+                weigh(one, *pairs_too);
+            }
+            for (const leg_entry& two : singles) {
+                weigh_pairs_over(two, *pairs_too);
+            }
+            return best_;
+        }
+        for (auto it = first; it != last; ++it) {
+            weigh(*it, pairs_too ? *pairs_too : singles);
+        }
+        return best_;
+    }
+
+private:
+    static constexpr double slack = 1e-9; // a double's doubt about a window's edge
+    static constexpr double certain = 1e-12;
+
+    const designer_request& r_;
+    leg_table& table_;
+    wide p_, q_, e_, f_, vn_, vd_;
+    double t_ = 0, load_x_ = 0, uin_x_ = 0, scale_x_ = 0;
+    std::vector<candidate> best_;
+
+    double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
+    // The R2 whose R2 ∥ RL is p; infinite where no R2 reaches it.
+    double inverse_load(double p) const {
+        if (!r_.load) {
+            return p;
+        }
+        return p < load_x_ ? p * load_x_ / (load_x_ - p) : infinity;
+    }
+    double error_of(double x1, double x2) const {
+        const double p = parallel_load(x2);
+        return std::fabs(p / (x1 + p) - t_);
+    }
+
+    // Where R2 may lie for this R1, in doubles: the exact test decides at the edges.
+    std::pair<double, double> window(double x1) const {
+        const double v = scale_x_;
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return {0, infinity};
+        case scale_kind::total:
+            return {v / 2 - x1, 2 * v - x1};
+        case scale_kind::current: {
+            // Uin / I in centiohms, the input resistance the current allows.
+            const double low = 100 * uin_x_ / (2 * v), high = 100 * uin_x_ * 2 / v;
+            return {inverse_load(std::max(0.0, low - x1)), inverse_load(high - x1)};
+        }
+        case scale_kind::output_impedance: {
+            const auto r2_for = [&](double z) {
+                const double g = 1 / z - 1 / x1 - (r_.load ? 1 / load_x_ : 0);
+                return g > 0 ? 1 / g : infinity;
+            };
+            return {r2_for(v / 2), r2_for(2 * v)};
+        }
+        }
+        return {0, infinity};
+    }
+
+    // R1 one, R2 from `legs`.
+    void weigh(const leg_entry& one, const std::vector<leg_entry>& legs) {
+        const double x1 = one.x;
+        const fraction v1 = value_of(table_, one);
+        if (r_.scale == scale_kind::r1 && !in_window(wide(v1.n), wide(v1.d))) {
+            return; // no R2 could bring it into the window
+        }
+        const auto [low, high] = window(x1);
+        // The R2 that gives the ratio, clamped into the window.
+        const double ideal = inverse_load(x1 * t_ / (1 - t_));
+        walk(legs, ideal, low, high, false, [&](const leg_entry& two) {
+            return std::pair{error_of(x1, two.x), std::pair{&one, &two}};
+        });
+    }
+
+    // R2 two, R1 a pair from `legs` (one part each is weighed from R1's side).
+    void weigh_pairs_over(const leg_entry& two, const std::vector<leg_entry>& legs) {
+        const double x2 = two.x, p = parallel_load(x2);
+        const double v = scale_x_;
+        double low = 0, high = infinity;
+        switch (r_.scale) {
+        case scale_kind::r1:
+            low = v / 2;
+            high = 2 * v;
+            break;
+        case scale_kind::total:
+            low = v / 2 - x2;
+            high = 2 * v - x2;
+            break;
+        case scale_kind::current:
+            low = 100 * uin_x_ / (2 * v) - p;
+            high = 100 * uin_x_ * 2 / v - p;
+            break;
+        case scale_kind::output_impedance: {
+            const auto r1_for = [&](double z) {
+                const double g = 1 / z - 1 / p;
+                return g > 0 ? 1 / g : infinity;
+            };
+            low = r1_for(v / 2);
+            high = r1_for(2 * v);
+            break;
+        }
+        }
+        walk(legs, p * (1 - t_) / t_, low, high, true, [&](const leg_entry& one) {
+            return std::pair{error_of(one.x, x2), std::pair{&one, &two}};
+        });
+    }
+
+    // The legs of `legs` from the one nearest `ideal` (clamped into [low, high]) outward,
+    // the nearer side first: the error only grows away from it on either side.
+    // `pairs_only`: one part on this side is weighed from the other.
+    template <class F>
+    void walk(const std::vector<leg_entry>& legs, double ideal, double low, double high,
+              bool pairs_only, F&& weigh_one) {
+        if (high < 0 || low > high) {
+            return;
+        }
+        low *= 1 - slack;
+        high *= 1 + slack;
+        const auto at = std::lower_bound(legs.begin(), legs.end(), std::clamp(ideal, low, high),
+                                         [](const leg_entry& l, double v) { return l.x < v; });
+        auto right = at;
+        auto left = at; // the next to the left is left - 1
+        // As many as the list holds from this side, and every one tied with the last of them:
+        // a tie is decided by the rule, not by the order of equal values in the table.
+        std::size_t taken = 0;
+        double last_taken = 0;
+        while (true) {
+            const bool can_left = left != legs.begin() && (left - 1)->x >= low;
+            const bool can_right = right != legs.end() && right->x <= high;
+            if (!can_left && !can_right) {
+                return;
+            }
+            const auto l = can_left ? weigh_one(*(left - 1))
+                                    : std::pair{infinity, std::pair{(const leg_entry*)nullptr,
+                                                                    (const leg_entry*)nullptr}};
+            const auto r = can_right ? weigh_one(*right)
+                                     : std::pair{infinity, std::pair{(const leg_entry*)nullptr,
+                                                                     (const leg_entry*)nullptr}};
+            const bool go_left = l.first <= r.first;
+            const auto& [err, legs_of] = go_left ? l : r;
+            if ((best_.size() >= r_.count && err > best_.back().error + certain) ||
+                (taken >= r_.count && err > last_taken + certain)) {
+                return; // every further one on either side is further still
+            }
+            if (go_left) {
+                --left;
+            } else {
+                ++right;
+            }
+            const leg_entry& moved = go_left ? *left : *(right - 1);
+            if (pairs_only && moved.kind == leg_kind::single) {
+                continue;
+            }
+            if (consider(*legs_of.first, *legs_of.second, err)) {
+                ++taken;
+                last_taken = err;
+            }
+        }
+    }
+
+    // The divider's ratio exactly: N / D with N = R2 ∥ RL's share.
+    std::pair<wide, wide> ratio(fraction r1, fraction r2) const {
+        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        if (!r_.load) {
+            const wide n = c.times(b);
+            return {n, a.times(d).plus(n)};
+        }
+        const wide n = c.times(e_).times(b);
+        return {n, a.times(c.times(f_).plus(e_.times(d))).plus(n)};
+    }
+
+    // lo ≤ x ≤ hi for x = xn / xd and the window [v/2, 2v], v = vn / vd.
+    bool in_window(const wide& xn, const wide& xd) const {
+        return xn.times(vd_).times(2) >= vn_.times(xd) && xn.times(vd_) <= vn_.times(xd).times(2);
+    }
+
+    // The quantity the scale keeps, as xn / xd (centiohms, or amperes for the current).
+    std::pair<wide, wide> scaled(fraction r1, fraction r2) const {
+        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return {a, b};
+        case scale_kind::total:
+            return {a.times(d).plus(c.times(b)), b.times(d)};
+        case scale_kind::current: {
+            // R1 + R2 ∥ RL = xn / xd centiohms; I = 100·Uin·xd / xn.
+            wide xn, xd;
+            if (r_.load) {
+                const wide g = c.times(f_).plus(e_.times(d)); // R2 ∥ RL = c·e / g
+                xn = a.times(g).plus(c.times(e_).times(b));
+                xd = b.times(g);
+            } else {
+                xn = a.times(d).plus(c.times(b));
+                xd = b.times(d);
+            }
+            const wide un(static_cast<std::uint64_t>(r_.uin.num)),
+                ud(static_cast<std::uint64_t>(r_.uin.den));
+            return {un.times(xd).times(100), ud.times(xn)};
+        }
+        case scale_kind::output_impedance:
+            if (r_.load) {
+                // 1 / Z = b/a + d/c + f/e
+                const wide n = a.times(c).times(e_);
+                return {n,
+                        b.times(c).times(e_).plus(d.times(a).times(e_)).plus(f_.times(a).times(c))};
+            }
+            return {a.times(c), a.times(d).plus(c.times(b))};
+        }
+        return {};
+    }
+
+    // Whether x comes before y in the ranking.
+    bool before(const candidate& x, const candidate& y) const {
+        const wide left = x.distance.times(y.denominator), right = y.distance.times(x.denominator);
+        if (left != right) {
+            return left < right;
+        }
+        if (x.parts != y.parts) {
+            return x.parts < y.parts;
+        }
+        const wide nearer_x = x.off_scale.times(y.scale_denominator),
+                   nearer_y = y.off_scale.times(x.scale_denominator);
+        if (nearer_x != nearer_y) {
+            return nearer_x < nearer_y;
+        }
+        const wide r1x = wide(x.v1.n).times(y.v1.d), r1y = wide(y.v1.n).times(x.v1.d);
+        if (r1x != r1y) {
+            return r1x < r1y;
+        }
+        const leg x1 = leg_of(table_, x.r1), y1 = leg_of(table_, y.r1);
+        if (leg_key(x1) != leg_key(y1)) {
+            return leg_key(x1) < leg_key(y1);
+        }
+        return leg_key(leg_of(table_, x.r2)) < leg_key(leg_of(table_, y.r2));
+    }
+
+    bool consider(const leg_entry& one, const leg_entry& two, double err) {
+        const fraction v1 = value_of(table_, one), v2 = value_of(table_, two);
+        const auto [xn, xd] = scaled(v1, v2);
+        if (!in_window(xn, xd)) {
+            return false;
+        }
+        candidate c{one, two, v1, v2, err, parts_of(one) + parts_of(two), {}, {}, {}, {}};
+        // |x − v| = |xn·vd − vn·xd| / (xd·vd)
+        c.off_scale = xn.times(vd_).distance(vn_.times(xd));
+        c.scale_denominator = xd;
+        const auto [n, d] = ratio(v1, v2);
+        c.distance = n.times(q_).distance(p_.times(d));
+        c.denominator = d;
+        if (best_.size() >= r_.count && !before(c, best_.back())) {
+            return false;
+        }
+        const auto at =
+            std::upper_bound(best_.begin(), best_.end(), c,
+                             [&](const candidate& x, const candidate& y) { return before(x, y); });
+        best_.insert(at, c);
+        if (best_.size() > r_.count) {
+            best_.pop_back();
+        }
+        return true;
+    }
+};
+
+bool positive(rational r) {
+    return r.num > 0 && r.den > 0;
+}
+bool fits(rational r) {
+    return static_cast<std::uint64_t>(r.num) <= max_term &&
+           static_cast<std::uint64_t>(r.den) <= max_term;
+}
+
+} // namespace
+
+designer_result design_dividers(const designer_request& r) {
+    const bool loaded = r.load.has_value();
+    if (!positive(r.uin) || !positive(r.uout) || !positive(r.scale_value) ||
+        (loaded && !positive(*r.load)) || r.count == 0) {
+        return {};
+    }
+    if (!fits(r.uin) || !fits(r.uout) || (loaded && !fits(*r.load))) {
+        return {{}, no_design::too_many_digits};
+    }
+    if (static_cast<std::uint64_t>(r.uin.num) * static_cast<std::uint64_t>(r.uout.den) <=
+        static_cast<std::uint64_t>(r.uout.num) * static_cast<std::uint64_t>(r.uin.den)) {
+        return {};
+    }
+    leg_table& t = table_of(r.series, r.first_decade, r.last_decade);
+    designer_result out;
+    for (const candidate& c : search(r, t).run()) {
+        out.designs.push_back({leg_of(t, c.r1), leg_of(t, c.r2), c.parts});
+    }
+    if (out.designs.empty()) {
+        out.why_none = no_design::out_of_range;
+    }
+    return out;
+}
+
+divider_designs design_divider(e_series s, rational uin, rational uout, rational r1) {
+    if (r1.num <= 0 || r1.den <= 0) {
+        return {};
+    }
+    // The total R1 gives, S = R1·Uin / (Uin − Uout), kept between S/2 and 2S.
+    const auto scale = exact::over(exact::times(r1, uin), exact::minus(uin, uout));
+    designer_request r;
+    r.uin = uin;
+    r.uout = uout;
+    r.scale = scale_kind::total;
+    r.scale_value = scale.value_or(rational{1, 1});
+    r.series = s;
+    r.max_parts = 2;
+    r.count = 1;
+    const designer_result two = design_dividers(r);
+    if (two.designs.empty() && !two.why_none) {
+        return {}; // not a divider
+    }
+    if (!scale || two.why_none == no_design::too_many_digits) {
+        return {std::nullopt, std::nullopt, no_design::too_many_digits};
+    }
+    divider_designs out;
+    out.why_none = two.why_none;
+    if (!two.designs.empty()) {
+        out.two = design{two.designs[0].r1, two.designs[0].r2};
+    }
+    // Three parts where a pair in one leg comes nearer: the best of up to three, when it
+    // has three, beats every design of two.
+    r.max_parts = 3;
+    if (const designer_result three = design_dividers(r);
+        !three.designs.empty() && three.designs[0].parts == 3) {
+        out.three = design{three.designs[0].r1, three.designs[0].r2};
+    }
+    return out;
+}
+
+} // namespace kwarvex

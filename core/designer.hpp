@@ -1,0 +1,70 @@
+#pragma once
+// The divider designer: the best dividers of standard parts for the circuit they sit in.
+//
+// R1′ and R2′ are each one part or two joined (a leg); up to four parts in all. With a load
+// RL on the output, Uout′ = Uin · (R2′ ∥ RL) / (R1′ + R2′ ∥ RL). The designs are ranked by
+// |Uout′ − Uout|, compared exactly on whole numbers; ties go to the fewer parts, then the
+// scaled quantity nearer the value asked for, then the lower R1′, then by the legs: one
+// part before a pair, a pair in series before one in parallel, then the smaller larger
+// part, then the smaller smaller part (R1′'s first).
+// Each design keeps one quantity between half and twice the value asked for: R1′, the total
+// R1′ + R2′, the current drawn from Uin, or the output impedance R1′ ∥ R2′ (∥ RL).
+//
+// The search: every leg of a series, singles and pairs, in one table sorted by value, built
+// once per series and kept; for each R1′ the R2′ the ratio asks for is looked up, clamped
+// to what the scale allows, and the legs on either side of it are weighed outward, nearest
+// first, until no further one can enter the list (meet in the middle).
+
+#include "big.hpp"
+#include "design.hpp"
+#include "rational.hpp"
+#include "series.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kwarvex {
+
+enum class scale_kind : std::uint8_t { r1, total, current, output_impedance };
+
+struct designer_request {
+    rational uin;                 // V
+    rational uout;                // V, below uin
+    std::optional<rational> load; // RL, Ω
+    scale_kind scale = scale_kind::r1;
+    rational scale_value{1, 1}; // Ω, or A for the current
+    e_series series = e_series::e24;
+    int max_parts = 4; // 2, 3 or 4
+    std::size_t count = 10;
+    // The parts' decades: 10^first_decade Ω to 10^(last_decade + 1) Ω.
+    int first_decade = 0;
+    int last_decade = 6;
+};
+
+struct divider_design {
+    leg r1;
+    leg r2;
+    int parts = 2;
+    bool operator==(const divider_design&) const = default;
+};
+
+struct designer_result {
+    std::vector<divider_design> designs; // best first
+    std::optional<no_design> why_none;
+};
+
+// The table window's designs: for one series the best R1′ and R2′ of one part each, so
+// that R2′ / (R1′ + R2′) comes nearest Uout / Uin as typed, with the total kept between
+// half and twice R1 · Uin / (Uin − Uout), R1 as typed (the current stays near what the
+// user's R1 gives); and the best with one leg a pair (three parts) where it comes nearer.
+// Parts run from 1 Ω to 10 MΩ; ties as above.
+// Values as typed, positive, uin above uout.
+divider_designs design_divider(e_series s, rational uin, rational uout, rational r1);
+
+// Terms of the voltages and the load of at most 32 bits (the scale's of 63), all positive,
+// uout below uin; otherwise nothing (too_many_digits for the terms).
+designer_result design_dividers(const designer_request& r);
+
+} // namespace kwarvex

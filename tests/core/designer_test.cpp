@@ -1,0 +1,219 @@
+// The divider designer against a brute force: every R1′ and R2′ of up to four parts of a
+// small range, weighed in GMP's exact rationals, ranked by the same rule.
+#include "core/designer.hpp"
+
+#include <algorithm>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kwarvex {
+
+std::ostream& operator<<(std::ostream& os, const divider_design& d) {
+    const auto leg_text = [&](const leg& l) {
+        std::string s = std::to_string(l.part.mantissa) + "e" + std::to_string(l.part.exponent);
+        if (l.second) {
+            s += (l.how == joined::series ? "+" : "||") + std::to_string(l.second->mantissa) + "e" +
+                 std::to_string(l.second->exponent);
+        }
+        return s;
+    };
+    return os << leg_text(d.r1) << " / " << leg_text(d.r2);
+}
+
+namespace {
+
+mpq_class exact(standard_value v) {
+    mpq_class q(v.mantissa);
+    for (int i = 2; i < v.exponent; ++i) {
+        q *= 10;
+    }
+    for (int i = v.exponent; i < 2; ++i) {
+        q /= 10;
+    }
+    return q;
+}
+
+mpq_class q_of(rational r) {
+    mpq_class q(mpz_class(std::to_string(r.num)), mpz_class(std::to_string(r.den)));
+    q.canonicalize();
+    return q;
+}
+
+struct oracle_leg {
+    leg l;
+    mpq_class value;
+    int parts;
+};
+
+std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs) {
+    std::vector<standard_value> values;
+    for (int e = first; e <= last; ++e) {
+        for (const std::int16_t m : series_values(s)) {
+            values.push_back({m, e});
+        }
+    }
+    values.push_back({100, last + 1});
+    std::vector<oracle_leg> out;
+    for (const standard_value& v : values) {
+        out.push_back({{v, std::nullopt, joined::series}, exact(v), 1});
+    }
+    if (pairs) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            for (std::size_t j = i; j < values.size(); ++j) {
+                const mpq_class a = exact(values[i]), b = exact(values[j]);
+                out.push_back({{values[j], values[i], joined::series}, a + b, 2});
+                out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
+            }
+        }
+    }
+    return out;
+}
+
+std::array<int, 6> key(const leg& l) {
+    return {l.second ? 1 : 0,
+            l.second && l.how == joined::parallel ? 1 : 0,
+            l.part.exponent,
+            l.part.mantissa,
+            l.second ? l.second->exponent : 0,
+            l.second ? l.second->mantissa : 0};
+}
+
+struct weighed {
+    const oracle_leg* r1;
+    const oracle_leg* r2;
+    mpq_class error;
+    mpq_class off_scale;
+};
+
+std::vector<divider_design> oracle(const designer_request& r) {
+    const std::vector<oracle_leg> legs =
+        legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3);
+    const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
+    std::vector<weighed> all;
+    for (const oracle_leg& one : legs) {
+        for (const oracle_leg& two : legs) {
+            if (one.parts + two.parts > r.max_parts) {
+                continue;
+            }
+            const mpq_class r2 =
+                r.load ? two.value * q_of(*r.load) / (two.value + q_of(*r.load)) : two.value;
+            mpq_class scaled;
+            switch (r.scale) {
+            case scale_kind::r1:
+                scaled = one.value;
+                break;
+            case scale_kind::total:
+                scaled = one.value + two.value;
+                break;
+            case scale_kind::current:
+                scaled = uin / (one.value + r2);
+                break;
+            case scale_kind::output_impedance:
+                scaled = one.value * r2 / (one.value + r2);
+                break;
+            }
+            if (scaled < v / 2 || scaled > 2 * v) {
+                continue;
+            }
+            all.push_back({&one, &two, abs(r2 / (one.value + r2) - t), abs(scaled - v)});
+        }
+    }
+    std::sort(all.begin(), all.end(), [](const weighed& x, const weighed& y) {
+        if (x.error != y.error) {
+            return x.error < y.error;
+        }
+        const int px = x.r1->parts + x.r2->parts, py = y.r1->parts + y.r2->parts;
+        if (px != py) {
+            return px < py;
+        }
+        if (x.off_scale != y.off_scale) {
+            return x.off_scale < y.off_scale;
+        }
+        if (x.r1->value != y.r1->value) {
+            return x.r1->value < y.r1->value;
+        }
+        if (key(x.r1->l) != key(y.r1->l)) {
+            return key(x.r1->l) < key(y.r1->l);
+        }
+        return key(x.r2->l) < key(y.r2->l);
+    });
+    std::vector<divider_design> out;
+    for (std::size_t i = 0; i < all.size() && i < r.count; ++i) {
+        out.push_back({all[i].r1->l, all[i].r2->l, all[i].r1->parts + all[i].r2->parts});
+    }
+    return out;
+}
+
+struct designer_case {
+    const char* name;
+    designer_request request;
+};
+
+class designer : public testing::TestWithParam<designer_case> {};
+
+TEST_P(designer, ranks_as_weighing_every_divider_does) {
+    const designer_request& r = GetParam().request;
+    const designer_result got = design_dividers(r);
+    EXPECT_EQ(got.designs, oracle(r));
+    EXPECT_EQ(got.why_none.has_value(), got.designs.empty());
+    if (std::string_view(GetParam().name) != "nothing_fits") {
+        EXPECT_EQ(got.designs.size(), r.count); // a full list, not an empty one matched
+    }
+}
+
+designer_request from(rational uin, rational uout, std::optional<rational> load, scale_kind k,
+                      rational scale, e_series s, int parts) {
+    designer_request r;
+    r.uin = uin;
+    r.uout = uout;
+    r.load = load;
+    r.scale = k;
+    r.scale_value = scale;
+    r.series = s;
+    r.max_parts = parts;
+    r.first_decade = 3;
+    r.last_decade = 4;
+    return r;
+}
+
+using enum scale_kind;
+constexpr auto e6 = e_series::e6;
+constexpr auto e12 = e_series::e12;
+
+INSTANTIATE_TEST_SUITE_P(
+    small_ranges, designer,
+    testing::Values(
+        designer_case{"r1_four_parts", from({12, 1}, {33, 10}, {}, r1, {10000, 1}, e6, 4)},
+        designer_case{"r1_loaded_four_parts",
+                      from({12, 1}, {33, 10}, rational{100000, 1}, r1, {10000, 1}, e12, 4)},
+        designer_case{"impedance_three_parts",
+                      from({5, 1}, {18, 10}, {}, output_impedance, {10000, 1}, e12, 3)},
+        designer_case{"impedance_loaded", from({5, 1}, {18, 10}, rational{47000, 1},
+                                               output_impedance, {4700, 1}, e6, 4)},
+        designer_case{"total_two_parts", from({24, 1}, {5, 1}, {}, total, {20000, 1}, e6, 2)},
+        designer_case{"total_loaded_three",
+                      from({24, 1}, {5, 1}, rational{33000, 1}, total, {20000, 1}, e12, 3)},
+        designer_case{"current", from({12, 1}, {5, 1}, {}, current, {1, 1000}, e6, 4)},
+        designer_case{"current_loaded",
+                      from({12, 1}, {5, 1}, rational{22000, 1}, current, {1, 2000}, e12, 4)},
+        // Half of Uin: every R1′ = R2′ is exact, and the tie rule orders them all.
+        designer_case{"ties_at_one_half", from({10, 1}, {5, 1}, {}, r1, {10000, 1}, e6, 4)},
+        designer_case{"ties_two_parts", from({10, 1}, {5, 1}, {}, total, {10000, 1}, e12, 2)},
+        // No part of 1 kΩ to 100 kΩ reaches half of 10 MΩ.
+        designer_case{"nothing_fits", from({12, 1}, {33, 10}, {}, r1, {10000000, 1}, e6, 4)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(designer, refuses_what_it_cannot_design_for) {
+    designer_request r = from({12, 1}, {33, 10}, {}, scale_kind::r1, {10000, 1}, e6, 2);
+    r.uout = {12, 1};
+    EXPECT_TRUE(design_dividers(r).designs.empty());
+    r.uout = {33, 10};
+    r.uin = {5'000'000'000, 1};
+    EXPECT_EQ(design_dividers(r).why_none, no_design::too_many_digits);
+}
+
+} // namespace
+} // namespace kwarvex
