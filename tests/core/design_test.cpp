@@ -1,6 +1,7 @@
 // The divider design against a brute force over every allowed combination, in GMP's exact
 // rationals: one part in each leg, and one leg a pair in series or in parallel.
 #include "core/designer.hpp"
+#include "leg_oracle.hpp"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -12,17 +13,7 @@
 namespace kwarvex {
 namespace {
 
-mpq_class exact(standard_value v) {
-    mpq_class q(v.mantissa);
-    for (int i = 2; i < v.exponent; ++i) {
-        q *= 10;
-    }
-    for (int i = v.exponent; i < 2; ++i) {
-        q /= 10;
-    }
-    q.canonicalize();
-    return q;
-}
+using test::exact;
 
 struct option {
     leg l;
@@ -57,15 +48,8 @@ std::vector<option> legs(e_series s) {
 }
 
 int leg_key(const leg& a, const leg& b) {
-    const auto key = [](const leg& l) {
-        return std::vector<int>{l.second ? 1 : 0,
-                                l.second && l.how == joined::parallel ? 1 : 0,
-                                l.part.exponent,
-                                l.part.mantissa,
-                                l.second ? l.second->exponent : 0,
-                                l.second ? l.second->mantissa : 0};
-    };
-    return key(a) < key(b) ? -1 : (key(b) < key(a) ? 1 : 0);
+    const auto ka = test::leg_key(a), kb = test::leg_key(b);
+    return ka < kb ? -1 : (kb < ka ? 1 : 0);
 }
 
 struct candidate {

@@ -1,6 +1,7 @@
 // The divider designer against a brute force: every R1′ and R2′ of up to four parts of a
 // small range, weighed in GMP's exact rationals, ranked by the same rule.
 #include "core/designer.hpp"
+#include "leg_oracle.hpp"
 
 #include <algorithm>
 #include <gmpxx.h>
@@ -25,60 +26,17 @@ std::ostream& operator<<(std::ostream& os, const divider_design& d) {
 
 namespace {
 
-mpq_class exact(standard_value v) {
-    mpq_class q(v.mantissa);
-    for (int i = 2; i < v.exponent; ++i) {
-        q *= 10;
-    }
-    for (int i = v.exponent; i < 2; ++i) {
-        q /= 10;
-    }
-    return q;
-}
-
 mpq_class q_of(rational r) {
     mpq_class q(mpz_class(std::to_string(r.num)), mpz_class(std::to_string(r.den)));
     q.canonicalize();
     return q;
 }
 
-struct oracle_leg {
-    leg l;
-    mpq_class value;
-    int parts;
-};
-
-std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs) {
-    std::vector<standard_value> values;
-    for (int e = first; e <= last; ++e) {
-        for (const std::int16_t m : series_values(s)) {
-            values.push_back({m, e});
-        }
-    }
-    values.push_back({100, last + 1});
-    std::vector<oracle_leg> out;
-    for (const standard_value& v : values) {
-        out.push_back({{v, std::nullopt, joined::series}, exact(v), 1});
-    }
-    if (pairs) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            for (std::size_t j = i; j < values.size(); ++j) {
-                const mpq_class a = exact(values[i]), b = exact(values[j]);
-                out.push_back({{values[j], values[i], joined::series}, a + b, 2});
-                out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
-            }
-        }
-    }
-    return out;
-}
+using test::legs_of;
+using test::oracle_leg;
 
 std::array<int, 6> key(const leg& l) {
-    return {l.second ? 1 : 0,
-            l.second && l.how == joined::parallel ? 1 : 0,
-            l.part.exponent,
-            l.part.mantissa,
-            l.second ? l.second->exponent : 0,
-            l.second ? l.second->mantissa : 0};
+    return test::leg_key(l);
 }
 
 struct weighed {

@@ -112,9 +112,12 @@ inline constexpr std::array pair_cases{
     pair_case{e_series::e6, {4611686014132420609, 4294967294}, joined::series, {680, 7}, {100, 9}},
     pair_case{e_series::e12, {4611686014132420609, 4294967294}, joined::series, {390, 8}, {680, 8}},
     pair_case{e_series::e24, {4611686014132420609, 4294967294}, joined::series, {750, 7}, {100, 9}},
-    pair_case{e_series::e6, {4611686014132420609, 4294967294}, joined::parallel, {220, 9}, {220, 9}},
-    pair_case{e_series::e12, {4611686014132420609, 4294967294}, joined::parallel, {120, 9}, {100, 10}},
-    pair_case{e_series::e24, {4611686014132420609, 4294967294}, joined::parallel, {130, 9}, {620, 9}},
+    pair_case{
+        e_series::e6, {4611686014132420609, 4294967294}, joined::parallel, {220, 9}, {220, 9}},
+    pair_case{
+        e_series::e12, {4611686014132420609, 4294967294}, joined::parallel, {120, 9}, {100, 10}},
+    pair_case{
+        e_series::e24, {4611686014132420609, 4294967294}, joined::parallel, {130, 9}, {620, 9}},
     pair_case{e_series::e6, {500, 1}, joined::series, {330, 1}, {470, 2}},
     pair_case{e_series::e12, {500, 1}, joined::series, {270, 1}, {470, 2}},
     pair_case{e_series::e24, {500, 1}, joined::series, {200, 2}, {300, 2}},

@@ -1,0 +1,66 @@
+#pragma once
+// What the brute forces of the divider's searches share: the series' legs from a range of
+// decades, each one part or two joined both ways, with their values in GMP's exact
+// rationals, and the legs' order for ties.
+
+#include "core/design.hpp"
+
+#include <array>
+#include <gmpxx.h>
+#include <vector>
+
+namespace kwarvex::test {
+
+inline mpq_class exact(standard_value v) {
+    mpq_class q(v.mantissa);
+    for (int i = 2; i < v.exponent; ++i) {
+        q *= 10;
+    }
+    for (int i = v.exponent; i < 2; ++i) {
+        q /= 10;
+    }
+    q.canonicalize();
+    return q;
+}
+
+struct oracle_leg {
+    leg l;
+    mpq_class value;
+    int parts;
+};
+
+// 10^first Ω to 10^(last + 1) Ω; with `pairs`, every pair in series and in parallel too.
+inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs) {
+    std::vector<standard_value> values;
+    for (int e = first; e <= last; ++e) {
+        for (const std::int16_t m : series_values(s)) {
+            values.push_back({m, e});
+        }
+    }
+    values.push_back({100, last + 1});
+    std::vector<oracle_leg> out;
+    for (const standard_value& v : values) {
+        out.push_back({{v, std::nullopt, joined::series}, exact(v), 1});
+    }
+    for (std::size_t i = 0; pairs && i < values.size(); ++i) {
+        for (std::size_t j = i; j < values.size(); ++j) {
+            const mpq_class a = exact(values[i]), b = exact(values[j]);
+            out.push_back({{values[j], values[i], joined::series}, a + b, 2});
+            out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
+        }
+    }
+    return out;
+}
+
+// A leg's keys after its value: one part before a pair, series before parallel, the larger
+// part, then the smaller.
+inline std::array<int, 6> leg_key(const leg& l) {
+    return {l.second ? 1 : 0,
+            l.second && l.how == joined::parallel ? 1 : 0,
+            l.part.exponent,
+            l.part.mantissa,
+            l.second ? l.second->exponent : 0,
+            l.second ? l.second->mantissa : 0};
+}
+
+} // namespace kwarvex::test
