@@ -150,28 +150,29 @@ public:
 
     std::vector<candidate> run() {
         const std::vector<leg_entry>& singles = table_.singles;
-        const std::vector<leg_entry>& r1_legs = r_.max_parts >= 3 ? all_legs(table_) : singles;
-        const std::vector<leg_entry>* pairs_too = r_.max_parts >= 3 ? &all_legs(table_) : nullptr;
-        auto first = r1_legs.begin(), last = r1_legs.end();
-        if (r_.scale == scale_kind::r1) {
-            first = std::lower_bound(r1_legs.begin(), r1_legs.end(), scale_x_ / 2 * (1 - slack),
-                                     [](const leg_entry& l, double v) { return l.x < v; });
-            last = std::upper_bound(r1_legs.begin(), r1_legs.end(), scale_x_ * 2 * (1 + slack),
-                                    [](double v, const leg_entry& l) { return v < l.x; });
-        }
         if (r_.max_parts == 3) {
             // A pair on one side only: each single weighed against every leg, from either
             // side, so that the million pairs are looked up, not walked through.
+            const std::vector<leg_entry>& legs = all_legs(table_);
             for (const leg_entry& one : singles) {
-                weigh(one, *pairs_too);
+                weigh(one, legs);
             }
             for (const leg_entry& two : singles) {
-                weigh_pairs_over(two, *pairs_too);
+                weigh_pairs_over(two, legs);
             }
             return best_;
         }
+        // Two parts, one a side; or four, both legs from every leg.
+        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? all_legs(table_) : singles;
+        auto first = legs.begin(), last = legs.end();
+        if (r_.scale == scale_kind::r1) {
+            first = std::lower_bound(legs.begin(), legs.end(), scale_x_ / 2 * (1 - slack),
+                                     [](const leg_entry& l, double v) { return l.x < v; });
+            last = std::upper_bound(legs.begin(), legs.end(), scale_x_ * 2 * (1 + slack),
+                                    [](double v, const leg_entry& l) { return v < l.x; });
+        }
         for (auto it = first; it != last; ++it) {
-            weigh(*it, pairs_too ? *pairs_too : singles);
+            weigh(*it, legs);
         }
         return best_;
     }
@@ -233,9 +234,10 @@ private:
         const auto [low, high] = window(x1);
         // The R2 that gives the ratio, clamped into the window.
         const double ideal = inverse_load(x1 * t_ / (1 - t_));
-        walk(legs, ideal, low, high, false, [&](const leg_entry& two) {
-            return std::pair{error_of(x1, two.x), std::pair{&one, &two}};
-        });
+        walk(
+            legs, ideal, low, high, false,
+            [&](const leg_entry& two) { return error_of(x1, two.x); },
+            [&](const leg_entry& two, double err) { return consider(one, two, err); });
     }
 
     // R2 two, R1 a pair from `legs` (one part each is weighed from R1's side).
@@ -266,17 +268,20 @@ private:
             break;
         }
         }
-        walk(legs, p * (1 - t_) / t_, low, high, true, [&](const leg_entry& one) {
-            return std::pair{error_of(one.x, x2), std::pair{&one, &two}};
-        });
+        walk(
+            legs, p * (1 - t_) / t_, low, high, true,
+            [&](const leg_entry& one) { return error_of(one.x, x2); },
+            [&](const leg_entry& one, double err) { return consider(one, two, err); });
     }
 
     // The legs of `legs` from the one nearest `ideal` (clamped into [low, high]) outward,
     // the nearer side first: the error only grows away from it on either side.
     // `pairs_only`: one part on this side is weighed from the other.
-    template <class F>
+    // `error(leg)`: the design's error in doubles; `take(leg, error)`: weighs it exactly,
+    // true when it entered the list.
+    template <class Error, class Take>
     void walk(const std::vector<leg_entry>& legs, double ideal, double low, double high,
-              bool pairs_only, F&& weigh_one) {
+              bool pairs_only, Error&& error, Take&& take) {
         if (high < 0 || low > high) {
             return;
         }
@@ -296,14 +301,10 @@ private:
             if (!can_left && !can_right) {
                 return;
             }
-            const auto l = can_left ? weigh_one(*(left - 1))
-                                    : std::pair{infinity, std::pair{(const leg_entry*)nullptr,
-                                                                    (const leg_entry*)nullptr}};
-            const auto r = can_right ? weigh_one(*right)
-                                     : std::pair{infinity, std::pair{(const leg_entry*)nullptr,
-                                                                     (const leg_entry*)nullptr}};
-            const bool go_left = l.first <= r.first;
-            const auto& [err, legs_of] = go_left ? l : r;
+            const double el = can_left ? error(*(left - 1)) : infinity;
+            const double er = can_right ? error(*right) : infinity;
+            const bool go_left = el <= er;
+            const double err = go_left ? el : er;
             if ((best_.size() >= r_.count && err > best_.back().error + certain) ||
                 (taken >= r_.count && err > last_taken + certain)) {
                 return; // every further one on either side is further still
@@ -317,7 +318,7 @@ private:
             if (pairs_only && moved.kind == leg_kind::single) {
                 continue;
             }
-            if (consider(*legs_of.first, *legs_of.second, err)) {
+            if (take(moved, err)) {
                 ++taken;
                 last_taken = err;
             }

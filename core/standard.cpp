@@ -69,6 +69,42 @@ divider_figures figures_of(rational uin, rational wanted, resistance r1, resista
     return f;
 }
 
+namespace {
+
+// E24 and E96 near R2, each with what it gives in the divider the report is for.
+void add_standard_rows(divider_report& r) {
+    for (std::size_t i = 0; i < divider_series.size(); ++i) {
+        const e_series s = divider_series[i];
+        r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
+        for (const choice& c : r.standard[i].rows) {
+            r.figures[i].push_back(
+                figures_of(r.uin, r.uout, resistance::of(r.r1), resistance_of(c), s));
+        }
+    }
+}
+
+// The best designs of E12, E24 and E96, or why there is none.
+void add_designs(divider_report& r, rational uin, rational uout, rational r1) {
+    for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
+        const divider_designs found = design_divider(s, uin, uout, r1);
+        for (const auto& [d, parts] : {std::pair{found.two, 2}, {found.three, 3}}) {
+            if (d) {
+                r.designs.push_back(
+                    {s, *d, parts,
+                     figures_of(uin, uout, resistance_of(d->r1), resistance_of(d->r2), s)});
+            }
+        }
+        if (found.why_none) {
+            r.why_no_design = found.why_none;
+        }
+    }
+    if (!r.designs.empty()) {
+        r.why_no_design.reset();
+    }
+}
+
+} // namespace
+
 std::optional<divider_report> divider_report_of(const divider_values& used) {
     if (!divider_input_ok(used.uin, used.uout, used.r1)) {
         return std::nullopt;
@@ -95,41 +131,17 @@ std::optional<divider_report> divider_report_of(const divider_values& used) {
             r.r2 = *typed_r2;
         }
     }
-    for (std::size_t i = 0; i < divider_series.size(); ++i) {
-        const e_series s = divider_series[i];
-        r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
-        for (const choice& c : r.standard[i].rows) {
-            r.figures[i].push_back(
-                figures_of(r.uin, r.uout, resistance::of(r.r1), resistance_of(c), s));
-        }
-    }
-    const choice& nearest = r.standard[0].nearest;
+    add_standard_rows(r);
     r.offer = r.as_typed ? choices_near(e_series::e24, *whole_r2, element_kind::resistors).nearest
-                         : nearest;
+                         : r.standard[0].nearest;
     r.offer_figures =
         figures_of(uin, uout, resistance::of(r1), resistance_of(r.offer), e_series::e24);
     // The designs take the voltages and R1 as typed, which are the whole ones where
     // nothing was rounded.
-    if (!typed) {
+    if (typed) {
+        add_designs(r, *used.uin_typed, *used.uout_typed, *used.r1_typed);
+    } else {
         r.why_no_design = no_design::too_many_digits;
-        return r;
-    }
-    for (const e_series s : {e_series::e12, e_series::e24, e_series::e96}) {
-        const divider_designs found =
-            design_divider(s, *used.uin_typed, *used.uout_typed, *used.r1_typed);
-        for (const auto& [d, parts] : {std::pair{found.two, 2}, {found.three, 3}}) {
-            if (d) {
-                r.designs.push_back({s, *d, parts,
-                                     figures_of(*used.uin_typed, *used.uout_typed,
-                                                resistance_of(d->r1), resistance_of(d->r2), s)});
-            }
-        }
-        if (found.why_none) {
-            r.why_no_design = found.why_none;
-        }
-    }
-    if (!r.designs.empty()) {
-        r.why_no_design.reset();
     }
     return r;
 }

@@ -167,8 +167,12 @@ figure_words words_of(const divider_figures& f, std::string_view separator) {
 
 // A combination's row: the part or pair and how far it is from the value.
 standard_row combination_row(e_series s, const choice& c, unit u, std::string_view separator) {
-    return {std::string(series_name(s)), std::string(side_name(c)), choice_text(c, u, separator),
-            percent(c.off, separator), {}, {}};
+    return {std::string(series_name(s)),
+            std::string(side_name(c)),
+            choice_text(c, u, separator),
+            percent(c.off, separator),
+            {},
+            {}};
 }
 
 standard_row divider_row(e_series s, const choice& c, const divider_figures& f,
@@ -257,32 +261,23 @@ void add_designs(result_notes& notes, const divider_report& r, std::string_view 
     notes.design_heading += ":";
 }
 
-} // namespace
-
-std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator) {
-    const auto* result_of = std::get_if<result>(&o.out);
-    const auto report = o.used ? divider_report_of(*o.used) : std::nullopt;
-    if (!result_of || !report) {
-        return std::nullopt;
-    }
-    const divider_values& used = *o.used;
-    const divider_report& r = *report;
-    result_notes notes;
-    notes.subject = "R2";
-    notes.divider = true;
-    const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
-                              words_of(r.offer_figures, separator).volts;
-    std::vector<std::string> rounded;
+// The whole values the command used where reading rounded them: "Uin 12 V", "R1 2 Ω".
+std::vector<std::string> whole_values(const divider_values& used, std::string_view separator) {
+    std::vector<std::string> out;
     if (used.voltages_rounded) {
-        rounded.push_back("Uin " + std::to_string(used.uin) + " V");
-        rounded.push_back("Uout " + std::to_string(used.uout) + " V");
+        out.push_back("Uin " + std::to_string(used.uin) + " V");
+        out.push_back("Uout " + std::to_string(used.uout) + " V");
     }
     if (used.r1_rounded) {
-        rounded.push_back("R1 " + format_quantity(used.r1, 1, unit::ohm, 15, separator));
+        out.push_back("R1 " + format_quantity(used.r1, 1, unit::ohm, 15, separator));
     }
-    notes.used = used_line(rounded);
-    notes.with_unit =
-        format_quantity(result_of->value.num, result_of->value.den, unit::ohm, 15, separator);
+    return out;
+}
+
+// The line under the box, its tooltip and the table's heading.
+void add_lines(result_notes& notes, const divider_report& r, std::string_view separator) {
+    const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
+                              words_of(r.offer_figures, separator).volts;
     notes.heading = notes.subject + " = " + notes.with_unit;
     // Two lines fit under the divider's result: the values used go on the second. Where
     // reading rounded, R2 at the values as typed is what the user asked for: it takes the
@@ -310,6 +305,24 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     if (!notes.used.empty()) {
         notes.line += "\n" + notes.used;
     }
+}
+
+} // namespace
+
+std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_view separator) {
+    const auto* result_of = std::get_if<result>(&o.out);
+    const auto report = o.used ? divider_report_of(*o.used) : std::nullopt;
+    if (!result_of || !report) {
+        return std::nullopt;
+    }
+    const divider_report& r = *report;
+    result_notes notes;
+    notes.subject = "R2";
+    notes.divider = true;
+    notes.used = used_line(whole_values(*o.used, separator));
+    notes.with_unit =
+        format_quantity(result_of->value.num, result_of->value.den, unit::ohm, 15, separator);
+    add_lines(notes, r, separator);
     for (std::size_t i = 0; i < r.standard.size(); ++i) {
         const series_choices& s = r.standard[i];
         for (std::size_t k = 0; k < s.rows.size(); ++k) {
