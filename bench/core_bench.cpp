@@ -77,6 +77,17 @@ BENCHMARK(divider_designer)
     ->Args({5, 4})
     ->Unit(benchmark::kMillisecond);
 
+// Building a series' table of legs, which the first search in that series with three or
+// four parts pays for: E24, E96 and E192.
+void leg_table_build(benchmark::State& state) {
+    const auto s = static_cast<e_series>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detail::build_leg_table(s));
+    }
+    state.counters["MB"] = static_cast<double>(detail::build_leg_table(s)) / 1e6;
+}
+BENCHMARK(leg_table_build)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;
     for (auto _ : state) {
