@@ -213,6 +213,19 @@ checked<std::int32_t> parse_int32(std::string_view text, std::string_view separa
     return parse_whole<std::int32_t>(text, separator, u);
 }
 
+checked<rational> parse_exact(std::string_view text, std::string_view separator, unit u) {
+    const auto n = read_rounded(text, separator, u);
+    if (!n) {
+        return checked<rational>::fail(failure_reason::not_a_number);
+    }
+    if (!n->exact) {
+        return checked<rational>::fail(failure_reason::out_of_range);
+    }
+    checked<rational> read = checked<rational>::of(*n->exact);
+    read.typed = n->exact;
+    return read;
+}
+
 std::string format_int(std::int64_t n) {
     return std::to_string(n);
 }

@@ -40,6 +40,8 @@ checked<std::int16_t> parse_int16(std::string_view text, std::string_view separa
 checked<std::int32_t> parse_int32(std::string_view text, std::string_view separator,
                                   unit u = unit::none);
 
+// A value as typed, exactly, in the box's unit: out of range past 18 significant digits.
+checked<rational> parse_exact(std::string_view text, std::string_view separator, unit u);
 std::string format_int(std::int64_t n);
 
 // Up to 15 significant digits, no trailing zeros; exponent form (3.0519440883843E-05)

@@ -12,7 +12,8 @@
 namespace kwarvex {
 
 // What a box holds; `none` while the combination panel names no element.
-// Amperes and watts are only written, for what a divider's parts carry.
+// Watts are only written, for what a divider's parts carry; amperes are also read, for the
+// current a divider may draw.
 enum class unit : std::uint8_t { none, volt, ohm, microfarad, millihenry, ampere, watt };
 
 // A prefix as typed: its text and its power of ten.

@@ -1,0 +1,117 @@
+#include "circuit.hpp"
+
+#include <cmath>
+
+namespace kwarvex {
+namespace {
+
+using real = long double;
+
+// The leg's value with each part scaled by `factor`.
+real value_at(const leg_values& l, real factor) {
+    real a = approximate(l.parts[0]) * factor;
+    if (l.parts.size() < 2) {
+        return a;
+    }
+    return joined_value(a, approximate(l.parts[1]) * factor, l.how);
+}
+
+real parallel(real a, real b) {
+    return a * b / (a + b);
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// One part of a leg as typed; why not, where it is no positive value.
+std::optional<failure_reason> add_part(leg_values& l, std::string_view text,
+                                       std::string_view separator) {
+    const auto v = parse_exact(trim(text), separator, unit::ohm);
+    if (!v) {
+        return v.failure;
+    }
+    if (v.value.num <= 0) {
+        return failure_reason::out_of_range;
+    }
+    l.parts.push_back(v.value);
+    return std::nullopt;
+}
+
+} // namespace
+
+leg_values values_of(const leg& l) {
+    leg_values out{{as_rational(l.part)}, l.how};
+    if (l.second) {
+        out.parts.push_back(as_rational(*l.second));
+    }
+    return out;
+}
+
+long double approximate(const leg_values& l) {
+    return value_at(l, 1);
+}
+
+checked<leg_values> parse_leg(std::string_view text, std::string_view separator) {
+    leg_values out;
+    std::string_view rest = text;
+    for (const auto& [mark, how] : {std::pair<std::string_view, joined>{"||", joined::parallel},
+                                    {"\u2225", joined::parallel},
+                                    {"+", joined::series}}) {
+        // A leading "+" is a sign, not a join.
+        if (const std::size_t at = rest.find(mark, 1);
+            at != std::string_view::npos && !trim(rest.substr(0, at)).empty()) {
+            out.how = how;
+            const std::string_view first = rest.substr(0, at);
+            const std::string_view second = rest.substr(at + mark.size());
+            for (const std::string_view part : {first, second}) {
+                if (const auto why = add_part(out, part, separator)) {
+                    return checked<leg_values>::fail(*why);
+                }
+            }
+            return checked<leg_values>::of(out);
+        }
+    }
+    if (const auto why = add_part(out, text, separator)) {
+        return checked<leg_values>::fail(*why);
+    }
+    return checked<leg_values>::of(out);
+}
+
+divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2) {
+    const real uin = approximate(c.uin);
+    const real tu = approximate(c.uin_tolerance), tp = approximate(c.part_tolerance);
+    const auto with_load = [&](real x) { return c.load ? parallel(x, approximate(*c.load)) : x; };
+    const auto out_at = [&](real u, real a, real b) {
+        const real p = with_load(b);
+        return u * p / (a + p);
+    };
+    divider_in_circuit f;
+    const real a = approximate(r1), b = approximate(r2);
+    f.uout = out_at(uin, a, b);
+    f.off = static_cast<double>((f.uout - approximate(c.uout)) / approximate(c.uout));
+    f.low = out_at(uin * (1 - tu), value_at(r1, 1 + tp), value_at(r2, 1 - tp));
+    f.high = out_at(uin * (1 + tu), value_at(r1, 1 - tp), value_at(r2, 1 + tp));
+    f.current = uin / (a + with_load(b));
+    // A leg's parts in series carry its current, in parallel its voltage.
+    const auto powers = [&](const leg_values& l, real current, real voltage) {
+        for (const rational& part : l.parts) {
+            const real r = approximate(part);
+            f.powers.push_back(l.parts.size() > 1 && l.how == joined::parallel
+                                   ? voltage * voltage / r
+                                   : current * current * r);
+        }
+    };
+    powers(r1, f.current, f.current * a);
+    powers(r2, f.uout / b, f.uout);
+    f.output_impedance = with_load(parallel(a, b));
+    return f;
+}
+
+} // namespace kwarvex

@@ -1,0 +1,56 @@
+#pragma once
+// A divider in the circuit it sits in: R1 and R2 as their parts (one each, or two joined),
+// fed from Uin with a tolerance, loaded by RL; what it gives and what its parts carry.
+//
+// Uout = Uin · (R2 ∥ RL) / (R1 + R2 ∥ RL) rises with Uin and with every part of R2 and falls
+// with every part of R1, whether the parts are in series or in parallel; so its extremes
+// over the tolerances are at two known corners, and those are its true range.
+
+#include "design.hpp"
+#include "numbers.hpp"
+#include "pairs.hpp"
+#include "rational.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kwarvex {
+
+// A leg as its parts' values, in ohms: one part, or two joined `how`.
+struct leg_values {
+    std::vector<rational> parts; // one or two, positive
+    joined how = joined::series;
+    bool operator==(const leg_values&) const = default;
+};
+leg_values values_of(const leg& l);
+// Its value, for what is shown to a few digits.
+long double approximate(const leg_values& l);
+
+// A leg as it is on the board: "10k", "4k7+220", "10k||22k" (also "∥"), each part as a
+// resistance is typed; blanks around the join are allowed. Not a number where a part is
+// not one; out of range where a part is not positive or is past 18 digits.
+checked<leg_values> parse_leg(std::string_view text, std::string_view separator);
+
+struct circuit {
+    rational uin;                 // V
+    rational uin_tolerance{0, 1}; // a fraction: ±5 % is 1/20
+    rational uout;                // V, the output wanted
+    std::optional<rational> load; // RL, Ω
+    rational part_tolerance{0, 1};
+};
+
+// What R1 and R2 give in that circuit, at Uin as typed; the range with Uin and every part at
+// the edges of their tolerances; the power in each part, R1's then R2's, in the order the
+// leg lists them.
+struct divider_in_circuit {
+    long double uout = 0; // V
+    double off = 0;       // (uout − wanted) / wanted
+    long double low = 0, high = 0;
+    long double current = 0;          // A, drawn from Uin
+    std::vector<long double> powers;  // W
+    long double output_impedance = 0; // Ω: R1 ∥ R2 ∥ RL
+};
+divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2);
+
+} // namespace kwarvex

@@ -1,0 +1,135 @@
+// A divider in its circuit: its range against every corner of the tolerances in GMP's exact
+// rationals, its figures by hand, and legs typed as they are on the board.
+#include "core/circuit.hpp"
+
+#include <cmath>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kwarvex {
+namespace {
+
+mpq_class q_of(rational r) {
+    mpq_class q(mpz_class(std::to_string(r.num)), mpz_class(std::to_string(r.den)));
+    q.canonicalize();
+    return q;
+}
+
+// The leg with each part moved by its own factor.
+mpq_class leg_at(const leg_values& l, const mpq_class& f0, const mpq_class& f1) {
+    const mpq_class a = q_of(l.parts[0]) * f0;
+    if (l.parts.size() == 1) {
+        return a;
+    }
+    const mpq_class b = q_of(l.parts[1]) * f1;
+    return l.how == joined::series ? mpq_class(a + b) : mpq_class(a * b / (a + b));
+}
+
+leg_values leg_of(std::initializer_list<std::int64_t> ohms, joined how = joined::series) {
+    leg_values l{{}, how};
+    for (const std::int64_t r : ohms) {
+        l.parts.push_back({r, 1});
+    }
+    return l;
+}
+
+TEST(circuit, range_is_the_extremes_of_every_corner) {
+    const std::vector<leg_values> legs{leg_of({4700}), leg_of({3300, 470}),
+                                       leg_of({6800, 39000}, joined::parallel),
+                                       leg_of({100, 1000000}, joined::parallel)};
+    for (const auto& load : {std::optional<rational>{}, std::optional<rational>{{100000, 1}},
+                             std::optional<rational>{{330, 1}}}) {
+        for (const leg_values& r1 : legs) {
+            for (const leg_values& r2 : legs) {
+                const circuit c{{12, 1}, {1, 20}, {33, 10}, load, {1, 20}};
+                const divider_in_circuit f = in_circuit(c, r1, r2);
+                mpq_class low(1000), high(0);
+                // Uin and each of the four parts at either edge.
+                for (int corner = 0; corner < 32; ++corner) {
+                    const auto edge = [&](int bit, const mpq_class& t) {
+                        return (corner >> bit & 1) ? mpq_class(1 + t) : mpq_class(1 - t);
+                    };
+                    const mpq_class tp(1, 20);
+                    const mpq_class u = 12 * edge(0, mpq_class(1, 20));
+                    const mpq_class a = leg_at(r1, edge(1, tp), edge(2, tp));
+                    mpq_class b = leg_at(r2, edge(3, tp), edge(4, tp));
+                    if (load) {
+                        b = b * q_of(*load) / (b + q_of(*load));
+                    }
+                    const mpq_class out = u * b / (a + b);
+                    low = std::min(low, out);
+                    high = std::max(high, out);
+                }
+                EXPECT_NEAR(static_cast<double>(f.low), low.get_d(), low.get_d() * 1e-15);
+                EXPECT_NEAR(static_cast<double>(f.high), high.get_d(), high.get_d() * 1e-15);
+            }
+        }
+    }
+}
+
+TEST(circuit, figures_of_a_divider_on_the_board) {
+    // 12 V over 10 kΩ and 3,3 kΩ: the check a user makes of a divider already built.
+    const circuit c{{12, 1}, {0, 1}, {3, 1}, std::nullopt, {1, 20}};
+    const divider_in_circuit f = in_circuit(c, leg_of({10000}), leg_of({3300}));
+    EXPECT_NEAR(static_cast<double>(f.uout), 12.0 * 3300 / 13300, 1e-12);
+    EXPECT_NEAR(f.off, (12.0 * 3300 / 13300 - 3) / 3, 1e-12);
+    EXPECT_NEAR(static_cast<double>(f.low), 12.0 * 3135 / (10500 + 3135), 1e-12);
+    EXPECT_NEAR(static_cast<double>(f.high), 12.0 * 3465 / (9500 + 3465), 1e-12);
+    EXPECT_NEAR(static_cast<double>(f.current), 12.0 / 13300, 1e-15);
+    ASSERT_EQ(f.powers.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(f.powers[0]), 10000 * std::pow(12.0 / 13300, 2), 1e-15);
+    EXPECT_NEAR(static_cast<double>(f.output_impedance), 10000.0 * 3300 / 13300, 1e-9);
+
+    // Four parts and a load: series parts share the current, parallel ones the voltage.
+    const circuit loaded{{5, 1}, {0, 1}, {1, 1}, rational{10000, 1}, {1, 100}};
+    const divider_in_circuit g =
+        in_circuit(loaded, leg_of({3000, 1000}), leg_of({2000, 2000}, joined::parallel));
+    const double p = 1000.0 * 10000 / 11000, i = 5 / (4000 + p), out = i * p;
+    EXPECT_NEAR(static_cast<double>(g.uout), out, 1e-12);
+    ASSERT_EQ(g.powers.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(g.powers[0]), i * i * 3000, 1e-15);
+    EXPECT_NEAR(static_cast<double>(g.powers[1]), i * i * 1000, 1e-15);
+    EXPECT_NEAR(static_cast<double>(g.powers[2]), out * out / 2000, 1e-15);
+    EXPECT_NEAR(static_cast<double>(g.output_impedance), 1.0 / (1 / 4000.0 + 1 / 1000.0 + 1e-4),
+                1e-9);
+}
+
+TEST(circuit, legs_typed_as_on_the_board) {
+    struct typed {
+        std::string text;
+        std::optional<leg_values> leg;
+        std::optional<failure_reason> why;
+    };
+    const std::vector<typed> cases{
+        {"10k", leg_of({10000}), {}},
+        {"4k7+220", leg_of({4700, 220}), {}},
+        {" 4,7 kΩ + 220 ", leg_of({4700, 220}), {}},
+        {"10k||22k", leg_of({10000, 22000}, joined::parallel), {}},
+        {"10k \u2225 22k", leg_of({10000, 22000}, joined::parallel), {}},
+        {"+470", leg_of({470}), {}},
+        {"0R5", leg_values{{{1, 2}}, joined::series}, {}},
+        {"", {}, failure_reason::not_a_number},
+        {"4k7+", {}, failure_reason::not_a_number},
+        {"4k7+1k+1k", {}, failure_reason::not_a_number},
+        {"10k||", {}, failure_reason::not_a_number},
+        {"abc", {}, failure_reason::not_a_number},
+        {"0", {}, failure_reason::out_of_range},
+        {"-4k7", {}, failure_reason::out_of_range},
+        {"4k7+0", {}, failure_reason::out_of_range},
+        {"1234567890123456789", {}, failure_reason::out_of_range},
+    };
+    for (const typed& c : cases) {
+        const auto read = parse_leg(c.text, ",");
+        if (c.leg) {
+            ASSERT_TRUE(read) << c.text;
+            EXPECT_EQ(read.value, *c.leg) << c.text;
+        } else {
+            ASSERT_FALSE(read) << c.text;
+            EXPECT_EQ(read.failure, c.why) << c.text;
+        }
+    }
+}
+
+} // namespace
+} // namespace kwarvex
