@@ -46,39 +46,89 @@ struct weighed {
     mpq_class off_scale;
 };
 
+// The scaled quantity and the error of R1 and R2 (R2 as loaded), in any arithmetic.
+template <class T>
+std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin, const T& t, const T& one,
+                                 const T& two, const std::optional<T>& load) {
+    const T r2 = load ? T(two * *load / (two + *load)) : two;
+    T scaled = one;
+    switch (r.scale) {
+    case scale_kind::r1:
+        break;
+    case scale_kind::total:
+        scaled = one + two;
+        break;
+    case scale_kind::current:
+        scaled = uin / (one + r2);
+        break;
+    case scale_kind::output_impedance:
+        scaled = one * r2 / (one + r2);
+        break;
+    }
+    const T error = r2 / (one + r2) - t;
+    return {scaled, error < 0 ? T(-error) : error};
+}
+
+// Every pair of legs weighed: first roughly, in doubles, for the error the list's
+// last would have (with ties and a margin far wider than a long double's doubt), then every
+// one within it exactly, in GMP; so ranges of seven decades stay quick.
 std::vector<divider_design> oracle(const designer_request& r) {
     const std::vector<oracle_leg> legs =
         legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3);
     const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
-    std::vector<weighed> all;
-    for (const oracle_leg& one : legs) {
-        for (const oracle_leg& two : legs) {
-            if (one.parts + two.parts > r.max_parts) {
-                continue;
-            }
-            const mpq_class r2 =
-                r.load ? two.value * q_of(*r.load) / (two.value + q_of(*r.load)) : two.value;
-            mpq_class scaled;
-            switch (r.scale) {
-            case scale_kind::r1:
-                scaled = one.value;
-                break;
-            case scale_kind::total:
-                scaled = one.value + two.value;
-                break;
-            case scale_kind::current:
-                scaled = uin / (one.value + r2);
-                break;
-            case scale_kind::output_impedance:
-                scaled = one.value * r2 / (one.value + r2);
-                break;
-            }
-            if (scaled < v / 2 || scaled > 2 * v) {
-                continue;
-            }
-            all.push_back({&one, &two, abs(r2 / (one.value + r2) - t), abs(scaled - v)});
-        }
+    using real = double;
+    const auto as_real = [](rational q) { return static_cast<real>(approximate(q)); };
+    const real uin_x = as_real(r.uin), t_x = as_real(r.uout) / uin_x, v_x = as_real(r.scale_value);
+    const std::optional<real> load_x =
+        r.load ? std::optional<real>(as_real(*r.load)) : std::nullopt;
+    std::vector<real> approx;
+    for (const oracle_leg& l : legs) {
+        approx.push_back(l.value.get_d());
     }
+    constexpr real margin = 1e-9;
+    const auto each_rough = [&](auto&& take) {
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            if (r.scale == scale_kind::r1 &&
+                (approx[i] < v_x / 2 * (1 - margin) || approx[i] > 2 * v_x * (1 + margin))) {
+                continue; // no R2 brings this R1 into the window
+            }
+            for (std::size_t j = 0; j < legs.size(); ++j) {
+                if (legs[i].parts + legs[j].parts > r.max_parts) {
+                    continue;
+                }
+                const auto [scaled, error] =
+                    scaled_and_error<real>(r, uin_x, t_x, approx[i], approx[j], load_x);
+                if (scaled >= v_x / 2 * (1 - margin) && scaled <= 2 * v_x * (1 + margin)) {
+                    take(i, j, error);
+                }
+            }
+        }
+    };
+    std::vector<real> nearest; // the count smallest errors, largest first
+    each_rough([&](std::size_t, std::size_t, real error) {
+        if (nearest.size() < r.count || error < nearest.front()) {
+            nearest.push_back(error);
+            std::push_heap(nearest.begin(), nearest.end());
+            if (nearest.size() > r.count) {
+                std::pop_heap(nearest.begin(), nearest.end());
+                nearest.pop_back();
+            }
+        }
+    });
+    const real limit = nearest.empty() ? 0 : nearest.front() * (1 + margin) + margin * t_x;
+    const std::optional<mpq_class> load =
+        r.load ? std::optional<mpq_class>(q_of(*r.load)) : std::nullopt;
+    std::vector<weighed> all;
+    each_rough([&](std::size_t i, std::size_t j, real error) {
+        if (error > limit) {
+            return;
+        }
+        const auto [scaled, exact_error] =
+            scaled_and_error<mpq_class>(r, uin, t, legs[i].value, legs[j].value, load);
+        if (scaled >= v / 2 && scaled <= 2 * v) {
+            all.push_back({&legs[i], &legs[j], exact_error, abs(scaled - v)});
+        }
+    });
     std::sort(all.begin(), all.end(), [](const weighed& x, const weighed& y) {
         if (x.error != y.error) {
             return x.error < y.error;
@@ -163,6 +213,23 @@ INSTANTIATE_TEST_SUITE_P(
         // No part of 1 kΩ to 100 kΩ reaches half of 10 MΩ.
         designer_case{"nothing_fits", from({12, 1}, {33, 10}, {}, r1, {10000000, 1}, e6, 4)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Over the whole range of parts, 1 Ω to 10 MΩ: a 12 V ± 5 % rail to 3,3 V into 100 kΩ with
+// R1 near 10 kΩ from four parts of E24; and 5 V to 1,8 V with R1 ∥ R2 near 10 kΩ from
+// three.
+TEST(designer, ranks_over_the_whole_range_as_weighing_every_divider_does) {
+    designer_request loaded =
+        from({12, 1}, {33, 10}, rational{100000, 1}, r1, {10000, 1}, e_series::e24, 4);
+    designer_request impedance =
+        from({5, 1}, {18, 10}, {}, output_impedance, {10000, 1}, e_series::e24, 3);
+    for (designer_request* q : {&loaded, &impedance}) {
+        q->first_decade = 0;
+        q->last_decade = 6;
+        const designer_result got = design_dividers(*q);
+        EXPECT_EQ(got.designs.size(), 10u);
+        EXPECT_EQ(got.designs, oracle(*q));
+    }
+}
 
 TEST(designer, refuses_what_it_cannot_design_for) {
     designer_request r = from({12, 1}, {33, 10}, {}, scale_kind::r1, {10000, 1}, e6, 2);
