@@ -1,5 +1,7 @@
 #include "circuit.hpp"
 
+#include "big.hpp"
+
 #include <cmath>
 
 namespace kwarvex {
@@ -14,6 +16,39 @@ real value_at(const leg_values& l, real factor) {
         return a;
     }
     return joined_value(a, approximate(l.parts[1]) * factor, l.how);
+}
+
+// Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
+// ratio of 320 and its comparison with Uout / Uin of 448 bits all fit the 512 of `wide`.
+struct exact_fraction {
+    wide n, d;
+};
+
+exact_fraction exact_of(rational r) {
+    return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
+}
+
+exact_fraction joined_exactly(const exact_fraction& a, const exact_fraction& b, joined how) {
+    const wide cross = a.n.times(b.d).plus(b.n.times(a.d));
+    return how == joined::series ? exact_fraction{cross, a.d.times(b.d)}
+                                 : exact_fraction{a.n.times(b.n), cross};
+}
+
+exact_fraction exact_of(const leg_values& l) {
+    exact_fraction v = exact_of(l.parts[0]);
+    return l.parts.size() < 2 ? v : joined_exactly(v, exact_of(l.parts[1]), l.how);
+}
+
+// Uout′ = Uout exactly: p·R1d·Uin = Uout·(R1·p_d + p·R1d), with p = R2 ∥ RL.
+bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2) {
+    const exact_fraction a = exact_of(r1);
+    exact_fraction p = exact_of(r2);
+    if (c.load) {
+        p = joined_exactly(p, exact_of(*c.load), joined::parallel);
+    }
+    const exact_fraction uin = exact_of(c.uin), uout = exact_of(c.uout);
+    const wide share = p.n.times(a.d), whole = a.n.times(p.d).plus(share);
+    return share.times(uin.n).times(uout.d) == uout.n.times(whole).times(uin.d);
 }
 
 real parallel(real a, real b) {
@@ -95,7 +130,9 @@ divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_
     divider_in_circuit f;
     const real a = approximate(r1), b = approximate(r2);
     f.uout = out_at(uin, a, b);
-    f.off = static_cast<double>((f.uout - approximate(c.uout)) / approximate(c.uout));
+    f.exact = gives_exactly(c, r1, r2);
+    f.off =
+        f.exact ? 0.0 : static_cast<double>((f.uout - approximate(c.uout)) / approximate(c.uout));
     f.low = out_at(uin * (1 - tu), value_at(r1, 1 + tp), value_at(r2, 1 - tp));
     f.high = out_at(uin * (1 + tu), value_at(r1, 1 - tp), value_at(r2, 1 + tp));
     f.current = uin / (a + with_load(b));

@@ -45,7 +45,8 @@ struct circuit {
 // leg lists them.
 struct divider_in_circuit {
     long double uout = 0; // V
-    double off = 0;       // (uout − wanted) / wanted
+    bool exact = false;   // the output wanted, exactly
+    double off = 0;       // (uout − wanted) / wanted; 0 only when exact
     long double low = 0, high = 0;
     long double current = 0;          // A, drawn from Uin
     std::vector<long double> powers;  // W

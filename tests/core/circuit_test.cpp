@@ -95,6 +95,21 @@ TEST(circuit, figures_of_a_divider_on_the_board) {
                 1e-9);
 }
 
+TEST(circuit, tells_an_exact_output_from_a_near_one) {
+    const circuit c{{12, 1}, {0, 1}, {3, 1}, rational{2000, 1}, {1, 100}};
+    // 2 kΩ ∥ RL 2 kΩ is 1 kΩ under 3 kΩ: a quarter, exactly; 1,0001 kΩ misses by ppm.
+    EXPECT_TRUE(in_circuit(c, leg_of({3000}), leg_of({2000})).exact);
+    EXPECT_EQ(in_circuit(c, leg_of({3000}), leg_of({2000})).off, 0.0);
+    EXPECT_TRUE(in_circuit(c, leg_of({1000, 2000}), leg_of({4000, 4000}, joined::parallel)).exact);
+    const divider_in_circuit near =
+        in_circuit(c, leg_of({3000}), leg_of({2000, 1}, joined::series));
+    EXPECT_FALSE(near.exact);
+    EXPECT_GT(near.off, 0.0);
+    // A third: no long double holds it, the whole numbers do.
+    const circuit third{{3, 1}, {0, 1}, {1, 1}, std::nullopt, {1, 100}};
+    EXPECT_TRUE(in_circuit(third, leg_values{{{20, 3}}}, leg_values{{{10, 3}}}).exact);
+}
+
 TEST(circuit, legs_typed_as_on_the_board) {
     struct typed {
         std::string text;
