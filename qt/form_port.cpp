@@ -71,6 +71,13 @@ void form_port::wire(const ui::control& c, QWidget* w) {
             w->installEventFilter(this); // a link: clicked
         }
         break;
+    case kind::drop_down:
+        // The user's choice only: the program's own does not run the list's action.
+        if (c.does != ui::action::none) {
+            connect(controls_.get<QComboBox>(c, kind::drop_down), &QComboBox::activated, this,
+                    [this, &c] { perform(c); });
+        }
+        break;
     default:
         break;
     }
@@ -213,6 +220,11 @@ void form_port::set_items(const ui::control& list, std::span<const std::string_v
         combo->addItem(to_qstring(item));
     }
     combo->setCurrentIndex(-1);
+}
+
+void form_port::select(const ui::control& list, ui::list_index item) {
+    const QScopedValueRollback quiet(checking_, true);
+    controls_.get<QComboBox>(list, kind::drop_down)->setCurrentIndex(item);
 }
 
 void form_port::set_bands(const ui::control& picture,

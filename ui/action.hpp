@@ -2,11 +2,13 @@
 // What a control, a menu item or a window's timer does, as a value the tables carry: a
 // front-end hands it to ui::session and never names a control to decide what to do.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kwarvex::ui {
 
-enum class window_id : std::uint8_t { main, about, table };
+enum class window_id : std::uint8_t { main, about, table, designer };
+inline constexpr std::size_t window_count = 4;
 
 enum class action : std::uint8_t {
     none,
@@ -27,6 +29,8 @@ enum class action : std::uint8_t {
     result_table, // the table of the result box's panel
     end,
     about,
+    open_designer, // from the main window's menu or the divider's table: filled from the main
+                   // window
     // The About window.
     load_about, // once created: icon and texts
     blink,      // every second: the program line's bold
@@ -34,6 +38,12 @@ enum class action : std::uint8_t {
     system_info,
     // The table window.
     copy_value, // the value on the pressed button
+    // The divider designer.
+    load_designer,    // once created: its lists and their first choices
+    designer_scale,   // the scale chosen: the unit beside its value
+    compute_designs,  // "&Oblicz" or Enter: the designs and the user's own divider
+    copy_design,      // a row as one line
+    copy_all_designs, // the list as tab-separated text
     // Any owned window: OK, Esc or its close box.
     close,
 };

@@ -29,6 +29,13 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
         return detail::about_action(a, state, r);
     case action::copy_value:
         return detail::table_action(a, state, r, from);
+    case action::open_designer:
+    case action::load_designer:
+    case action::designer_scale:
+    case action::compute_designs:
+    case action::copy_design:
+    case action::copy_all_designs:
+        return detail::designer_action(a, state, r, from);
     case action::close:
         return detail::close(state, r, from.window);
     default:

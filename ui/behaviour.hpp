@@ -30,6 +30,7 @@ enum class property : std::uint8_t {
     bold,    // `value`: 0 or 1
     checked, // an option, checked as a click would check it
     focus,
+    selected, // a list's item, `value` its index
 };
 
 struct change {
@@ -131,8 +132,10 @@ struct main_state {
     const presentation_row* shown = nullptr;
     std::optional<result_notes> divider_notes;
     std::optional<result_notes> combination_notes;
-    bool program_bold = false;              // the About window's program line
-    std::vector<std::string> design_copies; // what each design button of the table copies
+    bool program_bold = false;                // the About window's program line
+    std::vector<std::string> design_copies;   // what each design button of the table copies
+    std::vector<std::string> designer_copies; // the designer's rows, its own divider last
+    std::string designer_all;                 // its list, tab-separated
 };
 
 // What an action reads from the windows and the system.

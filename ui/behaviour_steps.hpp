@@ -22,6 +22,8 @@ effect about_action(action a, main_state& state, const reader& r);
 // The table window: filled from a result's notes, and its copies.
 effect show_table(main_state& state, control_id control);
 effect table_action(action a, main_state& state, const reader& r, const source& from);
+// The divider designer: opened filled from the main window, its designs and copies.
+effect designer_action(action a, main_state& state, const reader& r, const source& from);
 // Closing a window by its close box, Esc or a button; the main window ends the program.
 effect close(main_state& state, const reader& r, window_id w);
 

@@ -30,6 +30,9 @@ void apply_change(window_port& port, const change& c) {
     case property::focus:
         port.set_focus(at);
         break;
+    case property::selected:
+        port.select(at, static_cast<list_index>(c.value));
+        break;
     }
 }
 

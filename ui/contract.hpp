@@ -38,6 +38,8 @@ public:
     virtual void set_focus(const control& c) = 0;
     // The list's items, none chosen.
     virtual void set_items(const control& list, std::span<const std::string_view> items) = 0;
+    // The item chosen, as the program's own choice: the list's action does not follow.
+    virtual void select(const control& list, list_index item) = 0;
     // A picture of resistors: each part's band colours (0xRRGGBB), in order.
     virtual void set_bands(const control& picture,
                            std::span<const std::vector<std::uint32_t>> parts) = 0;
@@ -79,6 +81,7 @@ public:
     void set_focus(const ::kwarvex::ui::control& c) override;                                      \
     void set_items(const ::kwarvex::ui::control& list, std::span<const std::string_view> items)    \
         override;                                                                                  \
+    void select(const ::kwarvex::ui::control& list, ::kwarvex::ui::list_index item) override;      \
     void set_bands(const ::kwarvex::ui::control& picture,                                          \
                    std::span<const std::vector<std::uint32_t>> parts) override;                    \
     void set_client_size(int width, int height) override;                                          \
@@ -172,8 +175,9 @@ private:
     services services_;
     main_state state_;
     window_port* main_ = nullptr;
-    std::array<std::unique_ptr<window_port>, 3> owned_; // by window id; the main one unused
-    std::array<bool, 3> shown_{};
+    std::array<std::unique_ptr<window_port>, window_count>
+        owned_; // by window id; the main one unused
+    std::array<bool, window_count> shown_{};
     // Closed windows, kept until no handler of theirs can still be running.
     std::vector<std::unique_ptr<window_port>> dropped_;
     int depth_ = 0; // runs in progress, nested through modal boxes and menus

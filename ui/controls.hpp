@@ -4,6 +4,7 @@
 // misspelt or missing control does not compile, and nothing is looked up by name at run
 // time.
 
+#include "ui/designer_tables.hpp"
 #include "ui/tables.hpp"
 
 #include <array>
@@ -126,7 +127,38 @@ KWARVEX_CONTROL(table, lbl_pwynik);
 KWARVEX_CONTROL(table, lbl_pobciazenie);
 KWARVEX_CONTROL(table, lbl_uwaga);
 KWARVEX_CONTROL(table, lbl_skopiowano);
+KWARVEX_CONTROL(table, cmd_projektant);
 } // namespace ids::table
+
+namespace ids::designer {
+KWARVEX_CONTROL(designer, txt_uin);
+KWARVEX_CONTROL(designer, lbl_buin);
+KWARVEX_CONTROL(designer, txt_tol);
+KWARVEX_CONTROL(designer, lbl_btol);
+KWARVEX_CONTROL(designer, txt_uout);
+KWARVEX_CONTROL(designer, lbl_buout);
+KWARVEX_CONTROL(designer, txt_rl);
+KWARVEX_CONTROL(designer, lbl_brl);
+KWARVEX_CONTROL(designer, cmb_skala);
+KWARVEX_CONTROL(designer, txt_skala);
+KWARVEX_CONTROL(designer, lbl_jskala);
+KWARVEX_CONTROL(designer, lbl_bskala);
+KWARVEX_CONTROL(designer, cmb_szereg);
+KWARVEX_CONTROL(designer, cmb_czesci);
+KWARVEX_CONTROL(designer, lbl_wyniki);
+KWARVEX_CONTROL(designer, cmd_dzielnik);
+KWARVEX_CONTROL(designer, pic_czesci);
+KWARVEX_CONTROL(designer, lbl_wyjscie);
+KWARVEX_CONTROL(designer, lbl_zakres);
+KWARVEX_CONTROL(designer, lbl_prad);
+KWARVEX_CONTROL(designer, lbl_moc);
+KWARVEX_CONTROL(designer, lbl_rwy);
+KWARVEX_CONTROL(designer, txt_wr1);
+KWARVEX_CONTROL(designer, lbl_bwr1);
+KWARVEX_CONTROL(designer, txt_wr2);
+KWARVEX_CONTROL(designer, lbl_bwr2);
+KWARVEX_CONTROL(designer, lbl_skopiowano);
+} // namespace ids::designer
 
 #undef KWARVEX_CONTROL
 

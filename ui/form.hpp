@@ -266,6 +266,8 @@ const form& main_form();
 const form& about_form();
 // The standard values next to a result, each copied with one click.
 const form& table_form();
+// The divider designed for the circuit it sits in, from up to four parts, ranked.
+const form& designer_form();
 
 // The table window's rows: as many as the most a result can have (two series, each with
 // two values and two pairs).

@@ -40,6 +40,21 @@ const form table{window_id::table,
                  action::close,
                  action::close};
 
+const form designer{window_id::designer,
+                    "frm_projektant",
+                    designer_caption,
+                    designer_width,
+                    designer_height,
+                    border::fixed_dialog,
+                    res::icon_omega,
+                    designer_controls,
+                    {},
+                    {},
+                    action::load_designer,
+                    {},
+                    action::close,
+                    action::close};
+
 const form about{window_id::about,
                  "frm_about",
                  "About",
@@ -69,6 +84,10 @@ const form& table_form() {
     return table;
 }
 
+const form& designer_form() {
+    return designer;
+}
+
 table_size table_size_for(int rows, bool divider) {
     const int missing = std::max(0, table_row_count - rows) * table_row_pitch;
     return {divider ? table_wide_width : table_narrow_width,
@@ -81,6 +100,8 @@ const form& form_of(window_id w) {
         return about;
     case window_id::table:
         return table;
+    case window_id::designer:
+        return designer;
     case window_id::main:
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/standard.hpp"
 #include "core/units.hpp"
 #include "ui/form.hpp"
+#include "ui/part_words.hpp"
 #include "ui/presentation.hpp"
 
 #include <array>
@@ -12,52 +13,6 @@
 
 namespace kwarvex::ui {
 namespace {
-
-// "+3,3 %", "-2,9 %", "0 %": one decimal, two below a tenth, the ASCII minus the boxes read.
-std::string percent(double fraction, std::string_view separator) {
-    const bool fine = std::fabs(fraction) < 0.001;
-    const long steps = std::lround(fraction * (fine ? 10000 : 1000));
-    if (steps == 0) {
-        return "0 %";
-    }
-    const long whole = std::labs(steps);
-    const long scale = fine ? 100 : 10;
-    const long part = whole % scale;
-    std::string decimals;
-    if (fine) {
-        decimals += static_cast<char>('0' + part / 10);
-    }
-    decimals += static_cast<char>('0' + part % 10);
-    std::string out(steps > 0 ? "+" : "-");
-    out.append(std::to_string(whole / scale)).append(separator);
-    return out.append(decimals).append(" %");
-}
-
-std::string quantity(standard_value v, unit u, std::string_view separator) {
-    const rational r = as_rational(v);
-    return format_quantity(r.num, r.den, u, 15, separator);
-}
-
-// The part that sets the value first: the larger in series, the smaller in parallel. The
-// join is the parts' connection, whatever the kind of element.
-std::string pair_text(const part_pair& p, connection_kind c, unit u, std::string_view separator) {
-    const std::string small = quantity(p.smaller, u, separator);
-    const std::string large = quantity(p.larger, u, separator);
-    return c == connection_kind::series ? large + " + " + small : small + " || " + large;
-}
-
-std::string volts(double v, std::string_view separator) {
-    return lay_out(round_real(v, 4), separator);
-}
-
-// "±5 %", "±0,5 %"
-std::string plus_minus(int tenths, std::string_view separator) {
-    std::string out = "±" + std::to_string(tenths / 10);
-    if (tenths % 10 != 0) {
-        out.append(separator).append(std::to_string(tenths % 10));
-    }
-    return out + " %";
-}
 
 constexpr std::string_view join_name(connection_kind c) {
     return c == connection_kind::series ? "szeregowo" : "równolegle";
@@ -82,49 +37,6 @@ std::string choice_text(const choice& c, unit u, std::string_view separator) {
     return c.pair ? pair_text(*c.pair, c.connection, u, separator) : quantity(c.part, u, separator);
 }
 
-// How one part is marked: a resistor's chip code and colour bands, a capacitor's code.
-std::string marking_of(standard_value v, e_series s, unit u, std::string_view separator) {
-    std::string out;
-    if (u == unit::ohm) {
-        if (const auto code = chip_code(v, s)) {
-            out = "SMD " + *code;
-            if (const auto eia = s == e_series::e96 ? eia96_code(v) : std::nullopt) {
-                out += " lub " + *eia;
-            }
-        }
-        if (const auto bands = colour_bands(v, s)) {
-            out.append(out.empty() ? "" : "; ").append("paski: " + band_names(*bands));
-        }
-    } else if (u == unit::microfarad) {
-        if (const auto code = capacitor_code(v, 6)) {
-            out = "kod " + *code;
-        }
-    }
-    return out.empty() ? out : quantity(v, u, separator) + ": " + out;
-}
-
-// Each part of a leg or a choice: its marking a line each, and a resistor's bands drawn.
-row_marking markings_of(std::initializer_list<std::optional<standard_value>> parts, e_series s,
-                        unit u, std::string_view separator) {
-    row_marking out;
-    for (const auto& p : parts) {
-        if (!p) {
-            continue;
-        }
-        const std::string m = marking_of(*p, s, u, separator);
-        out.text.append(out.text.empty() || m.empty() ? "" : "\n").append(m);
-        if (const auto bands = u == unit::ohm ? colour_bands(*p, s) : std::nullopt) {
-            std::vector<std::uint32_t> colours;
-            for (const band_colour b : *bands) {
-                colours.push_back(band_rgb[static_cast<std::size_t>(b)]);
-            }
-            out.bands.push_back(std::move(colours));
-            out.band_names.append(out.band_names.empty() ? "" : "; ").append(band_names(*bands));
-        }
-    }
-    return out;
-}
-
 row_marking choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
     if (!c.pair) {
         return markings_of({c.part}, s, u, separator);
@@ -142,10 +54,6 @@ std::string used_line(const std::vector<std::string>& parts) {
         out += (out.empty() ? "dla " : ", ") + p;
     }
     return out;
-}
-
-std::string watts(double p, std::string_view separator) {
-    return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }
 
 // What a divider's figures say: "Uout 4,857 V (-2,9 %)", its range at the series'
@@ -184,24 +92,6 @@ standard_row divider_row(e_series s, const choice& c, const divider_figures& f,
             w.output,
             w.range,
             w.current + ", " + w.powers};
-}
-
-// A leg's parts in the order it is written: the larger first in series, last in parallel.
-std::optional<standard_value> first(const leg& l) {
-    return l.second && l.how == joined::parallel ? l.second : std::optional(l.part);
-}
-std::optional<standard_value> second(const leg& l) {
-    return l.second && l.how == joined::parallel ? std::optional(l.part) : l.second;
-}
-
-// "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
-std::string leg_text(const leg& l, std::string_view separator) {
-    if (!l.second) {
-        return quantity(l.part, unit::ohm, separator);
-    }
-    return pair_text({*l.second, l.part, l.how},
-                     l.how == joined::series ? connection_kind::series : connection_kind::parallel,
-                     unit::ohm, separator);
 }
 
 std::string typed_volts(rational v, std::string_view separator) {

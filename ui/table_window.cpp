@@ -55,6 +55,7 @@ std::vector<change> table_texts(const result_notes& notes) {
         put(tw::lbl_pobciazenie[i], d ? d->load : "", d != nullptr);
     }
     put(tw::lbl_uwaga, notes.divider ? std::string(divider_footnote) : "", notes.divider);
+    out.push_back(set(tw::cmd_projektant, property::visible, notes.divider ? 1 : 0));
     out.push_back(write(tw::lbl_skopiowano, {}));
     return out;
 }

@@ -181,6 +181,11 @@ void form_window::set_items(const ui::control& list, std::span<const std::string
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
+void form_window::select(const ui::control& list, ui::list_index item) {
+    SendMessageW(of_kind(list, ui::control_kind::drop_down).hwnd, CB_SETCURSEL,
+                 static_cast<WPARAM>(item), 0);
+}
+
 void form_window::set_bands(const ui::control& picture,
                             std::span<const std::vector<std::uint32_t>> parts) {
     control_window& c = of_kind(picture, ui::control_kind::bands);

@@ -77,8 +77,14 @@ struct fixture {
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
     QString text(const char* name) const { return box(name)->text(); }
 
-    void type(const char* name, const QString& text) const {
-        QLineEdit* b = box(name);
+    void type(const char* name, const QString& text) const { type_into(box(name), text); }
+    void type_in(QWidget* window, const char* name, const QString& text) const {
+        type_into(window->findChild<QLineEdit*>(QString::fromUtf8(name)), text);
+    }
+    void type_into(QLineEdit* b, const QString& text) const {
+        if (!b) {
+            qFatal("no box to type in");
+        }
         b->setFocus();
         b->clear();
         // Keys for ASCII, as typed; QTest has no keys for the rest (Ω, µ), which a keyboard
@@ -127,8 +133,14 @@ struct fixture {
         return out;
     }
     // Chooses item `index` of a list the way a user does from the keyboard.
-    void choose(const char* list, int index) const {
-        auto* c = find<QComboBox>(list);
+    void choose(const char* list, int index) const { choose_from(find<QComboBox>(list), index); }
+    void choose_in(QWidget* window, const char* list, int index) const {
+        choose_from(window->findChild<QComboBox*>(QString::fromUtf8(list)), index);
+    }
+    void choose_from(QComboBox* c, int index) const {
+        if (!c) {
+            qFatal("no list to choose from");
+        }
         c->setFocus();
         while (c->currentIndex() < index) {
             QTest::keyClick(c, Qt::Key_Down);

@@ -74,6 +74,18 @@ bool panels(const Save& save) {
     f.click("cmd_tabdz");
     QTest::qWait(100);
     save(f.window->table_window()->grab(), "table-divider-3v3");
+    // The designer from that table: 12 V ± 5 % to 3,3 V with a 100 kΩ load, four parts, and
+    // a divider already on the board.
+    f.click_in(f.window->table_window(), "cmd_projektant");
+    QWidget* designer = f.window->designer_window();
+    f.type_in(designer, "txt_tol", "5");
+    f.type_in(designer, "txt_rl", "100k");
+    f.choose_in(designer, "cmb_czesci", 2);
+    f.type_in(designer, "txt_wr1", "10k");
+    f.type_in(designer, "txt_wr2", "3k3");
+    f.click_in(designer, "cmd_oblicz");
+    QTest::qWait(100);
+    save(designer->grab(), "designer");
     f.select_combination(0, 1);
     combine("4u7", "10");
     shoot("combination-parts");

@@ -169,7 +169,8 @@ TEST_P(form_rules, names_are_unique_except_within_an_array) {
 }
 
 INSTANTIATE_TEST_SUITE_P(windows, form_rules,
-                         testing::Values(&main_form(), &about_form(), &table_form()),
+                         testing::Values(&main_form(), &about_form(), &table_form(),
+                                         &designer_form()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 struct beside_case {

@@ -1,0 +1,288 @@
+// The divider designer's window without a toolkit: what each box says when it is wrong, the
+// rows as a user reads and copies them, and the window's life.
+#include "core/designer.hpp"
+#include "ui/behaviour.hpp"
+#include "ui/designer.hpp"
+#include "ui/form.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kwarvex::ui {
+namespace {
+
+namespace dw = ids::designer;
+
+designer_texts typical() {
+    designer_texts t;
+    t.uin = "12";
+    t.tolerance = "5";
+    t.uout = "3,3";
+    t.load = "100k";
+    t.scale_value = "10k";
+    t.parts = 2; // four
+    return t;
+}
+
+struct bad_case {
+    const char* what;
+    std::string designer_texts::*box;
+    std::string typed;
+    std::size_t message; // which of the five boxes says it
+    std::string said;
+};
+
+TEST(designer_window, each_box_says_what_is_wrong_with_it) {
+    const std::vector<bad_case> cases{
+        {"no Uin", &designer_texts::uin, "", 0, "Wpisz napięcie, np. 12 lub 3,3"},
+        {"Uin not a number", &designer_texts::uin, "12 V x", 0, "Wpisz napięcie, np. 12 lub 3,3"},
+        {"Uin zero", &designer_texts::uin, "0", 0, "Musi być większe od zera"},
+        {"Uin too many digits", &designer_texts::uin, "1234567890,1234567891", 0,
+         "Za wiele cyfr (najwyżej 18)"},
+        {"tolerance not a number", &designer_texts::tolerance, "pięć", 1,
+         "Wpisz procent, np. 5 lub 2,5"},
+        {"tolerance negative", &designer_texts::tolerance, "-1", 1, "Tolerancja od 0 do 50 %"},
+        {"tolerance too wide", &designer_texts::tolerance, "50,1", 1, "Tolerancja od 0 do 50 %"},
+        {"Uout at Uin", &designer_texts::uout, "12", 2, "Uout musi być mniejsze od Uin"},
+        {"Uout above Uin", &designer_texts::uout, "12,000001", 2, "Uout musi być mniejsze od Uin"},
+        {"Uout negative", &designer_texts::uout, "-3", 2, "Musi być większe od zera"},
+        {"load not a resistance", &designer_texts::load, "100kV", 3,
+         "Wpisz rezystancję, np. 4k7 lub 100k"},
+        {"load zero", &designer_texts::load, "0R", 3, "Musi być większe od zera"},
+        {"scale not a resistance", &designer_texts::scale_value, "10 mA", 4,
+         "Wpisz rezystancję, np. 4k7 lub 100k"},
+        {"scale zero", &designer_texts::scale_value, "0k", 4, "Musi być większe od zera"},
+    };
+    for (const bad_case& c : cases) {
+        designer_texts t = typical();
+        t.*c.box = c.typed;
+        const designer_reading r = read_designer(t, ",");
+        for (std::size_t i = 0; i < r.messages.size(); ++i) {
+            EXPECT_EQ(r.messages[i], i == c.message ? c.said : "") << c.what << ", box " << i;
+        }
+        EXPECT_FALSE(r.request) << c.what;
+        EXPECT_EQ(designer_list_of(r, ",").heading, "Popraw wartości opisane obok pól.") << c.what;
+    }
+    // A current is typed in amperes, with the user's separator in the example.
+    designer_texts t = typical();
+    t.scale = 2;
+    t.scale_value = "1 kΩ";
+    EXPECT_EQ(read_designer(t, ".").messages[4], "Wpisz prąd, np. 100µ lub 1.5m");
+    t.scale_value = "100µ";
+    EXPECT_EQ(read_designer(t, ",").request->scale_value, (rational{1, 10000}));
+    // An empty tolerance is none, an empty load no load.
+    t = typical();
+    t.tolerance = t.load = "";
+    const designer_reading plain = read_designer(t, ",");
+    EXPECT_EQ(plain.conditions->uin_tolerance, (rational{0, 1}));
+    EXPECT_FALSE(plain.request->load);
+}
+
+TEST(designer_window, own_divider_is_read_as_on_the_board) {
+    designer_texts t = typical();
+    t.own_r1 = "4k7+220";
+    t.own_r2 = "";
+    designer_reading r = read_designer(t, ",");
+    EXPECT_EQ(r.own_messages[0], "");
+    EXPECT_EQ(r.own_messages[1], "Wpisz też ten opornik");
+    EXPECT_FALSE(r.own);
+    t.own_r2 = "10k|22k";
+    EXPECT_EQ(read_designer(t, ",").own_messages[1],
+              "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k");
+    t.own_r2 = "10k||0";
+    EXPECT_EQ(read_designer(t, ",").own_messages[1], "Każda część musi być większa od zera");
+    // Wrong inputs above do not keep the user's own divider from being checked.
+    t.scale_value = "x";
+    t.own_r2 = "10k||22k";
+    r = read_designer(t, ",");
+    ASSERT_TRUE(r.own);
+    EXPECT_TRUE(designer_list_of(r, ",").own);
+}
+
+TEST(designer_window, rows_are_the_searchs_ranking_worded) {
+    const designer_reading r = read_designer(typical(), ",");
+    const designer_list list = designer_list_of(r, ",");
+    EXPECT_EQ(list.heading,
+              "10 najlepszych z E24, do 4 części, dla Uin 12 V ±5 %, Uout 3,3 V, RL 100 kΩ:");
+    const designer_result found = design_dividers(*r.request);
+    ASSERT_EQ(list.rows.size(), found.designs.size());
+    ASSERT_EQ(list.rows.size(), 10u);
+    // As a user reads the first three.
+    EXPECT_EQ(list.rows[0].legs, "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(list.rows[0].output, "3,3 V (dokładnie)");
+    EXPECT_EQ(list.rows[0].range, "2,917–3,716 V");
+    EXPECT_EQ(list.rows[0].current, "783 μA");
+    EXPECT_EQ(list.rows[0].impedance, "3,06 kΩ");
+    EXPECT_EQ(list.rows[0].sentence,
+              "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
+              "2,917–3,716 V, prąd 783 μA, moc 6,31 mW, 505 μW; 1,24 mW, 1,24 mW, Rwy 3,06 kΩ");
+    // Each part's bands, in the order the row writes them.
+    EXPECT_EQ(list.rows[0].marking.bands.size(), 4u);
+    EXPECT_NE(list.rows[0].marking.text.find("12 kΩ: SMD 123"), std::string::npos);
+    // The copy for a spreadsheet: a heading row, then a row each, nine columns.
+    const auto lines = std::count(list.all.begin(), list.all.end(), '\n');
+    EXPECT_EQ(lines, 11);
+    EXPECT_TRUE(list.all.starts_with("R1\tR2\tUout [V]\t"));
+    const std::string first = list.all.substr(list.all.find('\n') + 1);
+    EXPECT_TRUE(first.starts_with("12 kΩ || 150 kΩ\t2,2 kΩ + 2,2 kΩ\t3,3\t0\t2,91"));
+    EXPECT_EQ(std::count(first.begin(), first.begin() + static_cast<long>(first.find('\n')), '\t'),
+              8);
+}
+
+TEST(designer_window, own_divider_gets_the_same_figures) {
+    designer_texts t;
+    t.uin = "12";
+    t.uout = "3";
+    t.scale_value = "10k";
+    t.own_r1 = "10k";
+    t.own_r2 = "3k3";
+    const designer_list list = designer_list_of(read_designer(t, ","), ",");
+    ASSERT_TRUE(list.own);
+    EXPECT_EQ(list.own->legs, "R1 10 kΩ, R2 3,3 kΩ");
+    EXPECT_EQ(list.own->output, "2,97744 V (-0,8 %)");
+    EXPECT_EQ(list.own->range, "2,759–3,207 V"); // E24's 5 %
+    EXPECT_EQ(list.own->current, "902 μA");
+    EXPECT_EQ(list.own->powers, "8,14 mW; 2,69 mW");
+    EXPECT_EQ(list.own->impedance, "2,48 kΩ");
+    // A value that is no part of a series has no bands, and is written as typed.
+    t.own_r2 = "3k31+1,5";
+    const designer_list odd = designer_list_of(read_designer(t, ","), ",");
+    EXPECT_EQ(odd.own->legs, "R1 10 kΩ, R2 3,31 kΩ + 1,5 Ω");
+    EXPECT_EQ(odd.own->marking.bands.size(), 2u); // 10 kΩ and 3,31 kΩ; 1,5 Ω too
+}
+
+TEST(designer_window, says_why_nothing_fits) {
+    designer_texts t = typical();
+    t.scale_value = "100M"; // no part reaches 50 MΩ
+    EXPECT_EQ(designer_list_of(read_designer(t, ","), ",").heading,
+              "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
+              "dwukrotności wartości.");
+    t = typical();
+    t.uin = "12,0000000001";
+    EXPECT_EQ(designer_list_of(read_designer(t, ","), ",").heading,
+              "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9).");
+}
+
+// The designer's boxes and lists as a test sets them, and the main window's divider.
+struct fake_reader final : reader {
+    std::map<std::pair<window_id, std::string>, std::string> texts;
+    std::map<std::uint16_t, list_index> lists; // by slot in the designer's table
+    std::map<window_id, window_state> windows;
+    std::string text(control_id c) const override {
+        const auto found = texts.find({c.window, std::string(control_at(c).name)});
+        return found == texts.end() ? std::string() : found->second;
+    }
+    list_index selected(control_id list) const override {
+        const auto found = lists.find(list.slot);
+        return found == lists.end() ? -1 : found->second;
+    }
+    std::string resource_string(int) const override { return {}; }
+    local_time now() const override { return {}; }
+    std::string_view separator() const override { return ","; }
+    window_state window(window_id w) const override {
+        const auto found = windows.find(w);
+        return found == windows.end() ? window_state::closed : found->second;
+    }
+};
+
+std::optional<std::string> written(const effect& e, control_id c, property what = property::text) {
+    std::optional<std::string> out;
+    for (const step& s : e.steps) {
+        if (const auto* ch = std::get_if<change>(&s); ch && ch->control == c && ch->what == what) {
+            out = what == property::text || what == property::accessible_name ||
+                          what == property::tooltip
+                      ? ch->text
+                      : std::to_string(ch->value);
+        }
+    }
+    return out;
+}
+
+TEST(designer_window, opens_filled_from_the_main_windows_divider) {
+    fake_reader r;
+    r.texts[{window_id::main, "txt_uin"}] = "5";
+    r.texts[{window_id::main, "txt_uout"}] = "1,8";
+    r.texts[{window_id::main, "txt_R1"}] = "4k7";
+    main_state state;
+    effect e = perform(action::open_designer, state, r);
+    ASSERT_TRUE(e.first<open_window>());
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::designer, true, false}));
+    EXPECT_EQ(written(e, dw::txt_uin), "5");
+    EXPECT_EQ(written(e, dw::txt_uout), "1,8");
+    EXPECT_EQ(written(e, dw::txt_skala), "4k7");
+    EXPECT_EQ(written(e, dw::cmb_skala, property::selected), "0");
+    EXPECT_EQ(written(e, dw::lbl_wyniki),
+              "10 najlepszych z E24, do 3 części, dla Uin 5 V, Uout 1,8 V, bez obciążenia:");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0], property::visible), "1");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[9], property::visible), "1");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[10], property::visible), "0"); // no own divider
+    EXPECT_EQ(state.designer_copies.size(), 11u);
+    // Shown last, once filled.
+    EXPECT_EQ(std::get<open_window>(e.steps.back()),
+              (open_window{window_id::designer, false, true}));
+
+    // Open: the menu only raises it, with what the user typed in it since; the divider's
+    // table fills it again.
+    r.windows[window_id::designer] = window_state::shown;
+    e = perform(action::open_designer, state, r);
+    EXPECT_FALSE(written(e, dw::txt_uin));
+    r.texts[{window_id::main, "txt_uin"}] = "12";
+    e = perform(action::open_designer, state, r, {window_id::table, ids::table::cmd_projektant});
+    EXPECT_EQ(written(e, dw::txt_uin), "12");
+
+    // Without a divider typed in the main window, it opens empty and says nothing.
+    fake_reader empty;
+    e = perform(action::open_designer, state, empty);
+    EXPECT_FALSE(written(e, dw::lbl_buin));
+}
+
+TEST(designer_window, computes_copies_and_follows_its_lists) {
+    fake_reader r;
+    r.windows[window_id::designer] = window_state::shown;
+    const auto type = [&](std::string_view box, std::string text) {
+        r.texts[{window_id::designer, std::string(box)}] = std::move(text);
+    };
+    type("txt_uin", "12");
+    type("txt_tol", "5");
+    type("txt_uout", "3,3");
+    type("txt_rl", "100k");
+    type("txt_skala", "10k");
+    type("txt_wr1", "10k");
+    type("txt_wr2", "3k3");
+    r.lists[dw::cmb_skala.slot] = 0;
+    r.lists[dw::cmb_szereg.slot] = 2;
+    r.lists[dw::cmb_czesci.slot] = 2;
+    main_state state;
+    effect e = perform(action::compute_designs, state, r, {window_id::designer, {}});
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
+    EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");
+    // Read to a screen reader as one sentence.
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[1], property::accessible_name), state.designer_copies[1]);
+    EXPECT_TRUE(written(e, dw::pic_czesci[0], property::accessible_name)->starts_with("brązowy"));
+
+    type("cmd_dzielnik", "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    e = perform(action::copy_design, state, r, {window_id::designer, dw::cmd_dzielnik[0]});
+    ASSERT_TRUE(e.first<copy_text>());
+    EXPECT_EQ(e.first<copy_text>()->text, state.designer_copies[0]);
+    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    e = perform(action::copy_all_designs, state, r, {window_id::designer, {}});
+    EXPECT_EQ(e.first<copy_text>()->text, state.designer_all);
+    EXPECT_EQ(std::count(state.designer_all.begin(), state.designer_all.end(), '\n'), 12);
+
+    r.lists[dw::cmb_skala.slot] = 2;
+    e = perform(action::designer_scale, state, r, {window_id::designer, dw::cmb_skala});
+    EXPECT_EQ(written(e, dw::lbl_jskala), "A");
+    // Esc closes it.
+    EXPECT_EQ(designer_form().on_escape, action::close);
+    e = perform(action::close, state, r, {window_id::designer, {}});
+    EXPECT_EQ(*e.first<close_window>(), close_window{window_id::designer});
+
+    // Nothing computed yet: nothing to copy, and it says so.
+    main_state fresh;
+    e = perform(action::copy_all_designs, fresh, r, {window_id::designer, {}});
+    EXPECT_FALSE(e.first<copy_text>());
+}
+
+} // namespace
+} // namespace kwarvex::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The divider designer's window in words: what its boxes hold, checked box by box with the
+// message each shows beside it, and the designs and the user's own divider as its rows.
+
+#include "core/circuit.hpp"
+#include "core/designer.hpp"
+#include "ui/presentation.hpp"
+#include "ui/standard.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kwarvex::ui {
+
+// What the boxes and lists hold; the lists' first choices are the window's defaults: the
+// scale R1, E24, up to three parts.
+struct designer_texts {
+    std::string uin, tolerance, uout, load, scale_value;
+    list_index scale = 0, series = 2, parts = 1;
+    std::string own_r1, own_r2;
+};
+
+// The search and the circuit where every box reads, and beside each box what is wrong with
+// it (empty where nothing is); the user's own R1 and R2 where both are typed and read.
+struct designer_reading {
+    std::optional<designer_request> request;
+    std::optional<circuit> conditions;
+    e_series series = e_series::e24;     // the parts' tolerance, and how their bands are read
+    std::array<std::string, 5> messages; // Uin, its tolerance, Uout, RL, the scale's value
+    std::optional<std::pair<leg_values, leg_values>> own;
+    std::array<std::string, 2> own_messages;
+};
+designer_reading read_designer(const designer_texts& t, std::string_view separator);
+
+// A divider as a row: its legs, what it gives in the circuit, the whole row as one
+// sentence (what a screen reader says and a click copies) and as spreadsheet columns.
+struct designer_row {
+    std::string legs; // "R1 10 kΩ + 220 Ω, R2 3,9 kΩ"
+    std::string output, range, current, powers, impedance;
+    std::string sentence;
+    std::string columns; // tab-separated
+    row_marking marking;
+};
+struct designer_list {
+    std::string heading; // what the list is for, or why it is empty
+    std::vector<designer_row> rows;
+    std::optional<designer_row> own;
+    std::string all; // the list tab-separated, a heading row first
+};
+designer_list designer_list_of(const designer_reading& r, std::string_view separator);
+
+// The scale's unit as the box's label shows it.
+std::string_view scale_unit(list_index scale);
+
+} // namespace kwarvex::ui

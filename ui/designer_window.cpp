@@ -1,0 +1,453 @@
+// The divider designer's window: its boxes read and checked, the ten best dividers and the
+// user's own worded as rows, and their copies.
+#include "core/big.hpp"
+#include "core/digits.hpp"
+#include "core/numbers.hpp"
+#include "ui/behaviour_steps.hpp"
+#include "ui/designer.hpp"
+#include "ui/form.hpp"
+#include "ui/part_words.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kwarvex::ui {
+namespace {
+
+using detail::set;
+using detail::write;
+namespace dw = ids::designer;
+namespace mw = ids::main;
+
+constexpr std::array<e_series, 6> series_by_item{e_series::e6,  e_series::e12, e_series::e24,
+                                                 e_series::e48, e_series::e96, e_series::e192};
+
+// An example's decimal comma as the user writes it.
+std::string with_separator(std::string_view text, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool decimal = text[i] == ',' && i + 1 < text.size() && text[i + 1] != ' ';
+        out += decimal ? std::string(separator) : std::string(1, text[i]);
+    }
+    return out;
+}
+
+std::string not_a_number(unit u, std::string_view separator) {
+    switch (u) {
+    case unit::volt:
+        return with_separator("Wpisz napięcie, np. 12 lub 3,3", separator);
+    case unit::ohm:
+        return "Wpisz rezystancję, np. 4k7 lub 100k";
+    case unit::ampere:
+        return with_separator("Wpisz prąd, np. 100µ lub 1,5m", separator);
+    default:
+        return with_separator("Wpisz procent, np. 5 lub 2,5", separator);
+    }
+}
+
+// A box's value, positive; else what its message says.
+struct read_value {
+    std::optional<rational> value;
+    std::string message;
+};
+read_value positive(std::string_view text, unit u, std::string_view separator) {
+    const checked<rational> v = parse_exact(text, separator, u);
+    if (!v) {
+        return {std::nullopt, v.failure == failure_reason::not_a_number
+                                  ? not_a_number(u, separator)
+                                  : "Za wiele cyfr (najwyżej 18)"};
+    }
+    if (v.value.num <= 0) {
+        return {std::nullopt, "Musi być większe od zera"};
+    }
+    return {v.value, {}};
+}
+
+// a < b, both at least 0.
+bool below(rational a, rational b) {
+    const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
+    return term(a.num).times(term(b.den)) < term(b.num).times(term(a.den));
+}
+
+std::string own_message(failure_reason why) {
+    return why == failure_reason::not_a_number ? "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k"
+                                               : "Każda część musi być większa od zera";
+}
+
+bool blank(std::string_view s) {
+    return s.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// To `digits` digits, as the tables write figures.
+std::string figure(long double x, int digits, std::string_view separator) {
+    return lay_out(round_real(static_cast<double>(x), digits), separator);
+}
+
+// Designs of four parts come within parts per million: those are told in ppm, the rest
+// as the tables tell them.
+std::string deviation(const divider_in_circuit& f, std::string_view separator) {
+    const double off = f.off;
+    if (f.exact) {
+        return "dokładnie";
+    }
+    if (std::fabs(off) >= 0.001) {
+        return percent(off, separator);
+    }
+    return (off > 0 ? "+" : "-") + lay_out(round_real(std::fabs(off) * 1e6, 2), separator) + " ppm";
+}
+
+// "4,7 kΩ" for a value typed, to as many digits as it has.
+std::string ohms(rational r, std::string_view separator) {
+    return format_quantity(r.num, r.den, unit::ohm, 15, separator);
+}
+
+// A value typed that is a part of the series' kind: mantissa 1,00 to 9,99.
+std::optional<standard_value> standard_of(rational r) {
+    for (int e = -2; e <= 12; ++e) {
+        const rational scale = as_rational({100, e});
+        if (const auto m = exact::over(r, exact::over(scale, rational{100, 1}));
+            m && m->den == 1 && m->num >= 100 && m->num <= 999) {
+            return standard_value{static_cast<std::int16_t>(m->num), e};
+        }
+    }
+    return std::nullopt;
+}
+
+struct drawn_leg {
+    std::string text;
+    leg_values values; // in the order written
+    std::vector<std::optional<standard_value>> parts;
+};
+
+drawn_leg drawn(const leg& l, std::string_view separator) {
+    drawn_leg d{leg_text(l, separator), {{}, l.how}, {first(l), second(l)}};
+    for (const auto& p : d.parts) {
+        if (p) {
+            d.values.parts.push_back(as_rational(*p));
+        }
+    }
+    return d;
+}
+
+drawn_leg drawn(const leg_values& l, std::string_view separator) {
+    drawn_leg d{{}, l, {}};
+    for (const rational& p : l.parts) {
+        d.text.append(d.text.empty()            ? ""
+                      : l.how == joined::series ? " + "
+                                                : " || ")
+            .append(ohms(p, separator));
+        d.parts.push_back(standard_of(p));
+    }
+    return d;
+}
+
+designer_row row_of(const circuit& c, e_series s, const drawn_leg& r1, const drawn_leg& r2,
+                    std::string_view separator) {
+    const divider_in_circuit f = in_circuit(c, r1.values, r2.values);
+    designer_row row;
+    row.legs = "R1 " + r1.text + ", R2 " + r2.text;
+    row.output = figure(f.uout, 6, separator) + " V (" + deviation(f, separator) + ")";
+    row.range = figure(f.low, 4, separator) + "–" + figure(f.high, 4, separator) + " V";
+    row.current = format_quantity(static_cast<double>(f.current), unit::ampere, 3, separator);
+    const std::size_t first_of_r2 = r1.values.parts.size();
+    for (std::size_t i = 0; i < f.powers.size(); ++i) {
+        row.powers.append(i == 0             ? ""
+                          : i == first_of_r2 ? "; "
+                                             : ", ")
+            .append(watts(static_cast<double>(f.powers[i]), separator));
+    }
+    row.impedance =
+        format_quantity(static_cast<double>(f.output_impedance), unit::ohm, 3, separator);
+    row.sentence = row.legs + ": Uout " + row.output + ", w tolerancji " + row.range + ", prąd " +
+                   row.current + ", moc " + row.powers + ", Rwy " + row.impedance;
+    const auto number = [&](long double x) { return figure(x, 6, separator); };
+    row.columns = r1.text + "\t" + r2.text + "\t" + number(f.uout) + "\t" +
+                  figure(f.off * 100, 4, separator) + "\t" + number(f.low) + "\t" + number(f.high) +
+                  "\t" + number(f.current) + "\t" + row.powers + "\t" + number(f.output_impedance);
+    std::vector<std::optional<standard_value>> parts = r1.parts;
+    parts.insert(parts.end(), r2.parts.begin(), r2.parts.end());
+    row.marking = markings_of(parts, s, unit::ohm, separator);
+    return row;
+}
+
+constexpr std::string_view columns_heading =
+    "R1\tR2\tUout [V]\tOdchyłka [%]\tUout min [V]\tUout max [V]\tPrąd [A]\tMoc\tRwy [Ω]";
+
+std::string why_none(no_design why) {
+    return why == no_design::too_many_digits
+               ? "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9)."
+               : "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
+                 "dwukrotności wartości.";
+}
+
+std::string heading_of(const designer_request& q, const circuit& c, std::size_t found,
+                       std::string_view separator) {
+    // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
+    std::string out = found == 1   ? std::string("Najlepszy")
+                      : found <= 4 ? std::to_string(found) + " najlepsze"
+                                   : std::to_string(found) + " najlepszych";
+    out += " z " + std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
+           " części, dla Uin " + format_fraction(c.uin.num, c.uin.den, 15, separator) + " V";
+    if (c.uin_tolerance.num != 0) {
+        const rational pct = exact::times(c.uin_tolerance, rational{100, 1}).value_or(rational{});
+        out += " ±" + format_fraction(pct.num, pct.den, 15, separator) + " %";
+    }
+    out += ", Uout " + format_fraction(c.uout.num, c.uout.den, 15, separator) + " V, " +
+           (c.load ? "RL " + ohms(*c.load, separator) : std::string("bez obciążenia")) + ":";
+    return out;
+}
+
+} // namespace
+
+std::string_view scale_unit(list_index scale) {
+    return scale == 2 ? "A" : "Ω";
+}
+
+designer_reading read_designer(const designer_texts& t, std::string_view separator) {
+    designer_reading out;
+    const read_value uin = positive(t.uin, unit::volt, separator);
+    out.messages[0] = uin.message;
+    std::optional<rational> tolerance = rational{0, 1};
+    if (!blank(t.tolerance)) {
+        const checked<rational> v = parse_exact(t.tolerance, separator, unit::none);
+        tolerance.reset();
+        if (!v) {
+            out.messages[1] = v.failure == failure_reason::not_a_number
+                                  ? not_a_number(unit::none, separator)
+                                  : "Za wiele cyfr (najwyżej 18)";
+        } else if (v.value.num < 0 || below(rational{50, 1}, v.value)) {
+            out.messages[1] = "Tolerancja od 0 do 50 %";
+        } else {
+            tolerance = exact::over(v.value, rational{100, 1});
+        }
+    }
+    read_value uout = positive(t.uout, unit::volt, separator);
+    if (uout.value && uin.value && !below(*uout.value, *uin.value)) {
+        uout = {std::nullopt, "Uout musi być mniejsze od Uin"};
+    }
+    out.messages[2] = uout.message;
+    read_value load;
+    if (!blank(t.load)) {
+        load = positive(t.load, unit::ohm, separator);
+        out.messages[3] = load.message;
+    }
+    const bool current = t.scale == 2;
+    const read_value scale = positive(t.scale_value, current ? unit::ampere : unit::ohm, separator);
+    out.messages[4] = scale.message;
+    const auto item = [](list_index i, std::size_t n, std::size_t fallback) {
+        return i >= 0 && static_cast<std::size_t>(i) < n ? static_cast<std::size_t>(i) : fallback;
+    };
+    const e_series series = series_by_item[item(t.series, series_by_item.size(), 2)];
+    out.series = series;
+    const bool loaded = !blank(t.load);
+    if (uin.value && tolerance && uout.value && (!loaded || load.value)) {
+        out.conditions = circuit{*uin.value, *tolerance, *uout.value, load.value,
+                                 rational{tolerance_tenths(series), 1000}};
+    }
+    if (out.conditions && scale.value) {
+        designer_request q;
+        q.uin = *uin.value;
+        q.uout = *uout.value;
+        q.load = load.value;
+        q.scale = static_cast<scale_kind>(item(t.scale, 4, 0));
+        q.scale_value = *scale.value;
+        q.series = series;
+        q.max_parts = static_cast<int>(item(t.parts, 3, 1)) + 2;
+        out.request = q;
+    }
+    // The user's own divider: both legs, or a word on the one missing.
+    const bool has_r1 = !blank(t.own_r1), has_r2 = !blank(t.own_r2);
+    std::optional<leg_values> own[2];
+    const std::string* texts[2] = {&t.own_r1, &t.own_r2};
+    for (int i = 0; i < 2; ++i) {
+        if (has_r1 || has_r2) {
+            const checked<leg_values> l = parse_leg(*texts[i], separator);
+            if (l) {
+                own[i] = l.value;
+            } else {
+                out.own_messages[static_cast<std::size_t>(i)] =
+                    blank(*texts[i]) ? "Wpisz też ten opornik" : own_message(*l.failure);
+            }
+        }
+    }
+    if (own[0] && own[1]) {
+        out.own = std::pair{*own[0], *own[1]};
+    }
+    return out;
+}
+
+designer_list designer_list_of(const designer_reading& r, std::string_view separator) {
+    designer_list out;
+    const e_series s = r.series;
+    if (!r.request) {
+        out.heading = "Popraw wartości opisane obok pól.";
+    } else {
+        const designer_result found = design_dividers(*r.request);
+        if (found.designs.empty()) {
+            out.heading = why_none(found.why_none.value_or(no_design::out_of_range));
+        } else {
+            out.heading = heading_of(*r.request, *r.conditions, found.designs.size(), separator);
+        }
+        for (const divider_design& d : found.designs) {
+            out.rows.push_back(row_of(*r.conditions, s, drawn(d.r1, separator),
+                                      drawn(d.r2, separator), separator));
+        }
+    }
+    if (r.own && r.conditions) {
+        out.own = row_of(*r.conditions, s, drawn(r.own->first, separator),
+                         drawn(r.own->second, separator), separator);
+    }
+    if (!out.rows.empty() || out.own) {
+        out.all = std::string(columns_heading) + "\n";
+        for (const designer_row& row : out.rows) {
+            out.all += row.columns + "\n";
+        }
+        if (out.own) {
+            out.all += out.own->columns + "\n";
+        }
+    }
+    return out;
+}
+
+namespace detail {
+namespace {
+
+designer_texts texts_of(const reader& r) {
+    return {r.text(dw::txt_uin),        r.text(dw::txt_tol),        r.text(dw::txt_uout),
+            r.text(dw::txt_rl),         r.text(dw::txt_skala),      r.selected(dw::cmb_skala),
+            r.selected(dw::cmb_szereg), r.selected(dw::cmb_czesci), r.text(dw::txt_wr1),
+            r.text(dw::txt_wr2)};
+}
+
+void put_row(effect& e, std::size_t i, const designer_row* row) {
+    const auto put = [&](control_id c, const std::string& text) {
+        e.steps.emplace_back(write(c, text));
+        e.steps.emplace_back(set(c, property::visible, row ? 1 : 0));
+    };
+    const designer_row none;
+    const designer_row& d = row ? *row : none;
+    put(dw::cmd_dzielnik[i], d.legs);
+    e.steps.emplace_back(write(dw::cmd_dzielnik[i], d.sentence, property::accessible_name));
+    e.steps.emplace_back(write(dw::cmd_dzielnik[i], d.marking.text, property::tooltip));
+    put(dw::lbl_wyjscie[i], d.output);
+    put(dw::lbl_zakres[i], d.range);
+    put(dw::lbl_prad[i], d.current);
+    put(dw::lbl_moc[i], d.powers);
+    put(dw::lbl_rwy[i], d.impedance);
+    e.steps.emplace_back(write(dw::pic_czesci[i], d.marking.band_names, property::accessible_name));
+    e.steps.emplace_back(write(dw::pic_czesci[i], d.marking.text, property::tooltip));
+    e.steps.emplace_back(
+        set(dw::pic_czesci[i], property::visible, d.marking.bands.empty() ? 0 : 1));
+    e.steps.emplace_back(show_bands{dw::pic_czesci[i], d.marking.bands});
+}
+
+effect computed(main_state& state, const designer_texts& t, std::string_view separator) {
+    const designer_reading reading = read_designer(t, separator);
+    const designer_list list = designer_list_of(reading, separator);
+    effect e;
+    const std::array<control_id, 5> messages{dw::lbl_buin, dw::lbl_btol, dw::lbl_buout, dw::lbl_brl,
+                                             dw::lbl_bskala};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        e.steps.emplace_back(write(messages[i], reading.messages[i]));
+    }
+    e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
+    e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
+    e.steps.emplace_back(write(dw::lbl_wyniki, list.heading));
+    state.designer_copies.assign(dw::cmd_dzielnik.size(), {});
+    for (std::size_t i = 0; i < tables::designer_rows; ++i) {
+        const designer_row* row = i < list.rows.size() ? &list.rows[i] : nullptr;
+        put_row(e, i, row);
+        state.designer_copies[i] = row ? row->sentence : std::string();
+    }
+    put_row(e, tables::designer_rows, list.own ? &*list.own : nullptr);
+    state.designer_copies[tables::designer_rows] = list.own ? list.own->sentence : std::string();
+    state.designer_all = list.all;
+    e.steps.emplace_back(write(dw::lbl_skopiowano, {}));
+    return e;
+}
+
+effect load_designer() {
+    effect e;
+    const auto items = [&](control_id list, auto& source, list_index chosen) {
+        e.steps.emplace_back(list_items{list, {source.begin(), source.end()}});
+        e.steps.emplace_back(set(list, property::selected, chosen));
+    };
+    const designer_texts defaults;
+    items(dw::cmb_skala, tables::scale_items, defaults.scale);
+    items(dw::cmb_szereg, tables::designer_series_items, defaults.series);
+    items(dw::cmb_czesci, tables::parts_items, defaults.parts);
+    e.steps.emplace_back(write(dw::txt_tol, std::string(zero_text)));
+    for (std::size_t i = 0; i < dw::cmd_dzielnik.size(); ++i) {
+        put_row(e, i, nullptr);
+    }
+    e.steps.emplace_back(set(dw::txt_uin, property::focus));
+    return e;
+}
+
+// Filled from the main window's divider as typed, and computed where it has all three.
+effect open_designer(main_state& state, const reader& r, const source& from) {
+    const bool open = r.window(window_id::designer) != window_state::closed;
+    effect e;
+    if (!open) {
+        e.steps.emplace_back(open_window{window_id::designer, true, false});
+    }
+    if (!open || from.window == window_id::table) {
+        designer_texts t = open ? texts_of(r) : designer_texts{};
+        if (!open) {
+            t.tolerance = std::string(zero_text);
+        }
+        t.uin = r.text(mw::txt_uin);
+        t.uout = r.text(mw::txt_uout);
+        t.scale_value = r.text(mw::txt_R1);
+        t.scale = 0;
+        e.steps.emplace_back(write(dw::txt_uin, t.uin));
+        e.steps.emplace_back(write(dw::txt_uout, t.uout));
+        e.steps.emplace_back(write(dw::txt_skala, t.scale_value));
+        e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
+        e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(0))));
+        if (!blank(t.uin) && !blank(t.uout) && !blank(t.scale_value)) {
+            for (step& s : computed(state, t, r.separator()).steps) {
+                e.steps.push_back(std::move(s));
+            }
+        }
+    }
+    e.steps.emplace_back(open_window{window_id::designer, false, true});
+    return e;
+}
+
+} // namespace
+
+effect designer_action(action a, main_state& state, const reader& r, const source& from) {
+    switch (a) {
+    case action::open_designer:
+        return open_designer(state, r, from);
+    case action::load_designer:
+        state.designer_copies.clear();
+        state.designer_all.clear();
+        return load_designer();
+    case action::designer_scale:
+        return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_skala))))}};
+    case action::compute_designs:
+        return computed(state, texts_of(r), r.separator());
+    case action::copy_design: {
+        const auto at = std::find(dw::cmd_dzielnik.begin(), dw::cmd_dzielnik.end(), from.control);
+        const auto i = static_cast<std::size_t>(at - dw::cmd_dzielnik.begin());
+        if (i >= state.designer_copies.size() || state.designer_copies[i].empty()) {
+            return {};
+        }
+        return {{copy_text{state.designer_copies[i]},
+                 write(dw::lbl_skopiowano, copied(r.text(from.control)))}};
+    }
+    case action::copy_all_designs:
+        if (state.designer_all.empty()) {
+            return {{write(dw::lbl_skopiowano, "Nie ma czego kopiować: najpierw Oblicz.")}};
+        }
+        return {{copy_text{state.designer_all},
+                 write(dw::lbl_skopiowano, "Skopiowano całą listę, do wklejenia w arkusz.")}};
+    default:
+        return {};
+    }
+}
+
+} // namespace detail
+} // namespace kwarvex::ui

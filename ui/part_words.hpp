@@ -1,0 +1,42 @@
+#pragma once
+// How the tables write parts and what they give: values with their units, deviations,
+// tolerances, powers, the parts' markings. Shared by the table and the designer.
+
+#include "core/combination.hpp"
+#include "core/design.hpp"
+#include "core/units.hpp"
+#include "ui/standard.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kwarvex::ui {
+
+// "+3,3 %", "-2,9 %", "0 %": one decimal, two below a tenth, the ASCII minus the boxes read.
+std::string percent(double fraction, std::string_view separator);
+// "4,7 kΩ"
+std::string quantity(standard_value v, unit u, std::string_view separator);
+// "3,3 kΩ + 56 Ω", "33 nF || 3,3 μF": the part that sets the value first.
+std::string pair_text(const part_pair& p, connection_kind c, unit u, std::string_view separator);
+// To four digits.
+std::string volts(double v, std::string_view separator);
+// "±5 %", "±0,5 %"
+std::string plus_minus(int tenths, std::string_view separator);
+// To three digits, with "!" past what a small resistor takes.
+std::string watts(double p, std::string_view separator);
+
+// One part's marking: "3,3 kΩ: SMD 332; paski: pomarańczowy, …"; empty where none.
+std::string marking_of(standard_value v, e_series s, unit u, std::string_view separator);
+// Each part's marking a line each, and a resistor's bands drawn; parts left out are skipped.
+row_marking markings_of(const std::vector<std::optional<standard_value>>& parts, e_series s, unit u,
+                        std::string_view separator);
+
+// A leg's parts in the order it is written: the larger first in series, last in parallel.
+std::optional<standard_value> first(const leg& l);
+std::optional<standard_value> second(const leg& l);
+// "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
+std::string leg_text(const leg& l, std::string_view separator);
+
+} // namespace kwarvex::ui
