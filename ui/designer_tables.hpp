@@ -134,8 +134,7 @@ inline constexpr auto designer_controls = [] {
         const designer_column& col = designer_columns[c];
         out[at++] = make(label, "lbl_kolumna", {}, {col.left, results_top + 300, col.width, 255},
                          col.heading, col.tooltip)
-                        .at_index(static_cast<int>(c))
-                        .with_fore(grey);
+                        .at_index(static_cast<int>(c));
     }
     for (int row = 0; row < designer_rows; ++row) {
         for (const designer_column& col : designer_columns) {

@@ -422,8 +422,6 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case action::open_designer:
         return open_designer(state, r, from);
     case action::load_designer:
-        state.designer_copies.clear();
-        state.designer_all.clear();
         return load_designer();
     case action::designer_scale:
         return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_skala))))}};

@@ -242,6 +242,10 @@ effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::about) {
         state.program_bold = false;
     }
+    if (w == window_id::designer) {
+        state.designer_copies.clear(); // what its rows showed goes with it
+        state.designer_all.clear();
+    }
     return {{close_window{w}}};
 }
 

@@ -278,10 +278,10 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     e = perform(action::close, state, r, {window_id::designer, {}});
     EXPECT_EQ(*e.first<close_window>(), close_window{window_id::designer});
 
-    // Nothing computed yet: nothing to copy, and it says so.
-    main_state fresh;
-    e = perform(action::copy_all_designs, fresh, r, {window_id::designer, {}});
+    // Nothing computed since it was made: nothing to copy, and it says so.
+    e = perform(action::copy_all_designs, state, r, {window_id::designer, {}});
     EXPECT_FALSE(e.first<copy_text>());
+    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Nie ma czego kopiować: najpierw Oblicz.");
 }
 
 } // namespace
