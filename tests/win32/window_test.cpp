@@ -5,6 +5,7 @@
 #include "fakes.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
+#include "ui/designer.hpp"
 #include "win32/dpi.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
@@ -69,8 +70,9 @@ protected:
         pump();
     }
     void click(const char* name) { click(*window, name); }
-    void choose(const char* list, int index) {
-        control_window& c = window->control(list);
+    void choose(const char* list, int index) { choose(*window, list, index); }
+    void choose(form_window& w, const char* list, int index) {
+        control_window& c = w.control(list);
         SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageW(GetParent(c.hwnd), WM_COMMAND, MAKEWPARAM(c.id, CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(c.hwnd));
@@ -192,7 +194,8 @@ void check_realises(form_window& w) {
         // A result box's, the clock's, a copied value's and a part's bands' tooltips come
         // with what they show.
         if (entry.kind != ui::control_kind::result_box && entry.name != "godzina" &&
-            entry.does != ui::action::copy_value && entry.kind != ui::control_kind::bands) {
+            entry.does != ui::action::copy_value && entry.does != ui::action::copy_design &&
+            entry.kind != ui::control_kind::bands) {
             EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
         if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
@@ -220,7 +223,7 @@ TEST_F(windows, realise_the_tables_at_96_and_192_dpi) {
     // The menu bar, with its items and their mnemonics.
     HMENU bar = GetMenu(window->hwnd());
     ASSERT_TRUE(bar);
-    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
     wchar_t caption[32] = {};
     GetMenuStringW(bar, 0, caption, 32, MF_BYPOSITION);
     EXPECT_EQ(narrow(caption), ui::main_form().menus[0].caption);
@@ -553,6 +556,63 @@ TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
               "Rodzaj łączonych elementów:");
 }
 
+// The divider designer, opened from the menu filled from the main window's divider: its
+// table at both dpi, its rows as the description words them, named, copied, and closed.
+TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
+    type("txt_uin", "12");
+    type("txt_uout", "3,3");
+    type("txt_R1", "10k");
+    menu("mnu_projektant");
+    ASSERT_TRUE(window->designer());
+    form_window& d = *window->designer();
+    EXPECT_EQ(window_text(d.handle("txt_skala")), "10k");
+    SetWindowTextW(d.handle("txt_tol"), L"5");
+    SetWindowTextW(d.handle("txt_rl"), L"100k");
+    SetWindowTextW(d.handle("txt_wr1"), L"10k");
+    SetWindowTextW(d.handle("txt_wr2"), L"3k3");
+    choose(d, "cmb_czesci", 2);
+    click(d, "cmd_oblicz");
+    ui::designer_texts t;
+    t.uin = "12";
+    t.tolerance = "5";
+    t.uout = "3,3";
+    t.load = "100k";
+    t.scale_value = "10k";
+    t.parts = 2;
+    t.own_r1 = "10k";
+    t.own_r2 = "3k3";
+    const ui::designer_list list = ui::designer_list_of(ui::read_designer(t, ","), ",");
+    EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
+    ASSERT_EQ(list.rows.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const ui::designer_row& r = list.rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(window_text(d.handle("cmd_dzielnik", i)), r.legs) << i;
+        EXPECT_EQ(window_text(d.handle("lbl_wyjscie", i)), r.output) << i;
+        EXPECT_EQ(window_text(d.handle("lbl_zakres", i)), r.range) << i;
+    }
+    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(window_text(d.handle("lbl_wyjscie", 10)), "2,90536 V (-12,0 %)");
+    for (const UINT dpi : {192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        RECT r;
+        GetWindowRect(d.hwnd(), &r);
+        SendMessageW(d.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        check_realises(d);
+    }
+    ShowWindow(d.hwnd(), SW_SHOWNA);
+    EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
+    EXPECT_EQ(f.names[d.handle("cmd_dzielnik", 0)], list.rows[0].sentence);
+    click(d, "cmd_dzielnik");
+    EXPECT_EQ(clipboard_text(window->hwnd()), list.rows[0].sentence);
+    click(d, "cmd_wszystko");
+    EXPECT_EQ(clipboard_text(window->hwnd()), list.all);
+    choose(d, "cmb_skala", 2);
+    EXPECT_EQ(window_text(d.handle("lbl_jskala")), "A");
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    pump();
+    EXPECT_EQ(window->designer(), nullptr);
+}
+
 // The user changes the number format while the program runs: the next result follows it.
 TEST_F(windows, the_separator_follows_a_change_of_the_users_format) {
     f.separator = ".";
@@ -741,6 +801,26 @@ TEST_F(shown_windows, enter_in_the_about_window_runs_the_focused_button_else_clo
     EXPECT_EQ(f.launches, 1);
     settle();
     EXPECT_EQ(GetFocus(), window->handle("txt_uout")); // back where it was
+}
+
+TEST_F(shown_windows, enter_in_the_designer_computes) {
+    menu("mnu_projektant");
+    ASSERT_TRUE(window->designer());
+    form_window& d = *window->designer();
+    activate(d.hwnd());
+    EXPECT_EQ(GetFocus(), d.handle("txt_uin"));
+    SetWindowTextW(d.handle("txt_uin"), L"12");
+    SetWindowTextW(d.handle("txt_uout"), L"3");
+    SetWindowTextW(d.handle("txt_skala"), L"10k");
+    SetWindowTextW(d.handle("txt_wr1"), L"10k");
+    SetWindowTextW(d.handle("txt_wr2"), L"3k3");
+    SetFocus(d.handle("txt_wr2"));
+    press(VK_RETURN);
+    EXPECT_EQ(window_text(d.handle("lbl_wyjscie", 10)), "2,97744 V (-0,8 %)");
+    EXPECT_EQ(window_text(d.handle("lbl_zakres", 10)), "2,759–3,207 V");
+    ASSERT_TRUE(window->designer()); // Enter computes; it does not close
+    press(VK_ESCAPE);
+    EXPECT_EQ(window->designer(), nullptr);
 }
 
 struct tooltip_search {
