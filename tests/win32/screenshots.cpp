@@ -143,6 +143,20 @@ int main(int argc, char* argv[]) {
     save(window.hwnd(), "win-divider-3v3");
     d.click("cmd_tabdz");
     owned(window.table(), "win-table-divider-3v3");
+    // The designer from that table: 12 V ± 5 % to 3,3 V into 100 kΩ, four parts, and a
+    // divider already on the board.
+    const auto designed = [&] {
+        form_window& designer = *window.designer();
+        SetWindowTextW(designer.handle("txt_tol"), L"5");
+        SetWindowTextW(designer.handle("txt_rl"), L"100k");
+        SetWindowTextW(designer.handle("txt_wr1"), L"10k");
+        SetWindowTextW(designer.handle("txt_wr2"), L"3k3");
+        SendMessageW(designer.handle("cmb_czesci"), CB_SETCURSEL, 2, 0);
+        d.click(designer, "cmd_oblicz");
+    };
+    d.click(*window.table(), "cmd_projektant");
+    designed();
+    owned(window.designer(), "win-designer");
     d.select_combination(0, 1);
     d.tick();
     combine("4u7", "10");
@@ -159,7 +173,7 @@ int main(int argc, char* argv[]) {
                                RGB(0, 0, 0)};
     f.high_contrast = true;
     SetSysColors(static_cast<int>(std::size(roles)), roles, scheme);
-    for (form_window* owned_window : {window.about(), window.table()}) {
+    for (form_window* owned_window : {window.about(), window.table(), window.designer()}) {
         if (owned_window) {
             SendMessageW(owned_window->hwnd(), WM_CLOSE, 0, 0);
         }
@@ -168,5 +182,9 @@ int main(int argc, char* argv[]) {
     save(window.hwnd(), "win-divider-high-contrast");
     window.perform(ui::action::about);
     owned(window.about(), "win-about-high-contrast");
+    d.type("txt_uout", "3,3");
+    window.perform(ui::action::open_designer);
+    designed();
+    owned(window.designer(), "win-designer-high-contrast");
     return 0;
 }
