@@ -23,6 +23,14 @@ private slots:
 
 namespace {
 
+// The main window shown with a divider typed, then the designer opened from its menu.
+void typed_divider(fixture& f, const char* uin, const char* uout, const char* r1) {
+    f.show();
+    f.type("txt_uin", uin);
+    f.type("txt_uout", uout);
+    f.type("txt_R1", r1);
+}
+
 form_dialog* opened(fixture& f) {
     f.window->findChild<QAction*>("mnu_projektant")->trigger();
     form_dialog* d = f.window->designer_window();
@@ -64,10 +72,7 @@ void designer_test::realises_the_table() {
 
 void designer_test::opens_from_the_menu_filled_from_the_divider() {
     fixture f;
-    f.show();
-    f.type("txt_uin", "5");
-    f.type("txt_uout", "1,8");
-    f.type("txt_R1", "4k7");
+    typed_divider(f, "5", "1,8", "4k7");
     form_dialog* d = opened(f);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Projektant dzielnika"));
@@ -96,10 +101,7 @@ void designer_test::opens_from_the_menu_filled_from_the_divider() {
 
 void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     fixture f;
-    f.show();
-    f.type("txt_uin", "12");
-    f.type("txt_uout", "3,3");
-    f.type("txt_R1", "10k");
+    typed_divider(f, "12", "3,3", "10k");
     form_dialog* d = opened(f);
     QVERIFY(d);
     f.type_in(d, "txt_tol", "5");
@@ -145,10 +147,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
 
 void designer_test::keyboard_and_copies() {
     fixture f;
-    f.show();
-    f.type("txt_uin", "12");
-    f.type("txt_uout", "5");
-    f.type("txt_R1", "10k");
+    typed_divider(f, "12", "5", "10k");
     form_dialog* d = opened(f);
     QVERIFY(d);
     d->activateWindow();
@@ -182,10 +181,7 @@ void designer_test::keyboard_and_copies() {
 
 void designer_test::opens_from_the_dividers_table() {
     fixture f;
-    f.show();
-    f.type("txt_uin", "24");
-    f.type("txt_uout", "5");
-    f.type("txt_R1", "47k");
+    typed_divider(f, "24", "5", "47k");
     f.click("cmd_obliczdz");
     f.click("cmd_tabdz");
     QWidget* table = f.window->table_window();
@@ -209,10 +205,7 @@ void designer_test::opens_from_the_dividers_table() {
 
 void designer_test::named_laid_out_and_in_the_users_colours() {
     fixture f;
-    f.show();
-    f.type("txt_uin", "12");
-    f.type("txt_uout", "3,3");
-    f.type("txt_R1", "10k");
+    typed_divider(f, "12", "3,3", "10k");
     form_dialog* d = opened(f);
     QVERIFY(d);
     f.choose_in(d, "cmb_czesci", 2);
