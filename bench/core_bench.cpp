@@ -1,6 +1,7 @@
 // Run: build/bench/core_bench   (see README for the figures measured)
 #include "core/combination.hpp"
 #include "core/designer.hpp"
+#include "core/legs.hpp"
 #include "core/divider.hpp"
 #include "core/pairs.hpp"
 

@@ -67,9 +67,4 @@ divider_designs design_divider(e_series s, rational uin, rational uout, rational
 // uout below uin; otherwise nothing (too_many_digits for the terms).
 designer_result design_dividers(const designer_request& r);
 
-namespace detail {
-// A series' table of every leg, built afresh and dropped, for measuring: its bytes.
-std::size_t build_leg_table(e_series s, int first_decade = 0, int last_decade = 6);
-} // namespace detail
-
 } // namespace kwarvex

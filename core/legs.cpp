@@ -1,0 +1,100 @@
+#include "legs.hpp"
+
+#include "big.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace kwarvex {
+namespace {
+
+void fill_singles(leg_table& t, e_series s, int first, int last) {
+    for (int e = first; e <= last; ++e) {
+        for (const std::int16_t m : series_values(s)) {
+            t.values.push_back({m, e});
+            t.units.push_back(static_cast<std::uint64_t>(m) * pow10(e));
+        }
+    }
+    t.values.push_back({100, last + 1});
+    t.units.push_back(100 * pow10(last + 1));
+    for (std::size_t i = 0; i < t.units.size(); ++i) {
+        const auto at = static_cast<std::uint16_t>(i);
+        t.singles.push_back({at, at, leg_kind::single, static_cast<double>(t.units[i])});
+    }
+}
+
+// Every leg, singles and pairs, sorted by value. A comparison sort of E192's two million
+// took 140 ms; the legs are counted into buckets by the top bits of their value (a positive
+// double's bits order as the double does), made a second time straight into their
+// buckets, and each small bucket sorted: no second copy of the table, a third of the time.
+std::vector<leg_entry> sorted_legs(const leg_table& t) {
+    const std::size_t n = t.units.size();
+    const auto each_leg = [&](auto&& take) {
+        for (const leg_entry& e : t.singles) {
+            take(e);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto a = static_cast<double>(t.units[i]);
+            const auto ia = static_cast<std::uint16_t>(i);
+            for (std::size_t j = i; j < n; ++j) {
+                const auto b = static_cast<double>(t.units[j]);
+                const auto ib = static_cast<std::uint16_t>(j);
+                take(leg_entry{ia, ib, leg_kind::series, a + b});
+                take(leg_entry{ia, ib, leg_kind::parallel, a * b / (a + b)});
+            }
+        }
+    };
+    constexpr int kept_bits = 24;
+    const auto key = [](double x) { return std::bit_cast<std::uint64_t>(x) >> (64 - kept_bits); };
+    // The smallest leg is half the smallest part; the largest, twice the largest.
+    const std::uint64_t low = key(static_cast<double>(t.units.front()) / 2);
+    const std::uint64_t high = key(static_cast<double>(t.units.back()) * 2);
+    std::vector<std::uint32_t> start(static_cast<std::size_t>(high - low) + 2, 0);
+    each_leg([&](const leg_entry& e) { ++start[static_cast<std::size_t>(key(e.x) - low) + 1]; });
+    for (std::size_t b = 1; b < start.size(); ++b) {
+        start[b] += start[b - 1];
+    }
+    std::vector<leg_entry> out(start.back());
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    each_leg(
+        [&](const leg_entry& e) { out[next[static_cast<std::size_t>(key(e.x) - low)]++] = e; });
+    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
+        std::sort(out.begin() + start[b], out.begin() + start[b + 1],
+                  [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
+    }
+    return out;
+}
+
+} // namespace
+
+// Kept for the program's life: one table a series and a range of decades.
+leg_table& leg_table_of(e_series s, int first, int last) {
+    static std::map<std::tuple<e_series, int, int>, std::unique_ptr<leg_table>> tables;
+    auto& slot = tables[{s, first, last}];
+    if (!slot) {
+        slot = std::make_unique<leg_table>();
+        fill_singles(*slot, s, first, last);
+    }
+    return *slot;
+}
+
+const std::vector<leg_entry>& all_legs(leg_table& t) {
+    if (t.all.empty()) {
+        t.all = sorted_legs(t);
+    }
+    return t.all;
+}
+
+namespace detail {
+
+std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
+    leg_table t;
+    fill_singles(t, s, first_decade, last_decade);
+    return sorted_legs(t).size() * sizeof(leg_entry);
+}
+
+} // namespace detail
+} // namespace kwarvex
