@@ -56,6 +56,7 @@ void divider_design(benchmark::State& state) {
 }
 BENCHMARK(divider_design)->Unit(benchmark::kMicrosecond);
 
+// The series by their place in e_series: 1 is E6, 6 is E192.
 // The designer's ten best, 12 V ± 5 % → 3,3 V with a 100 kΩ load, R1 near 10 kΩ, parts of
 // 1 Ω to 10 MΩ: series and the most parts by the arguments. The series' table of legs is
 // built before the first run and kept, as in the program.
@@ -73,9 +74,9 @@ void divider_designer(benchmark::State& state) {
     }
 }
 BENCHMARK(divider_designer)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {3}})
-    ->Args({4, 4})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}})
     ->Args({5, 4})
+    ->Args({6, 4})
     ->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
@@ -87,7 +88,7 @@ void leg_table_build(benchmark::State& state) {
     }
     state.counters["MB"] = static_cast<double>(detail::build_leg_table(s)) / 1e6;
 }
-BENCHMARK(leg_table_build)->Arg(2)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(leg_table_build)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;

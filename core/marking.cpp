@@ -24,6 +24,7 @@ std::optional<band_colour> multiplier(int power) {
 
 std::optional<band_colour> tolerance_band(e_series s) {
     switch (s) {
+    case e_series::e3:
     case e_series::e6:
         return std::nullopt;
     case e_series::e12:

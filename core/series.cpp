@@ -40,6 +40,7 @@ constexpr std::array<std::int16_t, 24> e24{100, 110, 120, 130, 150, 160, 180, 20
 constexpr std::array<std::int16_t, 12> e12{100, 120, 150, 180, 220, 270,
                                            330, 390, 470, 560, 680, 820};
 constexpr std::array<std::int16_t, 6> e6{100, 150, 220, 330, 470, 680};
+constexpr std::array<std::int16_t, 3> e3{100, 220, 470};
 
 // The sign of v - x, on exact whole numbers: v = m·10^(e-2), x = num/den.
 int compare(standard_value v, rational x) {
@@ -69,17 +70,20 @@ int decade_of(rational x) {
 }
 
 std::string_view series_name(e_series s) {
-    constexpr std::array<std::string_view, 6> names{"E6", "E12", "E24", "E48", "E96", "E192"};
+    constexpr std::array<std::string_view, 7> names{"E3",  "E6",  "E12", "E24",
+                                                    "E48", "E96", "E192"};
     return names[static_cast<std::size_t>(s)];
 }
 
 int tolerance_tenths(e_series s) {
-    constexpr std::array<int, 6> tenths{200, 100, 50, 20, 10, 5};
+    constexpr std::array<int, 7> tenths{400, 200, 100, 50, 20, 10, 5};
     return tenths[static_cast<std::size_t>(s)];
 }
 
 std::span<const std::int16_t> series_values(e_series s) {
     switch (s) {
+    case e_series::e3:
+        return e3;
     case e_series::e6:
         return e6;
     case e_series::e12:

@@ -13,11 +13,12 @@
 
 namespace kwarvex {
 
-enum class e_series : std::uint8_t { e6, e12, e24, e48, e96, e192 };
+enum class e_series : std::uint8_t { e3, e6, e12, e24, e48, e96, e192 };
 
 std::string_view series_name(e_series s); // "E24"
 
-// The tolerance IEC 60063 pairs with the series, in tenths of a per cent: E6 200 (20 %),
+// The tolerance IEC 60063 pairs with the series, in tenths of a per cent: E3 400 (it says
+// only "above 20 %"; 40 % is what E3 parts are sold at), E6 200 (20 %),
 // E12 100, E24 50, E48 20, E96 10, E192 5.
 int tolerance_tenths(e_series s);
 

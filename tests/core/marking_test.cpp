@@ -29,6 +29,7 @@ TEST(marking, colour_bands_as_published) {
               "pomarańczowy, pomarańczowy, czerwony, złoty"); // 3,3 kΩ ±5 %
     // E6 has no tolerance band; E12 a silver one; below 1 Ω a silver multiplier.
     EXPECT_EQ(band_names(*colour_bands({470, 3}, e_series::e6)), "żółty, fioletowy, czerwony");
+    EXPECT_EQ(band_names(*colour_bands({220, 3}, e_series::e3)), "czerwony, czerwony, czerwony");
     EXPECT_EQ(band_names(*colour_bands({470, -1}, e_series::e12)),
               "żółty, fioletowy, srebrny, srebrny");
     EXPECT_EQ(colour_bands({100, 12}, e_series::e24), std::nullopt); // past white

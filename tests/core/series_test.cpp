@@ -21,9 +21,10 @@ struct published {
 
 TEST(series, match_the_published_lists) {
     for (const published p :
-         {published{e_series::e6, 6, 100, 680}, published{e_series::e12, 12, 100, 820},
-          published{e_series::e24, 24, 100, 910}, published{e_series::e48, 48, 100, 953},
-          published{e_series::e96, 96, 100, 976}, published{e_series::e192, 192, 100, 988}}) {
+         {published{e_series::e3, 3, 100, 470}, published{e_series::e6, 6, 100, 680},
+          published{e_series::e12, 12, 100, 820}, published{e_series::e24, 24, 100, 910},
+          published{e_series::e48, 48, 100, 953}, published{e_series::e96, 96, 100, 976},
+          published{e_series::e192, 192, 100, 988}}) {
         const auto values = series_values(p.s);
         EXPECT_EQ(values.size(), p.count) << series_name(p.s);
         EXPECT_EQ(values.front(), p.first) << series_name(p.s);
