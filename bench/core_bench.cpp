@@ -1,8 +1,9 @@
 // Run: build/bench/core_bench   (see README for the figures measured)
 #include "core/combination.hpp"
 #include "core/designer.hpp"
-#include "core/legs.hpp"
 #include "core/divider.hpp"
+#include "core/finder.hpp"
+#include "core/legs.hpp"
 #include "core/pairs.hpp"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,26 @@ void divider_designer(benchmark::State& state) {
 }
 BENCHMARK(divider_designer)
     ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}})
+    ->Args({5, 4})
+    ->Args({6, 4})
+    ->Unit(benchmark::kMillisecond);
+
+// The value finder's ten best for 37,4 kΩ from parts of 1 Ω to 10 MΩ: series (0 is E3, 6
+// E192) and the most parts by the arguments; the series' table of legs built before the
+// first run and kept, as in the program.
+void value_finder(benchmark::State& state) {
+    finder_request r;
+    r.value = {37400, 1};
+    r.series = static_cast<e_series>(state.range(0));
+    r.max_parts = static_cast<int>(state.range(1));
+    benchmark::DoNotOptimize(find_networks(r));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(find_networks(r));
+    }
+}
+BENCHMARK(value_finder)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {3}})
+    ->Args({3, 4})
     ->Args({5, 4})
     ->Args({6, 4})
     ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,447 @@
+#include "finder.hpp"
+
+#include "big.hpp"
+#include "legs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace kwarvex {
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A positive value exactly, n / d units. Four parts of at most 2^40 units keep every term
+// under 2^170, and an error's cross products under 2^460.
+struct fraction {
+    wide n, d;
+};
+
+fraction joined_exactly(const fraction& a, const fraction& b, adds how) {
+    const wide cross = a.n.times(b.d).plus(b.n.times(a.d));
+    return how == adds::sum ? fraction{cross, a.d.times(b.d)} : fraction{a.n.times(b.n), cross};
+}
+
+std::uint64_t units_of(standard_value v) {
+    return static_cast<std::uint64_t>(v.mantissa) * pow10(v.exponent);
+}
+
+fraction exact_of(const network& n) {
+    if (n.part) {
+        return {wide(units_of(*n.part)), wide(1)};
+    }
+    fraction v = exact_of(n.members.front());
+    for (std::size_t i = 1; i < n.members.size(); ++i) {
+        v = joined_exactly(v, exact_of(n.members[i]), n.how);
+    }
+    return v;
+}
+
+double joined_double(double a, double b, adds how) {
+    return how == adds::sum ? a + b : a * b / (a + b);
+}
+
+// The other operand that joined `how` with x makes y; where none does, 0 when every one
+// gives more than y and infinity when every one gives less, so that the nearest is still
+// looked up from.
+double needed(double y, double x, adds how) {
+    if (how == adds::sum) {
+        return y > x ? y - x : 0;
+    }
+    return x > y ? x * y / (x - y) : infinity;
+}
+
+adds other(adds how) {
+    return how == adds::sum ? adds::reciprocal : adds::sum;
+}
+
+// The order the networks are written and compared in: a part as its exponent and mantissa,
+// a network as its join, its size and its members.
+void key_of(const network& n, std::vector<int>& out) {
+    if (n.part) {
+        out.insert(out.end(), {0, n.part->exponent, n.part->mantissa});
+        return;
+    }
+    out.insert(out.end(), {1 + static_cast<int>(n.how), static_cast<int>(n.members.size())});
+    for (const network& m : n.members) {
+        key_of(m, out);
+    }
+}
+
+std::vector<int> key_of(const network& n) {
+    std::vector<int> out;
+    key_of(n, out);
+    return out;
+}
+
+bool larger(standard_value a, standard_value b) {
+    return a.exponent != b.exponent ? a.exponent > b.exponent : a.mantissa > b.mantissa;
+}
+
+// Joins of the same kind flattened and members in the written order: parts first, the
+// larger first in a sum and the smaller first in a reciprocal join (as "3,3 kΩ + 56 Ω" and
+// "10 kΩ || 22 kΩ"), then networks, fewer parts first.
+void canonical(network& n) {
+    if (n.part) {
+        return;
+    }
+    std::vector<network> flat;
+    for (network& m : n.members) {
+        canonical(m);
+        if (!m.part && m.how == n.how) {
+            flat.insert(flat.end(), m.members.begin(), m.members.end());
+        } else {
+            flat.push_back(std::move(m));
+        }
+    }
+    std::sort(flat.begin(), flat.end(), [&](const network& a, const network& b) {
+        if (a.part.has_value() != b.part.has_value()) {
+            return a.part.has_value();
+        }
+        if (a.part) {
+            return n.how == adds::sum ? larger(*a.part, *b.part) : larger(*b.part, *a.part);
+        }
+        const int pa = parts_of(a), pb = parts_of(b);
+        return pa != pb ? pa < pb : key_of(a) < key_of(b);
+    });
+    n.members = std::move(flat);
+}
+
+void leaves(const network& n, std::vector<standard_value>& out) {
+    if (n.part) {
+        out.push_back(*n.part);
+    }
+    for (const network& m : n.members) {
+        leaves(m, out);
+    }
+}
+
+int distinct_values(const network& n) {
+    std::vector<standard_value> all;
+    leaves(n, all);
+    std::sort(all.begin(), all.end(),
+              [](standard_value a, standard_value b) { return larger(a, b); });
+    return static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
+}
+
+network leaf(standard_value v) {
+    return {v, adds::sum, {}};
+}
+
+network joined(network a, network b, adds how) {
+    network n{std::nullopt, how, {}};
+    n.members.push_back(std::move(a));
+    n.members.push_back(std::move(b));
+    return n;
+}
+
+struct candidate {
+    network net;
+    fraction value;
+    wide error_n, error_d; // |value − target| = error_n / error_d
+    double error = 0;
+    int parts = 0;
+    int distinct = 0;
+    std::vector<int> key;
+};
+
+class search {
+public:
+    search(const finder_request& r, leg_table& t) : r_(r), table_(t) {
+        // The table's units are hundredths of the parts' unit.
+        const auto vn = static_cast<std::uint64_t>(r.value.num),
+                   vd = static_cast<std::uint64_t>(r.value.den);
+        tn_ = wide(vn).times(100);
+        td_ = wide(vd);
+        t_ = 100.0 * static_cast<double>(approximate(r.value));
+        const auto within = [](std::uint64_t units, const std::optional<rational>& bound,
+                               bool is_low) {
+            if (!bound) {
+                return true;
+            }
+            // units / 100 against num / den
+            const wide left = wide(units).times(static_cast<std::uint64_t>(bound->den));
+            const wide right = wide(static_cast<std::uint64_t>(bound->num)).times(100);
+            return is_low ? left >= right : left <= right;
+        };
+        usable_.resize(t.values.size());
+        for (std::size_t i = 0; i < t.values.size(); ++i) {
+            usable_[i] =
+                within(t.units[i], r.low, true) && within(t.units[i], r.high, false) &&
+                std::find(r.excluded.begin(), r.excluded.end(), t.values[i]) == r.excluded.end();
+        }
+    }
+
+    std::vector<candidate> run() {
+        const std::vector<leg_entry>& singles = table_.singles;
+        std::size_t hint = 0;
+        walk(
+            singles, t_, false, 0, [](const leg_entry& e) { return e.x; },
+            [&](const leg_entry& e) { return leg_network(e); }, hint);
+        if (r_.max_parts < 2) {
+            return std::move(best_);
+        }
+        const std::vector<leg_entry>& legs = all_legs(table_);
+        walk(
+            legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
+            [&](const leg_entry& e) { return leg_network(e); }, hint);
+        if (r_.max_parts < 3) {
+            return std::move(best_);
+        }
+        // Three: each part joined either way with the pair the rest needs.
+        for (const leg_entry& x : singles) {
+            if (!usable(x)) {
+                continue;
+            }
+            for (const adds how : {adds::sum, adds::reciprocal}) {
+                around(legs, x, how, hint);
+            }
+        }
+        if (r_.max_parts < 4) {
+            return std::move(best_);
+        }
+        // Four, two and two: each pair with the pair the rest needs, the pair looked up at
+        // least as large; a pair whose every such network stays further than the list's
+        // last is passed over.
+        const double smallest = legs.front().x, largest = legs.back().x;
+        for (const adds how : {adds::sum, adds::reciprocal}) {
+            for (const leg_entry& x : legs) {
+                if (x.kind == leg_kind::single || !usable(x) ||
+                    too_far(joined_double(x.x, std::max(x.x, smallest), how),
+                            joined_double(x.x, largest, how))) {
+                    continue;
+                }
+                around(legs, x, how, hint);
+            }
+        }
+        // Four, one and three: a part joined one way with a network of three joined the
+        // other, each part of which is looked up from with the pair under it.
+        for (const leg_entry& d : singles) {
+            if (!usable(d)) {
+                continue;
+            }
+            for (const adds how : {adds::sum, adds::reciprocal}) {
+                const double y = needed(t_, d.x, how);
+                const adds inner = other(how);
+                const auto value = [&](double c, double p) {
+                    return joined_double(d.x, joined_double(c, p, inner), how);
+                };
+                for (const leg_entry& c : singles) {
+                    if (!usable(c) || too_far(value(c.x, smallest), value(c.x, largest))) {
+                        continue;
+                    }
+                    walk(
+                        legs, needed(y, c.x, inner), true, 2,
+                        [&](const leg_entry& e) { return value(c.x, e.x); },
+                        [&](const leg_entry& e) {
+                            return joined(leaf(table_.values[d.a]),
+                                          joined(leaf(table_.values[c.a]), leg_network(e), inner),
+                                          how);
+                        },
+                        hint);
+                }
+            }
+        }
+        return std::move(best_);
+    }
+
+private:
+    static constexpr double slack = 1e-9;
+
+    const finder_request& r_;
+    leg_table& table_;
+    wide tn_, td_;
+    double t_ = 0;
+    std::vector<bool> usable_;
+    std::vector<candidate> best_;
+
+    bool usable(const leg_entry& e) const { return usable_[e.a] && usable_[e.b]; }
+
+    // The first leg at or above `ideal`, galloping from `hint`, which it then holds.
+    static std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& hint) {
+        const std::size_t n = legs.size();
+        std::size_t low = 0, high = n; // the answer lies in [low, high]
+        const std::size_t h = std::min(hint, n);
+        if (h < n && legs[h].x < ideal) {
+            std::size_t step = 1;
+            low = h + 1;
+            while (h + step < n && legs[h + step].x < ideal) {
+                low = h + step + 1;
+                step *= 2;
+            }
+            high = std::min(n, h + step);
+        } else {
+            std::size_t step = 1;
+            high = h;
+            while (step <= h && legs[h - step].x >= ideal) {
+                high = h - step;
+                step *= 2;
+            }
+            low = step <= h ? h - step + 1 : 0;
+        }
+        const auto first = legs.begin() + static_cast<std::ptrdiff_t>(low);
+        const auto last = legs.begin() + static_cast<std::ptrdiff_t>(high);
+        hint = static_cast<std::size_t>(
+            std::lower_bound(first, last, ideal,
+                             [](const leg_entry& l, double v) { return l.x < v; }) -
+            legs.begin());
+        return hint;
+    }
+
+    // A network of `parts` whose error `err` is not clearly below the list's last, which has
+    // fewer parts: it cannot enter, and is not built. Where many networks meet the value
+    // exactly, most are passed over here.
+    bool outranked(double err, int parts) const {
+        return best_.size() >= r_.count && parts > best_.back().parts &&
+               err >= best_.back().error * (1 - slack) - t_ * 1e-15;
+    }
+
+    // Every value from `low` to `high` further from the target than the list's last.
+    bool too_far(double low, double high) const {
+        if (best_.size() < r_.count) {
+            return false;
+        }
+        const double nearest = t_ < low ? low - t_ : (t_ > high ? t_ - high : 0);
+        return nearest > best_.back().error * (1 + slack) + t_ * 1e-15;
+    }
+
+    network leg_network(const leg_entry& e) const {
+        if (e.kind == leg_kind::single) {
+            return leaf(table_.values[e.a]);
+        }
+        return joined(leaf(table_.values[e.b]), leaf(table_.values[e.a]),
+                      e.kind == leg_kind::series ? adds::sum : adds::reciprocal);
+    }
+
+    // `x` joined `how` with the pairs around the one the value needs.
+    void around(const std::vector<leg_entry>& legs, const leg_entry& x, adds how,
+                std::size_t& hint) {
+        walk(
+            legs, needed(t_, x.x, how), true, x.kind == leg_kind::single ? 1 : 2,
+            [&](const leg_entry& e) { return joined_double(x.x, e.x, how); },
+            [&](const leg_entry& e) { return joined(leg_network(x), leg_network(e), how); }, hint);
+    }
+
+    // The legs of `legs` from the one nearest `ideal` outward, the nearer side first: the
+    // network's value `value(leg)` rises with the leg's, so its error only grows away from
+    // there. `pairs_only`: singles are weighed elsewhere.
+    // Looked up from `hint`, the last look-up's place, by steps doubling away from it: the
+    // look-ups of one sweep move little, and stay in the cache.
+    // `parts`: how many the network has besides the leg.
+    template <class Value, class Make>
+    void walk(const std::vector<leg_entry>& legs, double ideal, bool pairs_only, int parts,
+              Value&& value, Make&& make, std::size_t& hint) {
+        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, ideal, hint));
+        auto right = at;
+        auto left = at;
+        const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
+        while (true) {
+            const bool can_left = left != legs.begin();
+            const bool can_right = right != legs.end();
+            if (!can_left && !can_right) {
+                return;
+            }
+            const double el = can_left ? error(*(left - 1)) : infinity;
+            const double er = can_right ? error(*right) : infinity;
+            const bool go_left = el <= er;
+            const double err = go_left ? el : er;
+            if (best_.size() >= r_.count && err > best_.back().error * (1 + slack) + t_ * 1e-15) {
+                return; // every further one on either side is further still
+            }
+            const leg_entry& moved = go_left ? *--left : *right++;
+            if ((pairs_only && moved.kind == leg_kind::single) || !usable(moved) ||
+                outranked(err, parts + (moved.kind == leg_kind::single ? 1 : 2))) {
+                continue;
+            }
+            consider(make(moved), err);
+        }
+    }
+
+    bool before(const candidate& x, const candidate& y) const {
+        const wide ex = x.error_n.times(y.error_d), ey = y.error_n.times(x.error_d);
+        if (ex != ey) {
+            return ex < ey;
+        }
+        if (x.parts != y.parts) {
+            return x.parts < y.parts;
+        }
+        if (x.distinct != y.distinct) {
+            return x.distinct < y.distinct;
+        }
+        const wide vx = x.value.n.times(y.value.d), vy = y.value.n.times(x.value.d);
+        if (vx != vy) {
+            return vx < vy;
+        }
+        return x.key < y.key;
+    }
+
+    void consider(network n, double err) {
+        canonical(n);
+        candidate c;
+        c.value = exact_of(n);
+        c.error_n = c.value.n.times(td_).distance(tn_.times(c.value.d));
+        c.error_d = c.value.d.times(td_);
+        c.error = err;
+        c.parts = parts_of(n);
+        c.distinct = distinct_values(n);
+        c.key = key_of(n);
+        c.net = std::move(n);
+        if (best_.size() >= r_.count && !before(c, best_.back())) {
+            return;
+        }
+        for (const candidate& b : best_) {
+            if (b.net == c.net) {
+                return; // found before, by another of its parts
+            }
+        }
+        const auto at =
+            std::upper_bound(best_.begin(), best_.end(), c,
+                             [&](const candidate& x, const candidate& y) { return before(x, y); });
+        best_.insert(at, std::move(c));
+        if (best_.size() > r_.count) {
+            best_.pop_back();
+        }
+    }
+};
+
+} // namespace
+
+int parts_of(const network& n) {
+    if (n.part) {
+        return 1;
+    }
+    int out = 0;
+    for (const network& m : n.members) {
+        out += parts_of(m);
+    }
+    return out;
+}
+
+long double approximate(const network& n) {
+    if (n.part) {
+        return approximate(*n.part);
+    }
+    long double v = approximate(n.members.front());
+    for (std::size_t i = 1; i < n.members.size(); ++i) {
+        const long double m = approximate(n.members[i]);
+        v = n.how == adds::sum ? v + m : v * m / (v + m);
+    }
+    return v;
+}
+
+std::vector<network> find_networks(const finder_request& r) {
+    if (r.value.num <= 0 || r.value.den <= 0 || r.count == 0 || r.max_parts < 1 ||
+        r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade) {
+        return {};
+    }
+    leg_table& t = leg_table_of(r.series, r.first_decade, r.last_decade);
+    std::vector<network> out;
+    for (candidate& c : search(r, t).run()) {
+        out.push_back(std::move(c.net));
+    }
+    return out;
+}
+
+} // namespace kwarvex

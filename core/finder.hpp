@@ -1,0 +1,59 @@
+#pragma once
+// Any value from standard parts: the networks of up to four parts of a series that come
+// nearest a value, ranked.
+//
+// A network is a part, or two or more networks joined one way, none joined the way its
+// network is (a + (b + c) is a + b + c): every series–parallel network of up to four parts,
+// each counted once however its parts are written. Parts join as their values add: `sum`
+// is resistors and inductors in series and capacitors in parallel, `reciprocal` the other
+// way round; the caller names them.
+//
+// Ranked by |value′ − value|, compared exactly on whole numbers; ties go to fewer parts,
+// then fewer different values, then the lower value′, then the networks' order (parts
+// before networks, larger parts first).
+//
+// The search meets in the middle on the series' table of legs (legs.hpp): one part, and
+// two, are looked up near the value; three are each part with the pair the rest needs; four
+// are each pair with the pair the rest needs, and each two parts with the pair the rest
+// needs under them; around every look-up the legs are weighed outward, nearest first,
+// until none can enter the list.
+
+#include "rational.hpp"
+#include "series.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kwarvex {
+
+enum class adds : std::uint8_t { sum, reciprocal };
+
+struct network {
+    std::optional<standard_value> part; // a part; else `members` joined `how`
+    adds how = adds::sum;
+    std::vector<network> members;
+    bool operator==(const network&) const = default;
+};
+int parts_of(const network& n);
+// For what is shown to a few digits.
+long double approximate(const network& n);
+
+struct finder_request {
+    rational value; // positive, in the parts' unit
+    e_series series = e_series::e24;
+    int max_parts = 3; // 1 to 4
+    // The table's parts: 10^first_decade to 10^(last_decade + 1) units, decades 0 to 10;
+    // of them those from `low` to `high`, and none of `excluded`.
+    int first_decade = 0;
+    int last_decade = 6;
+    std::optional<rational> low, high;
+    std::vector<standard_value> excluded;
+    std::size_t count = 10;
+};
+
+// Best first; none where no part is left to use or the value is not positive.
+std::vector<network> find_networks(const finder_request& r);
+
+} // namespace kwarvex

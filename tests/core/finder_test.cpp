@@ -1,0 +1,228 @@
+// The value finder against a brute force: every series–parallel network of up to four parts
+// of a small range, built by joining smaller ones every way and told apart by a canonical
+// text of their own, weighed in GMP's exact rationals and ranked by the stated rule.
+#include "core/finder.hpp"
+#include "leg_oracle.hpp"
+
+#include <algorithm>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace kwarvex {
+namespace {
+
+// A network as the oracle builds it: a part, or members joined 'S' (values add) or 'P'.
+struct onet {
+    std::optional<standard_value> part;
+    char how = 'S';
+    std::vector<onet> members;
+};
+
+std::string text_of(const onet& n) {
+    if (n.part) {
+        return std::to_string(n.part->mantissa) + "e" + std::to_string(n.part->exponent);
+    }
+    std::vector<std::string> inner;
+    for (const onet& m : n.members) {
+        inner.push_back(text_of(m));
+    }
+    std::sort(inner.begin(), inner.end());
+    std::string out(1, n.how);
+    out += "(";
+    for (const std::string& s : inner) {
+        out += s + ",";
+    }
+    return out + ")";
+}
+
+onet joined(const onet& a, const onet& b, char how) {
+    onet n{std::nullopt, how, {}};
+    for (const onet* x : {&a, &b}) {
+        if (!x->part && x->how == how) {
+            n.members.insert(n.members.end(), x->members.begin(), x->members.end());
+        } else {
+            n.members.push_back(*x);
+        }
+    }
+    return n;
+}
+
+mpq_class value_of(const onet& n) {
+    if (n.part) {
+        return test::exact(*n.part);
+    }
+    mpq_class sum = 0;
+    for (const onet& m : n.members) {
+        sum += n.how == 'S' ? value_of(m) : mpq_class(1 / value_of(m));
+    }
+    return n.how == 'S' ? sum : mpq_class(1 / sum);
+}
+
+void leaves(const onet& n, std::vector<standard_value>& out) {
+    if (n.part) {
+        out.push_back(*n.part);
+    }
+    for (const onet& m : n.members) {
+        leaves(m, out);
+    }
+}
+
+onet from(const network& n) {
+    onet o{n.part, n.how == adds::sum ? 'S' : 'P', {}};
+    for (const network& m : n.members) {
+        o.members.push_back(from(m));
+    }
+    return o;
+}
+
+struct ranked {
+    std::string text;
+    mpq_class error;
+    int parts;
+    int distinct;
+    mpq_class value;
+};
+
+// Every network of up to `most` parts, each once, ranked by error, parts, different values
+// and value; the finder's last tie-break, the networks' written order, is its own.
+std::vector<ranked> every_network(const std::vector<standard_value>& parts, int most,
+                                  const mpq_class& target) {
+    std::vector<std::vector<onet>> by_size(static_cast<std::size_t>(most) + 1);
+    std::set<std::string> seen;
+    for (const standard_value& v : parts) {
+        by_size[1].push_back({v, 'S', {}});
+    }
+    for (int k = 2; k <= most; ++k) {
+        for (int i = 1; i <= k / 2; ++i) {
+            for (const onet& a : by_size[static_cast<std::size_t>(i)]) {
+                for (const onet& b : by_size[static_cast<std::size_t>(k - i)]) {
+                    for (const char how : {'S', 'P'}) {
+                        onet n = joined(a, b, how);
+                        if (seen.insert(text_of(n)).second) {
+                            by_size[static_cast<std::size_t>(k)].push_back(std::move(n));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::vector<ranked> out;
+    for (int k = 1; k <= most; ++k) {
+        for (const onet& n : by_size[static_cast<std::size_t>(k)]) {
+            std::vector<standard_value> all;
+            leaves(n, all);
+            std::sort(all.begin(), all.end(), [](standard_value a, standard_value b) {
+                return std::pair(a.exponent, a.mantissa) < std::pair(b.exponent, b.mantissa);
+            });
+            const int distinct =
+                static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
+            const mpq_class v = value_of(n);
+            out.push_back({text_of(n), abs(v - target), k, distinct, v});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const ranked& x, const ranked& y) {
+        return std::tie(x.error, x.parts, x.distinct, x.value) <
+               std::tie(y.error, y.parts, y.distinct, y.value);
+    });
+    return out;
+}
+
+struct finder_case {
+    const char* name;
+    e_series series;
+    int first, last, most;
+    rational value;
+    std::vector<standard_value> excluded;
+    std::optional<rational> low, high;
+};
+
+class finder : public testing::TestWithParam<finder_case> {};
+
+TEST_P(finder, ranks_as_weighing_every_network_does) {
+    const finder_case& c = GetParam();
+    finder_request r;
+    r.value = c.value;
+    r.series = c.series;
+    r.max_parts = c.most;
+    r.first_decade = c.first;
+    r.last_decade = c.last;
+    r.excluded = c.excluded;
+    r.low = c.low;
+    r.high = c.high;
+    std::vector<standard_value> parts;
+    for (const test::oracle_leg& l : test::legs_of(c.series, c.first, c.last, false)) {
+        const mpq_class v = test::exact(l.l.part);
+        const auto q = [](rational x) { return mpq_class(x.num, x.den); };
+        if (std::find(c.excluded.begin(), c.excluded.end(), l.l.part) == c.excluded.end() &&
+            (!c.low || v >= q(*c.low)) && (!c.high || v <= q(*c.high))) {
+            parts.push_back(l.l.part);
+        }
+    }
+    const std::vector<ranked> all =
+        every_network(parts, c.most, mpq_class(c.value.num, c.value.den));
+    const std::vector<network> got = find_networks(r);
+    ASSERT_EQ(got.size(), std::min<std::size_t>(10, all.size()));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::string text = text_of(from(got[i]));
+        // Within its tie, any order the finder's own last rule gives; the same group.
+        const auto same = [&](const ranked& x) {
+            return std::tie(x.error, x.parts, x.distinct, x.value) ==
+                   std::tie(all[i].error, all[i].parts, all[i].distinct, all[i].value);
+        };
+        const auto found =
+            std::find_if(all.begin(), all.end(), [&](const ranked& x) { return x.text == text; });
+        ASSERT_NE(found, all.end()) << text;
+        EXPECT_TRUE(same(*found)) << i << ": " << text << " instead of " << all[i].text;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(text_of(from(got[j])), text) << "twice: " << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    small_ranges, finder,
+    testing::Values(
+        finder_case{"e3_four_parts", e_series::e3, 2, 4, 4, {33000, 1}, {}, {}, {}},
+        finder_case{"e6_four_parts", e_series::e6, 2, 3, 4, {24691, 20}, {}, {}, {}},
+        finder_case{"e6_exact_part_and_ties", e_series::e6, 2, 3, 4, {1000, 1}, {}, {}, {}},
+        finder_case{"below_every_network", e_series::e6, 2, 3, 4, {1, 1}, {}, {}, {}},
+        finder_case{"above_every_network", e_series::e3, 2, 3, 4, {1000000, 1}, {}, {}, {}},
+        finder_case{"excluded_and_ranged",
+                    e_series::e6,
+                    2,
+                    3,
+                    4,
+                    {1234, 1},
+                    {{100, 3}, {470, 2}},
+                    rational{150, 1},
+                    rational{6800, 1}},
+        finder_case{"e12_three_parts", e_series::e12, 2, 3, 3, {37400, 7}, {}, {}, {}},
+        finder_case{"one_part", e_series::e12, 2, 3, 1, {3000, 1}, {}, {}, {}},
+        finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(finder, networks_are_written_in_one_order) {
+    finder_request r;
+    r.value = {37400, 1};
+    r.series = e_series::e24;
+    r.max_parts = 3;
+    const std::vector<network> got = find_networks(r);
+    ASSERT_FALSE(got.empty());
+    for (const network& n : got) {
+        EXPECT_EQ(parts_of(n) <= 3, true);
+    }
+    // A part alone comes before the same value made of more.
+    r.value = {4700, 1};
+    EXPECT_EQ(find_networks(r).front(), (network{standard_value{470, 3}, adds::sum, {}}));
+    // Nothing to use: no network.
+    r.low = rational{20000000, 1};
+    EXPECT_TRUE(find_networks(r).empty());
+}
+
+} // namespace
+} // namespace kwarvex
