@@ -431,15 +431,15 @@ long double approximate(const network& n) {
     return v;
 }
 
-std::vector<network> find_networks(const finder_request& r) {
+std::vector<found_network> find_networks(const finder_request& r) {
     if (r.value.num <= 0 || r.value.den <= 0 || r.count == 0 || r.max_parts < 1 ||
         r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade) {
         return {};
     }
     leg_table& t = leg_table_of(r.series, r.first_decade, r.last_decade);
-    std::vector<network> out;
+    std::vector<found_network> out;
     for (candidate& c : search(r, t).run()) {
-        out.push_back(std::move(c.net));
+        out.push_back({std::move(c.net), c.error_n == wide(0)});
     }
     return out;
 }

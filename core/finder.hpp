@@ -53,7 +53,12 @@ struct finder_request {
     std::size_t count = 10;
 };
 
+struct found_network {
+    network net;
+    bool exact = false; // its value is the one asked for, exactly
+};
+
 // Best first; none where no part is left to use or the value is not positive.
-std::vector<network> find_networks(const finder_request& r);
+std::vector<found_network> find_networks(const finder_request& r);
 
 } // namespace kwarvex

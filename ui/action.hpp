@@ -7,8 +7,8 @@
 
 namespace kwarvex::ui {
 
-enum class window_id : std::uint8_t { main, about, table, designer };
-inline constexpr std::size_t window_count = 4;
+enum class window_id : std::uint8_t { main, about, table, designer, finder };
+inline constexpr std::size_t window_count = 5;
 
 enum class action : std::uint8_t {
     none,
@@ -29,8 +29,10 @@ enum class action : std::uint8_t {
     result_table, // the table of the result box's panel
     end,
     about,
-    open_designer, // from the main window's menu or the divider's table: filled from the main
-                   // window
+    // From the main window's menu or a table: the designer filled from the main window's
+    // divider, the finder with the table's value.
+    open_designer,
+    open_finder,
     // The About window.
     load_about, // once created: icon and texts
     blink,      // every second: the program line's bold
@@ -44,6 +46,12 @@ enum class action : std::uint8_t {
     compute_designs,  // "&Oblicz" or Enter: the designs and the user's own divider
     copy_design,      // a row as one line
     copy_all_designs, // the list as tab-separated text
+    // The value finder.
+    load_finder,       // once created: its lists and their first choices
+    finder_kind,       // the kind chosen: its units, series and range of parts
+    compute_networks,  // "&Oblicz" or Enter
+    copy_network,      // a row as one line
+    copy_all_networks, // the list as tab-separated text
     // Any owned window: OK, Esc or its close box.
     close,
 };

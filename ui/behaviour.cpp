@@ -36,6 +36,13 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::copy_design:
     case action::copy_all_designs:
         return detail::designer_action(a, state, r, from);
+    case action::open_finder:
+    case action::load_finder:
+    case action::finder_kind:
+    case action::compute_networks:
+    case action::copy_network:
+    case action::copy_all_networks:
+        return detail::finder_action(a, state, r, from);
     case action::close:
         return detail::close(state, r, from.window);
     default:

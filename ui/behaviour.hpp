@@ -136,6 +136,9 @@ struct main_state {
     std::vector<std::string> design_copies;   // what each design button of the table copies
     std::vector<std::string> designer_copies; // the designer's rows, its own divider last
     std::string designer_all;                 // its list, tab-separated
+    std::vector<std::string> finder_copies;   // the value finder's rows
+    std::string finder_all;                   // its list, tab-separated
+    control_id table_source;                  // the result box the table window shows
 };
 
 // What an action reads from the windows and the system.

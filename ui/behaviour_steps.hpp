@@ -24,6 +24,8 @@ effect show_table(main_state& state, control_id control);
 effect table_action(action a, main_state& state, const reader& r, const source& from);
 // The divider designer: opened filled from the main window, its designs and copies.
 effect designer_action(action a, main_state& state, const reader& r, const source& from);
+// The value finder: opened from the menu or filled from a table, its networks and copies.
+effect finder_action(action a, main_state& state, const reader& r, const source& from);
 // Closing a window by its close box, Esc or a button; the main window ends the program.
 effect close(main_state& state, const reader& r, window_id w);
 

@@ -5,6 +5,7 @@
 // time.
 
 #include "ui/designer_tables.hpp"
+#include "ui/finder_tables.hpp"
 #include "ui/tables.hpp"
 
 #include <array>
@@ -128,6 +129,7 @@ KWARVEX_CONTROL(table, lbl_pobciazenie);
 KWARVEX_CONTROL(table, lbl_uwaga);
 KWARVEX_CONTROL(table, lbl_skopiowano);
 KWARVEX_CONTROL(table, cmd_projektant);
+KWARVEX_CONTROL(table, cmd_dobor);
 } // namespace ids::table
 
 namespace ids::designer {
@@ -159,6 +161,29 @@ KWARVEX_CONTROL(designer, txt_wr2);
 KWARVEX_CONTROL(designer, lbl_bwr2);
 KWARVEX_CONTROL(designer, lbl_skopiowano);
 } // namespace ids::designer
+
+namespace ids::finder {
+KWARVEX_CONTROL(finder, txt_wartosc);
+KWARVEX_CONTROL(finder, lbl_jwartosc);
+KWARVEX_CONTROL(finder, lbl_bwartosc);
+KWARVEX_CONTROL(finder, cmb_rodzaj);
+KWARVEX_CONTROL(finder, cmb_szereg);
+KWARVEX_CONTROL(finder, cmb_czesci);
+KWARVEX_CONTROL(finder, txt_od);
+KWARVEX_CONTROL(finder, lbl_jod);
+KWARVEX_CONTROL(finder, lbl_bod);
+KWARVEX_CONTROL(finder, txt_do);
+KWARVEX_CONTROL(finder, lbl_jdo);
+KWARVEX_CONTROL(finder, lbl_bdo);
+KWARVEX_CONTROL(finder, txt_bez);
+KWARVEX_CONTROL(finder, lbl_bbez);
+KWARVEX_CONTROL(finder, lbl_wyniki);
+KWARVEX_CONTROL(finder, cmd_siec);
+KWARVEX_CONTROL(finder, pic_czesci);
+KWARVEX_CONTROL(finder, lbl_wynik);
+KWARVEX_CONTROL(finder, lbl_zakres);
+KWARVEX_CONTROL(finder, lbl_skopiowano);
+} // namespace ids::finder
 
 #undef KWARVEX_CONTROL
 

@@ -27,8 +27,8 @@ constexpr control input_box(std::string_view name, int column, int row, std::str
 constexpr control input_unit(std::string_view name, int column, int row, std::string_view unit) {
     return make(label, name, {}, input_at(column, row, 3060, 360), unit);
 }
-constexpr control input_message(std::string_view name, int column, int row) {
-    return make(label, name, {}, input_at(column, row, 3480, 3780)).with_fore(message_red);
+constexpr control input_message(std::string_view name, int column, int row, int width = 3780) {
+    return make(label, name, {}, input_at(column, row, 3480, width)).with_fore(message_red);
 }
 constexpr control input_list(std::string_view name, int column, int row,
                              std::string_view accessible_name, int tab) {

@@ -22,48 +22,6 @@ namespace mw = ids::main;
 constexpr std::array<e_series, 6> series_by_item{e_series::e6,  e_series::e12, e_series::e24,
                                                  e_series::e48, e_series::e96, e_series::e192};
 
-// An example's decimal comma as the user writes it.
-std::string with_separator(std::string_view text, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool decimal = text[i] == ',' && i + 1 < text.size() && text[i + 1] != ' ';
-        out += decimal ? std::string(separator) : std::string(1, text[i]);
-    }
-    return out;
-}
-
-std::string not_a_number(unit u, std::string_view separator) {
-    switch (u) {
-    case unit::volt:
-        return with_separator("Wpisz napięcie, np. 12 lub 3,3", separator);
-    case unit::ohm:
-        return "Wpisz rezystancję, np. 4k7 lub 100k";
-    case unit::ampere:
-        return with_separator("Wpisz prąd, np. 100µ lub 1,5m", separator);
-    default:
-        return with_separator("Wpisz procent, np. 5 lub 2,5", separator);
-    }
-}
-
-// A box's value, positive; else what its message says.
-struct read_value {
-    std::optional<rational> value;
-    std::string message;
-};
-read_value positive(std::string_view text, unit u, std::string_view separator) {
-    const checked<rational> v = parse_exact(text, separator, u);
-    if (!v) {
-        return {std::nullopt, v.failure == failure_reason::not_a_number
-                                  ? not_a_number(u, separator)
-                                  : "Za wiele cyfr (najwyżej 18)"};
-    }
-    if (v.value.num <= 0) {
-        return {std::nullopt, "Musi być większe od zera"};
-    }
-    return {v.value, {}};
-}
-
-// a < b, both at least 0.
 bool below(rational a, rational b) {
     const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
     return term(a.num).times(term(b.den)) < term(b.num).times(term(a.den));
@@ -76,24 +34,6 @@ std::string own_message(failure_reason why) {
 
 bool blank(std::string_view s) {
     return s.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// To `digits` digits, as the tables write figures.
-std::string figure(long double x, int digits, std::string_view separator) {
-    return lay_out(round_real(static_cast<double>(x), digits), separator);
-}
-
-// Designs of four parts come within parts per million: those are told in ppm, the rest
-// as the tables tell them.
-std::string deviation(const divider_in_circuit& f, std::string_view separator) {
-    const double off = f.off;
-    if (f.exact) {
-        return "dokładnie";
-    }
-    if (std::fabs(off) >= 0.001) {
-        return percent(off, separator);
-    }
-    return (off > 0 ? "+" : "-") + lay_out(round_real(std::fabs(off) * 1e6, 2), separator) + " ppm";
 }
 
 // "4,7 kΩ" for a value typed, to as many digits as it has.
@@ -146,7 +86,7 @@ designer_row row_of(const circuit& c, e_series s, const drawn_leg& r1, const dra
     const divider_in_circuit f = in_circuit(c, r1.values, r2.values);
     designer_row row;
     row.legs = "R1 " + r1.text + ", R2 " + r2.text;
-    row.output = figure(f.uout, 6, separator) + " V (" + deviation(f, separator) + ")";
+    row.output = figure(f.uout, 6, separator) + " V (" + deviation(f.off, f.exact, separator) + ")";
     row.range = figure(f.low, 4, separator) + "–" + figure(f.high, 4, separator) + " V";
     row.current = format_quantity(static_cast<double>(f.current), unit::ampere, 3, separator);
     const std::size_t first_of_r2 = r1.values.parts.size();

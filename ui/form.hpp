@@ -268,6 +268,8 @@ const form& about_form();
 const form& table_form();
 // The divider designed for the circuit it sits in, from up to four parts, ranked.
 const form& designer_form();
+// Any value from standard parts: the networks of up to four parts that come nearest it.
+const form& finder_form();
 
 // The table window's rows: as many as the most a result can have (two series, each with
 // two values and two pairs).

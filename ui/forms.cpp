@@ -55,6 +55,21 @@ const form designer{window_id::designer,
                     action::close,
                     action::close};
 
+const form finder{window_id::finder,
+                  "frm_dobor",
+                  finder_caption,
+                  finder_width,
+                  finder_height,
+                  border::fixed_dialog,
+                  res::icon_omega,
+                  finder_controls,
+                  {},
+                  {},
+                  action::load_finder,
+                  {},
+                  action::close,
+                  action::close};
+
 const form about{window_id::about,
                  "frm_about",
                  "About",
@@ -88,6 +103,10 @@ const form& designer_form() {
     return designer;
 }
 
+const form& finder_form() {
+    return finder;
+}
+
 table_size table_size_for(int rows, bool divider) {
     const int missing = std::max(0, table_row_count - rows) * table_row_pitch;
     return {divider ? table_wide_width : table_narrow_width,
@@ -102,6 +121,8 @@ const form& form_of(window_id w) {
         return table;
     case window_id::designer:
         return designer;
+    case window_id::finder:
+        return finder;
     case window_id::main:
         break;
     }

@@ -242,9 +242,14 @@ effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::about) {
         state.program_bold = false;
     }
+    // What its rows showed goes with it.
     if (w == window_id::designer) {
-        state.designer_copies.clear(); // what its rows showed goes with it
+        state.designer_copies.clear();
         state.designer_all.clear();
+    }
+    if (w == window_id::finder) {
+        state.finder_copies.clear();
+        state.finder_all.clear();
     }
     return {{close_window{w}}};
 }

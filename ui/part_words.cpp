@@ -1,5 +1,6 @@
 #include "ui/part_words.hpp"
 
+#include "core/digits.hpp"
 #include "core/marking.hpp"
 #include "core/numbers.hpp"
 #include "ui/form.hpp"
@@ -117,6 +118,63 @@ std::string leg_text(const leg& l, std::string_view separator) {
     return pair_text({*l.second, l.part, l.how},
                      l.how == joined::series ? connection_kind::series : connection_kind::parallel,
                      unit::ohm, separator);
+}
+
+// An example's decimal comma as the user writes it.
+std::string with_separator(std::string_view text, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool decimal = text[i] == ',' && i + 1 < text.size() && text[i + 1] != ' ';
+        out += decimal ? std::string(separator) : std::string(1, text[i]);
+    }
+    return out;
+}
+
+std::string not_a_number(unit u, std::string_view separator) {
+    switch (u) {
+    case unit::volt:
+        return with_separator("Wpisz napięcie, np. 12 lub 3,3", separator);
+    case unit::ohm:
+        return "Wpisz rezystancję, np. 4k7 lub 100k";
+    case unit::ampere:
+        return with_separator("Wpisz prąd, np. 100µ lub 1,5m", separator);
+    case unit::microfarad:
+        return with_separator("Wpisz pojemność, np. 1,5µ lub 2200p", separator);
+    case unit::millihenry:
+        return "Wpisz indukcyjność, np. 33µ lub 1m5";
+    default:
+        return with_separator("Wpisz procent, np. 5 lub 2,5", separator);
+    }
+}
+
+read_value positive(std::string_view text, unit u, std::string_view separator) {
+    const checked<rational> v = parse_exact(text, separator, u);
+    if (!v) {
+        return {std::nullopt, v.failure == failure_reason::not_a_number
+                                  ? not_a_number(u, separator)
+                                  : "Za wiele cyfr (najwyżej 18)"};
+    }
+    if (v.value.num <= 0) {
+        return {std::nullopt, "Musi być większe od zera"};
+    }
+    return {v.value, {}};
+}
+
+// Designs of four parts come within parts per million: those are told in ppm, the rest
+// as the tables tell them.
+std::string deviation(double off, bool exact, std::string_view separator) {
+    if (exact) {
+        return "dokładnie";
+    }
+    if (std::fabs(off) >= 0.001) {
+        return percent(off, separator);
+    }
+    return (off > 0 ? "+" : "-") + lay_out(round_real(std::fabs(off) * 1e6, 2), separator) + " ppm";
+}
+
+// To `digits` digits, as the tables write figures.
+std::string figure(long double x, int digits, std::string_view separator) {
+    return lay_out(round_real(static_cast<double>(x), digits), separator);
 }
 
 } // namespace kwarvex::ui

@@ -4,6 +4,7 @@
 
 #include "core/combination.hpp"
 #include "core/design.hpp"
+#include "core/rational.hpp"
 #include "core/units.hpp"
 #include "ui/standard.hpp"
 
@@ -38,5 +39,23 @@ std::optional<standard_value> first(const leg& l);
 std::optional<standard_value> second(const leg& l);
 // "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
 std::string leg_text(const leg& l, std::string_view separator);
+
+// An example's decimal comma as the user writes it.
+std::string with_separator(std::string_view text, std::string_view separator);
+// What a box says when what was typed is no value of its unit: an example or two.
+std::string not_a_number(unit u, std::string_view separator);
+
+// A box's value, exactly and positive; else the message beside it.
+struct read_value {
+    std::optional<rational> value;
+    std::string message;
+};
+read_value positive(std::string_view text, unit u, std::string_view separator);
+
+// A deviation as the designer and the finder write it: "dokładnie" where it is none on
+// whole numbers, in ppm below 0,1 %, else as the tables do.
+std::string deviation(double off, bool exact, std::string_view separator);
+// To `digits` digits, as the tables write figures.
+std::string figure(long double x, int digits, std::string_view separator);
 
 } // namespace kwarvex::ui

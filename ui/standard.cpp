@@ -208,6 +208,7 @@ std::optional<result_notes> divider_notes(const divider_outcome& o, std::string_
     const divider_report& r = *report;
     result_notes notes;
     notes.subject = "R2";
+    notes.value = r.r2;
     notes.divider = true;
     notes.used = used_line(whole_values(*o.used, separator));
     notes.with_unit =
@@ -286,6 +287,8 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
 
     result_notes notes;
     notes.subject = std::string(row->names[2]);
+    notes.value = report->target;
+    notes.kind = chosen->element;
     notes.with_unit = format_quantity(r->value.num, r->value.den, u, 15, separator);
     notes.line = combination_line(exact, report->offered(), u, separator);
     if (exact.den != 1) {

@@ -47,7 +47,9 @@ struct row_marking {
 };
 
 struct result_notes {
-    std::string subject; // what the result is: "R2", "Cx"
+    std::string subject;  // what the result is: "R2", "Cx"
+    rational value{0, 1}; // what the table's parts are chosen for, in its box's unit
+    element_kind kind = element_kind::resistors;
     std::string heading; // the table's: "R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V"
     std::string line;    // shown with the result at once; may hold two lines
     std::string whole;   // the note in full: the line's tooltip, where it is cut

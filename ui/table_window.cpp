@@ -78,6 +78,7 @@ effect show_table(main_state& state, control_id control) {
         return e;
     }
     // Filled and sized while hidden, then shown.
+    state.table_source = control;
     e.steps.emplace_back(open_window{window_id::table, false, false});
     state.design_copies.clear();
     for (const design_row& d : notes->design) {

@@ -157,11 +157,14 @@ inline constexpr std::array main_controls{
 
 inline constexpr std::string_view designer_caption = "Projektant dzielnika";
 
-inline constexpr std::array<menu_item, 5> main_menus{{
+inline constexpr std::string_view finder_caption = "Dobór wartości";
+
+inline constexpr std::array<menu_item, 6> main_menus{{
     {"mnu_plik", "&Plik", {}, action::none},
     {"mnu_end", "&Koniec", "mnu_plik", action::end},
     {"mnu_narzedzia", "&Narzędzia", {}, action::none},
     {"mnu_projektant", "&Projektant dzielnika…", "mnu_narzedzia", action::open_designer},
+    {"mnu_dobor", "&Dobór wartości…", "mnu_narzedzia", action::open_finder},
     {"mnu_about", "&About", {}, action::about},
 }};
 
@@ -266,7 +269,7 @@ inline constexpr int table_full_height = 4185 + design_height;
 inline constexpr int table_footnote_height = 360;
 
 inline constexpr auto table_controls = [] {
-    std::array<control, 6 + 6 * table_row_count + 5 * design_row_count> out{};
+    std::array<control, 7 + 6 * table_row_count + 5 * design_row_count> out{};
     std::size_t at = 0;
     constexpr int shift = bands_width;
     out[at++] = make(label, "lbl_wynik", {}, {120, 120, 11280 + shift, 255});
@@ -289,17 +292,22 @@ inline constexpr auto table_controls = [] {
     }
     out[at++] = make(label, "lbl_uwaga", {}, {120, 3420 + design_height, 11280 + shift, 255})
                     .anchored_bottom();
-    out[at++] = make(label, "lbl_skopiowano", {}, {120, 3840 + design_height, 7200 + shift, 255})
+    out[at++] = make(push_button, "cmd_dobor", {}, {120, 3780 + design_height, 2160, 345},
+                     "&Dobór wartości…", "Połączenia części szeregu, które dają tę wartość")
+                    .tab_stop(table_row_count + design_row_count)
+                    .performs(action::open_finder)
+                    .anchored_bottom();
+    out[at++] = make(label, "lbl_skopiowano", {}, {2400, 3840 + design_height, 3360, 255})
                     .anchored_bottom();
     out[at++] = make(push_button, "cmd_projektant", {},
                      {7440 + shift, 3780 + design_height, 2640, 345}, "&Projektant dzielnika…",
                      "Dzielnik dla układu, w którym pracuje: obciążenie, tolerancja Uin, skala")
-                    .tab_stop(table_row_count + design_row_count)
+                    .tab_stop(table_row_count + design_row_count + 1)
                     .performs(action::open_designer)
                     .anchored_bottom_right();
     out[at++] =
         make(push_button, "cmd_zamknij", {}, {10200 + shift, 3780 + design_height, 1200, 345}, "OK")
-            .tab_stop(table_row_count + design_row_count + 1)
+            .tab_stop(table_row_count + design_row_count + 2)
             .default_button()
             .performs(action::close)
             .anchored_bottom_right();

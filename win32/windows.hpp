@@ -35,6 +35,7 @@ public:
     form_window* about() const { return owned(ui::window_id::about); }
     form_window* table() const { return owned(ui::window_id::table); }
     form_window* designer() const { return owned(ui::window_id::designer); }
+    form_window* finder() const { return owned(ui::window_id::finder); }
 
     std::unique_ptr<ui::window_port> create_window(ui::window_id w) override;
     std::string resource_string(int id) const override;

@@ -165,10 +165,11 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
     }
     const std::vector<ranked> all =
         every_network(parts, c.most, mpq_class(c.value.num, c.value.den));
-    const std::vector<network> got = find_networks(r);
+    const std::vector<found_network> got = find_networks(r);
     ASSERT_EQ(got.size(), std::min<std::size_t>(10, all.size()));
     for (std::size_t i = 0; i < got.size(); ++i) {
-        const std::string text = text_of(from(got[i]));
+        const std::string text = text_of(from(got[i].net));
+        EXPECT_EQ(got[i].exact, all[i].error == 0) << text;
         // Within its tie, any order the finder's own last rule gives; the same group.
         const auto same = [&](const ranked& x) {
             return std::tie(x.error, x.parts, x.distinct, x.value) ==
@@ -179,7 +180,7 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
         ASSERT_NE(found, all.end()) << text;
         EXPECT_TRUE(same(*found)) << i << ": " << text << " instead of " << all[i].text;
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(text_of(from(got[j])), text) << "twice: " << text;
+            EXPECT_NE(text_of(from(got[j].net)), text) << "twice: " << text;
         }
     }
 }
@@ -211,14 +212,15 @@ TEST(finder, networks_are_written_in_one_order) {
     r.value = {37400, 1};
     r.series = e_series::e24;
     r.max_parts = 3;
-    const std::vector<network> got = find_networks(r);
+    const std::vector<found_network> got = find_networks(r);
     ASSERT_FALSE(got.empty());
-    for (const network& n : got) {
-        EXPECT_EQ(parts_of(n) <= 3, true);
+    for (const found_network& n : got) {
+        EXPECT_LE(parts_of(n.net), 3);
     }
     // A part alone comes before the same value made of more.
     r.value = {4700, 1};
-    EXPECT_EQ(find_networks(r).front(), (network{standard_value{470, 3}, adds::sum, {}}));
+    EXPECT_EQ(find_networks(r).front().net, (network{standard_value{470, 3}, adds::sum, {}}));
+    EXPECT_TRUE(find_networks(r).front().exact);
     // Nothing to use: no network.
     r.low = rational{20000000, 1};
     EXPECT_TRUE(find_networks(r).empty());

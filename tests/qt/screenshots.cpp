@@ -92,6 +92,10 @@ bool panels(const Save& save) {
     f.click("cmd_tabp");
     QTest::qWait(100);
     save(f.window->table_window()->grab(), "table-capacitors");
+    // The value finder from that table: the capacitors' value, from E6, up to three parts.
+    f.click_in(f.window->table_window(), "cmd_dobor");
+    QTest::qWait(100);
+    save(f.window->finder_window()->grab(), "finder");
     return true;
 }
 

@@ -1,0 +1,200 @@
+// The value finder's window without a toolkit: what each box says when it is wrong, the
+// rows as a user reads and copies them, and the window's life.
+#include "core/finder.hpp"
+#include "ui/behaviour.hpp"
+#include "ui/finder.hpp"
+#include "ui/form.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kwarvex::ui {
+namespace {
+
+namespace fw = ids::finder;
+
+finder_texts resistors(std::string value) {
+    finder_texts t;
+    t.value = std::move(value);
+    t.low = "1";
+    t.high = "10M";
+    return t;
+}
+
+TEST(finder_window, each_box_says_what_is_wrong_with_it) {
+    struct bad {
+        const char* what;
+        std::string finder_texts::*box;
+        std::string typed;
+        std::size_t message;
+        std::string said;
+    };
+    for (const bad& c : std::vector<bad>{
+             {"no value", &finder_texts::value, "", 0, "Wpisz rezystancję, np. 4k7 lub 100k"},
+             {"zero", &finder_texts::value, "0", 0, "Musi być większe od zera"},
+             {"too many digits", &finder_texts::value, "1234567890123456789", 0,
+              "Za wiele cyfr (najwyżej 18)"},
+             {"below a unit", &finder_texts::low, "0,5", 1, "Najmniej 1 Ω"},
+             {"range upside down", &finder_texts::high, "100m", 2,
+              "Musi być co najmniej tyle, ile najmniejsza"},
+             {"range too wide", &finder_texts::high, "100G", 2,
+              "Najwyżej 10 dekad od najmniejszej"},
+             {"range below its start", &finder_texts::high, "0,9", 2,
+              "Musi być co najmniej tyle, ile najmniejsza"},
+             {"left out unreadable", &finder_texts::excluded, "10k; abc", 3,
+              "Nie rozumiem: abc; oddziel wartości średnikiem"},
+         }) {
+        finder_texts t = resistors("37,4k");
+        t.*c.box = c.typed;
+        const finder_reading r = read_finder(t, ",");
+        for (std::size_t i = 0; i < r.messages.size(); ++i) {
+            if (i == c.message) {
+                EXPECT_EQ(r.messages[i], c.said) << c.what;
+            } else {
+                EXPECT_EQ(r.messages[i], "") << c.what << ", box " << i;
+            }
+        }
+        EXPECT_FALSE(r.request) << c.what;
+        EXPECT_EQ(finder_list_of(r, ",").heading, "Popraw wartości opisane obok pól.") << c.what;
+    }
+    // Capacitors are typed in μF with their prefixes, and searched in pF; inductors in mH.
+    finder_texts c;
+    c.kind = 1;
+    c.value = "1,5µ";
+    c.low = "1p";
+    c.high = "10m";
+    const finder_reading caps = read_finder(c, ",");
+    ASSERT_TRUE(caps.request);
+    EXPECT_EQ(caps.request->value, (rational{1500000, 1}));
+    EXPECT_EQ(caps.request->first_decade, 0);
+    EXPECT_EQ(caps.request->last_decade, 9);
+    finder_texts l;
+    l.kind = 2;
+    l.value = "33µH";
+    l.low = "1n";
+    l.high = "1 H";
+    const finder_reading coils = read_finder(l, ",");
+    ASSERT_TRUE(coils.request);
+    EXPECT_EQ(coils.request->value, (rational{33000, 1}));
+    EXPECT_EQ(coils.request->last_decade, 8);
+    // Values left out, as a list; one of no series is simply never used.
+    finder_texts x = resistors("37,4k");
+    x.excluded = "10k; 4,7k 4k75, 1M";
+    const finder_reading left_out = read_finder(x, ",");
+    ASSERT_TRUE(left_out.request);
+    EXPECT_EQ(left_out.request->excluded,
+              (std::vector<standard_value>{{100, 4}, {470, 3}, {475, 3}, {100, 6}}));
+}
+
+TEST(finder_window, rows_are_the_searchs_ranking_worded) {
+    const finder_list list = finder_list_of(read_finder(resistors("37,4k"), ","), ",");
+    EXPECT_EQ(list.heading, "10 najbliższych z E24, do 3 części, dla 37,4 kΩ:");
+    ASSERT_EQ(list.rows.size(), 10u);
+    // Exactly, from three parts of two values.
+    EXPECT_EQ(list.rows[0].network, "33 kΩ + 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(list.rows[0].value, "37,4 kΩ (dokładnie)");
+    EXPECT_EQ(list.rows[0].range, "35,53 kΩ – 39,27 kΩ");
+    for (const finder_row& r : list.rows) {
+        EXPECT_TRUE(r.sentence.starts_with(r.network + ": " + r.value)) << r.sentence;
+        std::size_t parts = 0;
+        for (std::size_t at = r.network.find("Ω"); at != std::string::npos;
+             at = r.network.find("Ω", at + 1)) {
+            ++parts;
+        }
+        EXPECT_EQ(r.marking.bands.size(), parts) << r.network; // each part's bands
+    }
+    EXPECT_EQ(std::count(list.all.begin(), list.all.end(), '\n'), 11);
+    // Capacitors: joined as they are wired, parallel adding up.
+    finder_texts c;
+    c.kind = 1;
+    c.series = 1;
+    c.value = "1,2µ";
+    c.low = "1p";
+    c.high = "10m";
+    const finder_list caps = finder_list_of(read_finder(c, ","), ",");
+    ASSERT_FALSE(caps.rows.empty());
+    EXPECT_EQ(caps.rows[0].network, "100 nF || (2,2 μF + 2,2 μF)");
+    EXPECT_TRUE(caps.rows[0].marking.bands.empty());
+    EXPECT_NE(caps.rows[0].marking.text.find("kod 104"), std::string::npos);
+}
+
+struct fake_reader final : reader {
+    std::map<std::pair<window_id, std::string>, std::string> texts;
+    std::map<std::uint16_t, list_index> lists;
+    std::map<window_id, window_state> windows;
+    std::string text(control_id c) const override {
+        const auto found = texts.find({c.window, std::string(control_at(c).name)});
+        return found == texts.end() ? std::string() : found->second;
+    }
+    list_index selected(control_id list) const override {
+        const auto found = lists.find(list.slot);
+        return found == lists.end() ? -1 : found->second;
+    }
+    std::string resource_string(int) const override { return {}; }
+    local_time now() const override { return {}; }
+    std::string_view separator() const override { return ","; }
+    window_state window(window_id w) const override {
+        const auto found = windows.find(w);
+        return found == windows.end() ? window_state::closed : found->second;
+    }
+};
+
+std::optional<std::string> written(const effect& e, control_id c, property what = property::text) {
+    std::optional<std::string> out;
+    for (const step& s : e.steps) {
+        if (const auto* ch = std::get_if<change>(&s); ch && ch->control == c && ch->what == what) {
+            out = what == property::selected || what == property::visible
+                      ? std::to_string(ch->value)
+                      : ch->text;
+        }
+    }
+    return out;
+}
+
+TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
+    fake_reader r;
+    r.texts[{window_id::main, "txt_p1"}] = "4u7";
+    main_state state;
+    // 4,7 μF and 10 μF in series: the table's value, capacitors.
+    state.sel_pol = 0;
+    state.sel_elem = 1;
+    const effect computed = combination_effect(state, "4u7", "10", ",");
+    ASSERT_TRUE(state.combination_notes);
+    perform(action::combination_table, state, r);
+    r.windows[window_id::table] = window_state::shown;
+    const effect e =
+        perform(action::open_finder, state, r, {window_id::table, ids::table::cmd_dobor});
+    EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::finder, true, false}));
+    EXPECT_EQ(written(e, fw::cmb_rodzaj, property::selected), "1");
+    EXPECT_EQ(written(e, fw::cmb_szereg, property::selected), "1"); // E6
+    EXPECT_EQ(written(e, fw::lbl_jwartosc), "μF");
+    EXPECT_EQ(written(e, fw::txt_od), "1p");
+    EXPECT_EQ(written(e, fw::txt_wartosc), "3,19727891156463 μF");
+    EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
+    EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder_copies[0]);
+    // The menu opens it empty; an open one is only raised.
+    main_state fresh;
+    const effect menu = perform(action::open_finder, fresh, fake_reader{});
+    EXPECT_FALSE(written(menu, fw::txt_wartosc));
+    EXPECT_EQ(std::get<open_window>(menu.steps.back()),
+              (open_window{window_id::finder, false, true}));
+
+    // Its rows copy, and so does the list; the kind brings its units and defaults.
+    r.windows[window_id::finder] = window_state::shown;
+    r.texts[{window_id::finder, "cmd_siec"}] = "4,7 μF + 10 μF";
+    const effect copy =
+        perform(action::copy_network, state, r, {window_id::finder, fw::cmd_siec[0]});
+    EXPECT_EQ(copy.first<copy_text>()->text, state.finder_copies[0]);
+    EXPECT_EQ(perform(action::copy_all_networks, state, r, {window_id::finder, {}})
+                  .first<copy_text>()
+                  ->text,
+              state.finder_all);
+    r.lists[fw::cmb_rodzaj.slot] = 2;
+    const effect kind = perform(action::finder_kind, state, r, {window_id::finder, fw::cmb_rodzaj});
+    EXPECT_EQ(written(kind, fw::lbl_jod), "mH");
+    EXPECT_EQ(written(kind, fw::txt_do), "1 H");
+    (void)computed;
+}
+
+} // namespace
+} // namespace kwarvex::ui

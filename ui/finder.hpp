@@ -1,0 +1,59 @@
+#pragma once
+// The value finder's window in words: what its boxes hold, checked box by box with the
+// message each shows beside it, and the networks as its rows.
+
+#include "core/combination.hpp"
+#include "core/finder.hpp"
+#include "ui/presentation.hpp"
+#include "ui/standard.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kwarvex::ui {
+
+// The kinds as the list names them, and what each starts with.
+struct kind_defaults {
+    element_kind kind;
+    list_index series;          // E24 for resistors, E6 for the rest
+    std::string_view low, high; // 1 Ω–10 MΩ, 1 pF–10 mF, 1 nH–1 H
+    std::string_view unit;      // as the main window writes it beside its boxes
+};
+const kind_defaults& defaults_of(list_index kind);
+
+struct finder_texts {
+    std::string value, low, high, excluded;
+    list_index kind = 0, series = 3, parts = 2; // resistors, E24, up to three
+};
+
+struct finder_reading {
+    std::optional<finder_request> request;
+    element_kind kind = element_kind::resistors;
+    std::array<std::string, 4> messages; // the value, the range's two ends, the values left out
+};
+finder_reading read_finder(const finder_texts& t, std::string_view separator);
+
+struct finder_row {
+    std::string network;  // "4,7 kΩ + (10 kΩ || 22 kΩ)": what the row's button says
+    std::string value;    // its value and deviation
+    std::string range;    // at the series' tolerance
+    std::string sentence; // the row read as one sentence, and copied as one line
+    std::string columns;  // tab-separated
+    row_marking marking;
+};
+struct finder_list {
+    std::string heading;
+    std::vector<finder_row> rows;
+    std::string all; // tab-separated, a heading row first
+};
+finder_list finder_list_of(const finder_reading& r, std::string_view separator);
+
+// The text the value box is filled with for a table's result: to 15 digits, its unit's.
+std::string finder_value_text(rational value, element_kind kind, std::string_view separator);
+// The list's item for a kind.
+list_index kind_item(element_kind kind);
+
+} // namespace kwarvex::ui

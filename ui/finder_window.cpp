@@ -1,0 +1,397 @@
+// The value finder's window: its boxes read and checked, the ten nearest networks worded as
+// rows, and their copies.
+#include "core/big.hpp"
+#include "core/marking.hpp"
+#include "core/numbers.hpp"
+#include "ui/behaviour_steps.hpp"
+#include "ui/finder.hpp"
+#include "ui/form.hpp"
+#include "ui/part_words.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kwarvex::ui {
+namespace {
+
+using detail::set;
+using detail::write;
+namespace fw = ids::finder;
+
+constexpr std::array<kind_defaults, 3> kinds{{
+    {element_kind::resistors, 3, "1", "10M", "\u03A9"},
+    {element_kind::capacitors, 1, "1p", "10m", "\u03BCF"},
+    {element_kind::inductors, 1, "1n", "1 H", "mH"},
+}};
+
+constexpr std::array<e_series, 7> series_by_item{e_series::e3,  e_series::e6,  e_series::e12,
+                                                 e_series::e24, e_series::e48, e_series::e96,
+                                                 e_series::e192};
+
+unit box_unit(element_kind k) {
+    return k == element_kind::resistors    ? unit::ohm
+           : k == element_kind::capacitors ? unit::microfarad
+                                           : unit::millihenry;
+}
+
+// The parts' unit against the box's: pF in a μF box and nH in an mH box are 10^6 each.
+int base_shift(element_kind k) {
+    return k == element_kind::resistors ? 0 : 6;
+}
+
+std::optional<rational> to_base(rational r, element_kind k) {
+    return k == element_kind::resistors ? std::optional(r) : exact::times(r, rational{1000000, 1});
+}
+
+// A part in the box's unit.
+standard_value in_box(standard_value v, element_kind k) {
+    return {v.mantissa, v.exponent - base_shift(k)};
+}
+
+bool exact_power_of_ten(rational x) {
+    const int d = decade_of(x);
+    return d >= 0 && x.den == 1 && static_cast<std::uint64_t>(x.num) == pow10(d);
+}
+
+std::string network_text(const network& n, element_kind k, std::string_view separator,
+                         bool top = true) {
+    if (n.part) {
+        return quantity(in_box(*n.part, k), box_unit(k), separator);
+    }
+    // Capacitors add in parallel; the join is written as they are wired.
+    const bool wired_in_series = (n.how == adds::sum) != (k == element_kind::capacitors);
+    std::string out;
+    for (const network& m : n.members) {
+        out.append(out.empty()       ? ""
+                   : wired_in_series ? " + "
+                                     : " || ")
+            .append(network_text(m, k, separator, false));
+    }
+    return top ? out : "(" + out + ")";
+}
+
+void parts_in_order(const network& n, std::vector<std::optional<standard_value>>& out,
+                    element_kind k) {
+    if (n.part) {
+        out.push_back(in_box(*n.part, k));
+    }
+    for (const network& m : n.members) {
+        parts_in_order(m, out, k);
+    }
+}
+
+std::vector<standard_value> excluded_values(std::string_view text, element_kind k,
+                                            std::string_view separator, std::string& message) {
+    std::vector<standard_value> out;
+    std::string token;
+    const auto flush = [&] {
+        if (token.empty()) {
+            return;
+        }
+        const checked<rational> v = parse_exact(token, separator, box_unit(k));
+        const auto base = v ? to_base(v.value, k) : std::nullopt;
+        if (!base || base->num <= 0) {
+            if (message.empty()) {
+                message = "Nie rozumiem: " + token + "; oddziel wartości średnikiem";
+            }
+        } else if (const int d = decade_of(*base); d >= 0) {
+            // A value of no series is simply never used.
+            if (const auto m = exact::over(*base, as_rational({1, d}));
+                m && m->den == 1 && m->num >= 100 && m->num <= 999) {
+                out.push_back({static_cast<std::int16_t>(m->num), d});
+            }
+        }
+        token.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool list_comma = c == ',' && (i + 1 == text.size() || text[i + 1] == ' ');
+        if (c == ';' || c == ' ' || c == '\t' || list_comma) {
+            flush();
+        } else {
+            token += c;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string count_heading(std::size_t found) {
+    return found == 1   ? std::string("Najbliższe")
+           : found <= 4 ? std::to_string(found) + " najbliższe"
+                        : std::to_string(found) + " najbliższych";
+}
+
+} // namespace
+
+const kind_defaults& defaults_of(list_index kind) {
+    return kinds[kind >= 0 && kind < 3 ? static_cast<std::size_t>(kind) : 0];
+}
+
+list_index kind_item(element_kind kind) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i].kind == kind) {
+            return static_cast<list_index>(i);
+        }
+    }
+    return 0;
+}
+
+std::string finder_value_text(rational value, element_kind kind, std::string_view separator) {
+    return format_quantity(value.num, value.den, box_unit(kind), 15, separator);
+}
+
+finder_reading read_finder(const finder_texts& t, std::string_view separator) {
+    finder_reading out;
+    const kind_defaults& k = defaults_of(t.kind);
+    out.kind = k.kind;
+    const unit u = box_unit(k.kind);
+    const auto base_of = [&](const read_value& v, std::string& message) {
+        std::optional<rational> b = v.value ? to_base(*v.value, k.kind) : std::nullopt;
+        if (v.value && !b) {
+            message = "Za wiele cyfr (najwyżej 18)";
+        }
+        return b;
+    };
+    const read_value value = positive(t.value, u, separator);
+    out.messages[0] = value.message;
+    const auto target = base_of(value, out.messages[0]);
+    const read_value low = positive(t.low, u, separator);
+    out.messages[1] = low.message;
+    auto low_base = base_of(low, out.messages[1]);
+    if (low_base && decade_of(*low_base) < 0) {
+        out.messages[1] = "Najmniej 1 " + std::string(k.kind == element_kind::resistors    ? "Ω"
+                                                      : k.kind == element_kind::capacitors ? "pF"
+                                                                                           : "nH");
+        low_base.reset();
+    }
+    const read_value high = positive(t.high, u, separator);
+    out.messages[2] = high.message;
+    auto high_base = base_of(high, out.messages[2]);
+    int first = 0, last = 0;
+    if (low_base && high_base) {
+        first = decade_of(*low_base);
+        last = decade_of(*high_base) - (exact_power_of_ten(*high_base) ? 1 : 0);
+        const auto at_most = [](rational a, rational b) {
+            const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
+            return term(a.num).times(term(b.den)) <= term(b.num).times(term(a.den));
+        };
+        if (!at_most(*low_base, *high_base)) {
+            out.messages[2] = "Musi być co najmniej tyle, ile najmniejsza";
+            high_base.reset();
+        } else if (last - first > 9 || last > 10) {
+            out.messages[2] = "Najwyżej 10 dekad od najmniejszej";
+            high_base.reset();
+        }
+    }
+    std::vector<standard_value> excluded =
+        excluded_values(t.excluded, k.kind, separator, out.messages[3]);
+    if (target && low_base && high_base && out.messages[3].empty()) {
+        finder_request q;
+        q.value = *target;
+        q.series =
+            series_by_item[t.series >= 0 && t.series < 7 ? static_cast<std::size_t>(t.series) : 3];
+        q.max_parts = std::clamp<int>(t.parts + 1, 1, 4);
+        q.first_decade = first;
+        q.last_decade = std::max(first, last);
+        q.low = low_base;
+        q.high = high_base;
+        q.excluded = std::move(excluded);
+        out.request = std::move(q);
+    }
+    return out;
+}
+
+finder_list finder_list_of(const finder_reading& r, std::string_view separator) {
+    finder_list out;
+    if (!r.request) {
+        out.heading = "Popraw wartości opisane obok pól.";
+        return out;
+    }
+    const finder_request& q = *r.request;
+    const unit u = box_unit(r.kind);
+    const int shift = base_shift(r.kind);
+    const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
+    const long double wanted = approximate(q.value);
+    const std::vector<found_network> found = find_networks(q);
+    const rational typed =
+        exact::over(q.value, rational{static_cast<std::int64_t>(pow10(shift)), 1})
+            .value_or(q.value);
+    if (found.empty()) {
+        out.heading = "Brak części szeregu w podanym zakresie.";
+        return out;
+    }
+    out.heading = count_heading(found.size()) + " z " + std::string(series_name(q.series)) +
+                  ", do " + std::to_string(q.max_parts) + " części, dla " +
+                  format_quantity(typed.num, typed.den, u, 15, separator) + ":";
+    const double tolerance = tolerance_tenths(q.series) / 1000.0;
+    const std::string unit_name =
+        std::string(rules_of(u).symbols.empty() ? std::string_view() : rules_of(u).symbols.front());
+    out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
+    for (const found_network& f : found) {
+        finder_row row;
+        const long double v = approximate(f.net);
+        const double off = static_cast<double>((v - wanted) / wanted);
+        const auto written = [&](long double x, int digits) {
+            return format_quantity(static_cast<double>(in_box_unit(x)), u, digits, separator);
+        };
+        row.network = network_text(f.net, r.kind, separator);
+        row.value = written(v, 6) + " (" + deviation(off, f.exact, separator) + ")";
+        row.range = written(v * (1 - tolerance), 4) + " – " + written(v * (1 + tolerance), 4);
+        row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
+        row.columns = row.network + "\t" + written(v, 6) + "\t" +
+                      figure(f.exact ? 0.0L : off * 100.0L, 4, separator) + "\t" +
+                      written(v * (1 - tolerance), 6) + "\t" + written(v * (1 + tolerance), 6);
+        std::vector<std::optional<standard_value>> parts;
+        parts_in_order(f.net, parts, r.kind);
+        row.marking = markings_of(parts, q.series, u, separator);
+        out.all += row.columns + "\n";
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+namespace detail {
+namespace {
+
+finder_texts texts_of(const reader& r) {
+    return {r.text(fw::txt_wartosc),   r.text(fw::txt_od),         r.text(fw::txt_do),
+            r.text(fw::txt_bez),       r.selected(fw::cmb_rodzaj), r.selected(fw::cmb_szereg),
+            r.selected(fw::cmb_czesci)};
+}
+
+void put_row(effect& e, std::size_t i, const finder_row* row) {
+    const finder_row none;
+    const finder_row& d = row ? *row : none;
+    const auto put = [&](control_id c, const std::string& text) {
+        e.steps.emplace_back(write(c, text));
+        e.steps.emplace_back(set(c, property::visible, row ? 1 : 0));
+    };
+    put(fw::cmd_siec[i], d.network);
+    e.steps.emplace_back(write(fw::cmd_siec[i], d.sentence, property::accessible_name));
+    e.steps.emplace_back(write(fw::cmd_siec[i], d.marking.text, property::tooltip));
+    put(fw::lbl_wynik[i], d.value);
+    put(fw::lbl_zakres[i], d.range);
+    e.steps.emplace_back(write(fw::pic_czesci[i], d.marking.band_names, property::accessible_name));
+    e.steps.emplace_back(write(fw::pic_czesci[i], d.marking.text, property::tooltip));
+    e.steps.emplace_back(
+        set(fw::pic_czesci[i], property::visible, d.marking.bands.empty() ? 0 : 1));
+    e.steps.emplace_back(show_bands{fw::pic_czesci[i], d.marking.bands});
+}
+
+effect computed(main_state& state, const finder_texts& t, std::string_view separator) {
+    const finder_reading reading = read_finder(t, separator);
+    const finder_list list = finder_list_of(reading, separator);
+    effect e;
+    const std::array<control_id, 4> messages{fw::lbl_bwartosc, fw::lbl_bod, fw::lbl_bdo,
+                                             fw::lbl_bbez};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        e.steps.emplace_back(write(messages[i], reading.messages[i]));
+    }
+    e.steps.emplace_back(write(fw::lbl_wyniki, list.heading));
+    state.finder_copies.assign(fw::cmd_siec.size(), {});
+    for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
+        const finder_row* row = i < list.rows.size() ? &list.rows[i] : nullptr;
+        put_row(e, i, row);
+        state.finder_copies[i] = row ? row->sentence : std::string();
+    }
+    state.finder_all = list.all;
+    e.steps.emplace_back(write(fw::lbl_skopiowano, {}));
+    return e;
+}
+
+// The kind's units beside its boxes, its series and its range of parts.
+void kind_chosen(effect& e, list_index kind) {
+    const kind_defaults& k = defaults_of(kind);
+    for (const control_id unit_label : {fw::lbl_jwartosc, fw::lbl_jod, fw::lbl_jdo}) {
+        e.steps.emplace_back(write(unit_label, std::string(k.unit)));
+    }
+    e.steps.emplace_back(set(fw::cmb_szereg, property::selected, k.series));
+    e.steps.emplace_back(write(fw::txt_od, std::string(k.low)));
+    e.steps.emplace_back(write(fw::txt_do, std::string(k.high)));
+}
+
+effect load_finder() {
+    effect e;
+    const auto items = [&](control_id list, auto& source, list_index chosen) {
+        e.steps.emplace_back(list_items{list, {source.begin(), source.end()}});
+        e.steps.emplace_back(set(list, property::selected, chosen));
+    };
+    const finder_texts defaults;
+    items(fw::cmb_rodzaj, tables::kind_items, defaults.kind);
+    items(fw::cmb_szereg, tables::finder_series_items, defaults.series);
+    items(fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
+    kind_chosen(e, defaults.kind);
+    for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
+        put_row(e, i, nullptr);
+    }
+    e.steps.emplace_back(set(fw::txt_wartosc, property::focus));
+    return e;
+}
+
+// From a table: its result's value and kind, computed; from the menu, a closed one opens
+// empty and an open one is raised as the user left it.
+effect open_finder(main_state& state, const reader& r, const source& from) {
+    const bool open = r.window(window_id::finder) != window_state::closed;
+    effect e;
+    if (!open) {
+        e.steps.emplace_back(open_window{window_id::finder, true, false});
+    }
+    const result_notes* notes =
+        from.window == window_id::table ? notes_for(state, state.table_source) : nullptr;
+    if (notes) {
+        finder_texts t = open ? texts_of(r) : finder_texts{};
+        t.kind = kind_item(notes->kind);
+        const kind_defaults& k = defaults_of(t.kind);
+        t.series = k.series;
+        t.low = std::string(k.low);
+        t.high = std::string(k.high);
+        t.value = finder_value_text(notes->value, notes->kind, r.separator());
+        e.steps.emplace_back(set(fw::cmb_rodzaj, property::selected, t.kind));
+        kind_chosen(e, t.kind);
+        e.steps.emplace_back(write(fw::txt_wartosc, t.value));
+        for (step& s : computed(state, t, r.separator()).steps) {
+            e.steps.push_back(std::move(s));
+        }
+    }
+    e.steps.emplace_back(open_window{window_id::finder, false, true});
+    return e;
+}
+
+} // namespace
+
+effect finder_action(action a, main_state& state, const reader& r, const source& from) {
+    switch (a) {
+    case action::open_finder:
+        return open_finder(state, r, from);
+    case action::load_finder:
+        return load_finder();
+    case action::finder_kind: {
+        effect e;
+        kind_chosen(e, r.selected(fw::cmb_rodzaj));
+        return e;
+    }
+    case action::compute_networks:
+        return computed(state, texts_of(r), r.separator());
+    case action::copy_network: {
+        const auto at = std::find(fw::cmd_siec.begin(), fw::cmd_siec.end(), from.control);
+        const auto i = static_cast<std::size_t>(at - fw::cmd_siec.begin());
+        if (i >= state.finder_copies.size() || state.finder_copies[i].empty()) {
+            return {};
+        }
+        return {{copy_text{state.finder_copies[i]},
+                 write(fw::lbl_skopiowano, copied(r.text(from.control)))}};
+    }
+    case action::copy_all_networks:
+        if (state.finder_all.empty()) {
+            return {{write(fw::lbl_skopiowano, "Nie ma czego kopiować: najpierw Oblicz.")}};
+        }
+        return {{copy_text{state.finder_all},
+                 write(fw::lbl_skopiowano, "Skopiowano całą listę, do wklejenia w arkusz.")}};
+    default:
+        return {};
+    }
+}
+
+} // namespace detail
+} // namespace kwarvex::ui
