@@ -169,7 +169,8 @@ std::string deviation(double off, bool exact, std::string_view separator) {
     if (std::fabs(off) >= 0.001) {
         return percent(off, separator);
     }
-    return (off > 0 ? "+" : "-") + lay_out(round_real(std::fabs(off) * 1e6, 2), separator) + " ppm";
+    std::string out(1, off > 0 ? '+' : '-');
+    return out.append(lay_out(round_real(std::fabs(off) * 1e6, 2), separator)).append(" ppm");
 }
 
 // To `digits` digits, as the tables write figures.

@@ -297,7 +297,7 @@ inline constexpr auto table_controls = [] {
                     .tab_stop(table_row_count + design_row_count)
                     .performs(action::open_finder)
                     .anchored_bottom();
-    out[at++] = make(label, "lbl_skopiowano", {}, {2400, 3840 + design_height, 3360, 255})
+    out[at++] = make(label, "lbl_skopiowano", {}, {2400, 3840 + design_height, 6000, 255})
                     .anchored_bottom();
     out[at++] = make(push_button, "cmd_projektant", {},
                      {7440 + shift, 3780 + design_height, 2640, 345}, "&Projektant dzielnika…",

@@ -321,7 +321,8 @@ inline void check_realises(const ui::form& f, QWidget* client, int width = -1, i
         // A result box's, a copied value's and a part's bands' tooltip come with what they
         // show.
         if (c.kind != ui::control_kind::result_box && c.does != ui::action::copy_value &&
-            c.does != ui::action::copy_design && c.kind != ui::control_kind::bands) {
+            c.does != ui::action::copy_design && c.does != ui::action::copy_network &&
+            c.kind != ui::control_kind::bands) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
         if (c.kind != ui::control_kind::bands) {

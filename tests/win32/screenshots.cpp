@@ -163,6 +163,9 @@ int main(int argc, char* argv[]) {
     save(window.hwnd(), "win-combination-parts");
     d.click("cmd_tabp");
     owned(window.table(), "win-table-capacitors");
+    // The value finder from that table: the capacitors' value from E6, up to three parts.
+    d.click(*window.table(), "cmd_dobor");
+    owned(window.finder(), "win-finder");
     window.perform(ui::action::about);
     owned(window.about(), "win-about");
     // A high-contrast scheme, as "High Contrast Black" sets it.
@@ -173,7 +176,8 @@ int main(int argc, char* argv[]) {
                                RGB(0, 0, 0)};
     f.high_contrast = true;
     SetSysColors(static_cast<int>(std::size(roles)), roles, scheme);
-    for (form_window* owned_window : {window.about(), window.table(), window.designer()}) {
+    for (form_window* owned_window :
+         {window.about(), window.table(), window.designer(), window.finder()}) {
         if (owned_window) {
             SendMessageW(owned_window->hwnd(), WM_CLOSE, 0, 0);
         }

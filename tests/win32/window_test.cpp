@@ -6,6 +6,7 @@
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
 #include "ui/designer.hpp"
+#include "ui/finder.hpp"
 #include "win32/dpi.hpp"
 #include "win32/text.hpp"
 #include "win32/windows.hpp"
@@ -195,7 +196,7 @@ void check_realises(form_window& w) {
         // with what they show.
         if (entry.kind != ui::control_kind::result_box && entry.name != "godzina" &&
             entry.does != ui::action::copy_value && entry.does != ui::action::copy_design &&
-            entry.kind != ui::control_kind::bands) {
+            entry.does != ui::action::copy_network && entry.kind != ui::control_kind::bands) {
             EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
         if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
@@ -611,6 +612,49 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
     pump();
     EXPECT_EQ(window->designer(), nullptr);
+}
+
+// The value finder from the menu: its table at both dpi, its rows as the description words
+// them, named, copied, and closed.
+TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
+    menu("mnu_dobor");
+    ASSERT_TRUE(window->finder());
+    form_window& d = *window->finder();
+    EXPECT_EQ(window_text(d.handle("txt_od")), "1");
+    SetWindowTextW(d.handle("txt_wartosc"), L"37,4k");
+    choose(d, "cmb_czesci", 3);
+    click(d, "cmd_oblicz");
+    ui::finder_texts t;
+    t.value = "37,4k";
+    t.low = "1";
+    t.high = "10M";
+    t.parts = 3;
+    const ui::finder_list list = ui::finder_list_of(ui::read_finder(t, ","), ",");
+    EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
+    ASSERT_EQ(list.rows.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const ui::finder_row& r = list.rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(window_text(d.handle("cmd_siec", i)), r.network) << i;
+        EXPECT_EQ(window_text(d.handle("lbl_wynik", i)), r.value) << i;
+    }
+    for (const UINT dpi : {192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        RECT r;
+        GetWindowRect(d.hwnd(), &r);
+        SendMessageW(d.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        check_realises(d);
+    }
+    ShowWindow(d.hwnd(), SW_SHOWNA);
+    EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
+    EXPECT_EQ(f.names[d.handle("cmd_siec", 0)], list.rows[0].sentence);
+    click(d, "cmd_siec");
+    EXPECT_EQ(clipboard_text(window->hwnd()), list.rows[0].sentence);
+    choose(d, "cmb_rodzaj", 1);
+    EXPECT_EQ(window_text(d.handle("lbl_jwartosc")), "μF");
+    EXPECT_EQ(window_text(d.handle("txt_do")), "10m");
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    pump();
+    EXPECT_EQ(window->finder(), nullptr);
 }
 
 // The user changes the number format while the program runs: the next result follows it.

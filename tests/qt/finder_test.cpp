@@ -1,0 +1,134 @@
+#include "fixture.hpp"
+#include "ui/finder.hpp"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kwarvex;
+using namespace kwarvex::test;
+
+class finder_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void realises_the_table();
+    void opens_from_a_combinations_table();
+    void from_the_menu_by_keyboard();
+    void named_laid_out_and_copied();
+};
+
+namespace {
+
+template <class W = QWidget>
+W* control(QWidget* d, const char* name, int index = -1) {
+    for (W* w : d->findChildren<W*>(QString::fromUtf8(name))) {
+        const QVariant at = w->property("index");
+        if ((index < 0 && !at.isValid()) || (at.isValid() && at.toInt() == index)) {
+            return w;
+        }
+    }
+    qFatal("no control %s %d", name, index);
+}
+
+form_dialog* opened(fixture& f) {
+    f.window->findChild<QAction*>("mnu_dobor")->trigger();
+    form_dialog* d = f.window->finder_window();
+    return d && QTest::qWaitForWindowExposed(d) ? d : nullptr;
+}
+
+} // namespace
+
+void finder_test::realises_the_table() {
+    fixture f;
+    auto port = f.window->create_window(ui::window_id::finder);
+    QWidget* d = static_cast<form_port&>(*port).window();
+    check_window(ui::finder_form(), d, d);
+    check_realises(ui::finder_form(), d);
+}
+
+void finder_test::opens_from_a_combinations_table() {
+    fixture f;
+    f.show();
+    f.select_combination(0, 1); // capacitors in series
+    f.type("txt_p1", "4u7");
+    f.type("txt_p2", "10");
+    f.click("cmd_obliczp");
+    f.click("cmd_tabp");
+    QWidget* table = f.window->table_window();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    f.click_in(table, "cmd_dobor");
+    form_dialog* d = f.window->finder_window();
+    QVERIFY(d && QTest::qWaitForWindowExposed(d));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Dobór wartości"));
+    QCOMPARE(control<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("Kondensatory"));
+    QCOMPARE(control<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
+    QCOMPARE(control<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
+    QCOMPARE(control<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19727891156463 μF"));
+    QCOMPARE(control<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF + 10 μF"));
+}
+
+void finder_test::from_the_menu_by_keyboard() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    QCOMPARE(control<QLineEdit>(d, "txt_wartosc")->text(), QString());
+    f.type_in(d, "txt_wartosc", "37,4k");
+    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    ui::finder_texts t;
+    t.value = "37,4k";
+    t.low = "1";
+    t.high = "10M";
+    const ui::finder_list list = ui::finder_list_of(ui::read_finder(t, ","), ",");
+    QCOMPARE(control<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
+    for (int i = 0; i < 10; ++i) {
+        const ui::finder_row& r = list.rows[static_cast<std::size_t>(i)];
+        QCOMPARE(control<QPushButton>(d, "cmd_siec", i)->text(), to_qstring(r.network));
+        QCOMPARE(control<QLabel>(d, "lbl_wynik", i)->text(), to_qstring(r.value));
+        QCOMPARE(control<QPushButton>(d, "cmd_siec", i)->accessibleName(), to_qstring(r.sentence));
+    }
+    // The kind chosen from the keyboard brings its units and defaults.
+    f.choose_in(d, "cmb_rodzaj", 2);
+    QCOMPARE(control<QLabel>(d, "lbl_jod")->text(), QStringLiteral("mH"));
+    QCOMPARE(control<QLineEdit>(d, "txt_do")->text(), QStringLiteral("1 H"));
+    QCOMPARE(control<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
+    // A wrong value says so beside its box.
+    f.type_in(d, "txt_wartosc", "x");
+    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QCOMPARE(control<QLabel>(d, "lbl_bwartosc")->text(),
+             QStringLiteral("Wpisz indukcyjność, np. 33µ lub 1m5"));
+    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
+    QTRY_VERIFY(!f.window->finder_window());
+}
+
+void finder_test::named_laid_out_and_copied() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    f.type_in(d, "txt_wartosc", "37,4k");
+    f.choose_in(d, "cmb_czesci", 3);
+    f.click_in(d, "cmd_oblicz");
+    QCOMPARE(fixture::unnamed(d, ui::finder_form()).join(" "), QString());
+    QList<QWidget*> controls;
+    for (QObject* child : d->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {
+            controls << w;
+        }
+    }
+    check_layout_rules(d, controls, intended_overlaps(ui::finder_form()));
+    check_text_fits(d);
+    QVERIFY(ui::twips_to_pixels(ui::finder_form().client_width) <= 1366 - 16);
+    QVERIFY(ui::twips_to_pixels(ui::finder_form().client_height) <= 768 - 40 - 32);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(control<QPushButton>(d, "cmd_siec", 0), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             control<QPushButton>(d, "cmd_siec", 0)->accessibleName());
+    QTest::mouseClick(control<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text().count('\n'), 11);
+}
+
+QTEST_MAIN(finder_test)
+#include "finder_test.moc"
