@@ -5,6 +5,7 @@
 #include "leg_oracle.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -206,6 +207,147 @@ INSTANTIATE_TEST_SUITE_P(
         finder_case{"one_part", e_series::e12, 2, 3, 1, {3000, 1}, {}, {}, {}},
         finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Over whole ranges the networks are too many to build one by one: every way of joining
+// (a part, a pair, a part with a pair, a pair with a pair, a part with a part and a pair
+// under it: every shape, as the small ranges show) is weighed in doubles first, and those
+// near the tenth exactly in GMP.
+std::vector<ranked> nearest_networks(const std::vector<standard_value>& parts, int most,
+                                     const mpq_class& target) {
+    struct leg {
+        double x;
+        onet n;
+    };
+    std::vector<leg> singles, pairs;
+    for (const standard_value& v : parts) {
+        singles.push_back({test::exact(v).get_d(), {v, 'S', {}}});
+    }
+    const auto join = [](double a, double b, char how) {
+        return how == 'S' ? a + b : a * b / (a + b);
+    };
+    for (std::size_t i = 0; i < singles.size(); ++i) {
+        for (std::size_t j = i; j < singles.size(); ++j) {
+            for (const char how : {'S', 'P'}) {
+                pairs.push_back({join(singles[i].x, singles[j].x, how),
+                                 joined(singles[i].n, singles[j].n, how)});
+            }
+        }
+    }
+    const double t = target.get_d();
+    // Every network as (its value, how to build it), handed to `take`.
+    const auto each = [&](auto&& take) {
+        for (const leg& a : singles) {
+            take(a.x, [&] { return a.n; });
+        }
+        for (const leg& p : pairs) {
+            if (most >= 2) {
+                take(p.x, [&] { return p.n; });
+            }
+        }
+        for (const char how : {'S', 'P'}) {
+            for (const leg& a : singles) {
+                for (const leg& p : pairs) {
+                    if (most >= 3) {
+                        take(join(a.x, p.x, how), [&] { return joined(a.n, p.n, how); });
+                    }
+                }
+            }
+            if (most < 4) {
+                continue;
+            }
+            for (const leg& p : pairs) {
+                for (const leg& q : pairs) {
+                    take(join(p.x, q.x, how), [&] { return joined(p.n, q.n, how); });
+                }
+            }
+            const char inner = how == 'S' ? 'P' : 'S';
+            for (const leg& d : singles) {
+                for (const leg& c : singles) {
+                    for (const leg& p : pairs) {
+                        take(join(d.x, join(c.x, p.x, inner), how),
+                             [&] { return joined(d.n, joined(c.n, p.n, inner), how); });
+                    }
+                }
+            }
+        }
+    };
+    std::vector<double> errors;
+    each([&](double x, auto&&) {
+        const double e = std::fabs(x - t);
+        if (errors.size() < 40 || e < errors.front()) {
+            errors.push_back(e);
+            std::push_heap(errors.begin(), errors.end());
+            if (errors.size() > 40) {
+                std::pop_heap(errors.begin(), errors.end());
+                errors.pop_back();
+            }
+        }
+    });
+    // The fortieth, far past the tenth of the distinct networks whatever the repeats.
+    const double limit = errors.front() * (1 + 1e-9) + t * 1e-12;
+    std::map<std::string, onet> near;
+    each([&](double x, auto&& build) {
+        if (std::fabs(x - t) <= limit) {
+            onet n = build();
+            near.emplace(text_of(n), std::move(n));
+        }
+    });
+    std::vector<ranked> out;
+    for (const auto& [text, n] : near) {
+        std::vector<standard_value> all;
+        leaves(n, all);
+        std::sort(all.begin(), all.end(), [](standard_value a, standard_value b) {
+            return std::pair(a.exponent, a.mantissa) < std::pair(b.exponent, b.mantissa);
+        });
+        const int distinct = static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
+        const mpq_class v = value_of(n);
+        out.push_back({text, abs(v - target), static_cast<int>(all.size()), distinct, v});
+    }
+    std::sort(out.begin(), out.end(), [](const ranked& x, const ranked& y) {
+        return std::tie(x.error, x.parts, x.distinct, x.value) <
+               std::tie(y.error, y.parts, y.distinct, y.value);
+    });
+    return out;
+}
+
+void check_ranking(const std::vector<found_network>& got, const std::vector<ranked>& all) {
+    ASSERT_EQ(got.size(), 10u);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::string text = text_of(from(got[i].net));
+        const auto found =
+            std::find_if(all.begin(), all.end(), [&](const ranked& x) { return x.text == text; });
+        ASSERT_NE(found, all.end()) << text;
+        EXPECT_EQ(std::tie(found->error, found->parts, found->distinct, found->value),
+                  std::tie(all[i].error, all[i].parts, all[i].distinct, all[i].value))
+            << i << ": " << text << " instead of " << all[i].text;
+    }
+}
+
+// 37,4 kΩ from E24 with up to three parts of 1 Ω–10 MΩ; 1,2 μF from E6 with three of
+// 1 pF–10 mF; 50 μH from E12 with four of 1 nH–1 H (in pF and nH).
+TEST(finder, ranks_over_whole_ranges_as_weighing_every_network_does) {
+    struct whole {
+        e_series series;
+        int last, most;
+        rational value;
+    };
+    for (const whole& w :
+         {whole{e_series::e24, 6, 3, {37400, 1}}, whole{e_series::e6, 9, 3, {1200000, 1}},
+          whole{e_series::e12, 8, 4, {50000, 1}}}) {
+        finder_request r;
+        r.value = w.value;
+        r.series = w.series;
+        r.max_parts = w.most;
+        r.last_decade = w.last;
+        std::vector<standard_value> parts;
+        for (const test::oracle_leg& l : test::legs_of(w.series, 0, w.last, false)) {
+            parts.push_back(l.l.part);
+        }
+        SCOPED_TRACE(series_name(w.series));
+        check_ranking(find_networks(r),
+                      nearest_networks(parts, w.most, mpq_class(w.value.num, w.value.den)));
+    }
+}
 
 TEST(finder, networks_are_written_in_one_order) {
     finder_request r;
