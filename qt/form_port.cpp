@@ -227,6 +227,10 @@ void form_port::select(const ui::control& list, ui::list_index item) {
     controls_.get<QComboBox>(list, kind::drop_down)->setCurrentIndex(item);
 }
 
+void form_port::set_shape(const ui::control& picture, std::string_view shape) {
+    controls_.get<band_picture>(picture, kind::bands)->set_shape(std::string(shape));
+}
+
 void form_port::set_bands(const ui::control& picture,
                           std::span<const std::vector<std::uint32_t>> parts) {
     controls_.get<band_picture>(picture, kind::bands)->set_parts({parts.begin(), parts.end()});

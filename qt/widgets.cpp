@@ -172,9 +172,18 @@ void band_picture::set_parts(std::vector<std::vector<std::uint32_t>> parts) {
     }
 }
 
+void band_picture::set_shape(std::string shape) {
+    if (shape != shape_) {
+        shape_ = std::move(shape);
+        update();
+    }
+}
+
 void band_picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    for (const ui::painted_rect& r : ui::resistor_drawing(width(), height(), parts_)) {
+    const auto drawn = shape_.empty() ? ui::resistor_drawing(width(), height(), parts_)
+                                      : ui::network_drawing(width(), height(), shape_);
+    for (const ui::painted_rect& r : drawn) {
         p.fillRect(r.left, r.top, r.width, r.height,
                    r.ink ? palette().color(QPalette::WindowText) : QColor::fromRgb(r.rgb));
     }

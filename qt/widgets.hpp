@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kwarvex {
@@ -54,12 +55,15 @@ class band_picture final : public QWidget {
 public:
     explicit band_picture(QWidget* parent);
     void set_parts(std::vector<std::vector<std::uint32_t>> parts);
+    // A network's shape instead (ui::network_drawing).
+    void set_shape(std::string shape);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::vector<std::vector<std::uint32_t>> parts_;
+    std::string shape_;
 };
 
 // A result box: read-only and reached by a click, not by Tab; its text can be selected,

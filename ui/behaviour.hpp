@@ -31,6 +31,7 @@ enum class property : std::uint8_t {
     checked, // an option, checked as a click would check it
     focus,
     selected, // a list's item, `value` its index
+    shape,    // a drawing's network shape, as ui::network_drawing reads it
 };
 
 struct change {

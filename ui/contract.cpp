@@ -33,6 +33,9 @@ void apply_change(window_port& port, const change& c) {
     case property::selected:
         port.select(at, static_cast<list_index>(c.value));
         break;
+    case property::shape:
+        port.set_shape(at, c.text);
+        break;
     }
 }
 

@@ -43,6 +43,8 @@ public:
     // A picture of resistors: each part's band colours (0xRRGGBB), in order.
     virtual void set_bands(const control& picture,
                            std::span<const std::vector<std::uint32_t>> parts) = 0;
+    // A picture of a network's shape (ui::network_drawing); empty: nothing drawn.
+    virtual void set_shape(const control& picture, std::string_view shape) = 0;
 
     // The client area, in twips, for a window whose contents decide its size; the controls
     // anchored to its edges move with them.
@@ -82,6 +84,7 @@ public:
     void set_items(const ::kwarvex::ui::control& list, std::span<const std::string_view> items)    \
         override;                                                                                  \
     void select(const ::kwarvex::ui::control& list, ::kwarvex::ui::list_index item) override;      \
+    void set_shape(const ::kwarvex::ui::control& picture, std::string_view shape) override;        \
     void set_bands(const ::kwarvex::ui::control& picture,                                          \
                    std::span<const std::vector<std::uint32_t>> parts) override;                    \
     void set_client_size(int width, int height) override;                                          \

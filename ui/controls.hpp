@@ -180,6 +180,7 @@ KWARVEX_CONTROL(finder, lbl_bbez);
 KWARVEX_CONTROL(finder, lbl_wyniki);
 KWARVEX_CONTROL(finder, cmd_siec);
 KWARVEX_CONTROL(finder, pic_czesci);
+KWARVEX_CONTROL(finder, pic_schemat);
 KWARVEX_CONTROL(finder, lbl_wynik);
 KWARVEX_CONTROL(finder, lbl_zakres);
 KWARVEX_CONTROL(finder, lbl_skopiowano);

@@ -7,14 +7,15 @@
 
 namespace kwarvex::ui::tables {
 
-inline constexpr std::array<designer_column, 4> finder_columns{{
-    {"cmd_siec", "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 5400},
-    {"pic_czesci", "Paski", "Paski części, w kolejności zapisu", 5580, 1800},
-    {"lbl_wynik", "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7440, 2520},
-    {"lbl_zakres", "W tolerancji", "Wartość z częściami na granicach tolerancji szeregu", 10020,
-     2940},
+inline constexpr std::array<designer_column, 5> finder_columns{{
+    {"cmd_siec", "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 4800},
+    {"pic_schemat", "Schemat", "Jak części są połączone", 4980, 1080},
+    {"pic_czesci", "Paski", "Paski części, w kolejności zapisu", 6120, 1800},
+    {"lbl_wynik", "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7980, 2460},
+    {"lbl_zakres", "W tolerancji", "Wartość z częściami na granicach tolerancji szeregu", 10500,
+     2700},
 }};
-inline constexpr int finder_width = 13200;
+inline constexpr int finder_width = 13320;
 inline constexpr int finder_rows = 10;
 inline constexpr int finder_bottom = designer_row_top + finder_rows * designer_row_pitch + 240;
 inline constexpr int finder_height = finder_bottom + 480;

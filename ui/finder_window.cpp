@@ -70,6 +70,20 @@ std::string network_text(const network& n, element_kind k, std::string_view sepa
     return top ? out : "(" + out + ")";
 }
 
+// The shape as it is wired, for ui::network_drawing: "S(p,P(p,p))".
+std::string shape_of(const network& n, element_kind k) {
+    if (n.part) {
+        return "p";
+    }
+    const bool wired_in_series = (n.how == adds::sum) != (k == element_kind::capacitors);
+    std::string out(1, wired_in_series ? 'S' : 'P');
+    out += '(';
+    for (std::size_t i = 0; i < n.members.size(); ++i) {
+        out.append(i == 0 ? "" : ",").append(shape_of(n.members[i], k));
+    }
+    return out + ")";
+}
+
 void parts_in_order(const network& n, std::vector<std::optional<standard_value>>& out,
                     element_kind k) {
     if (n.part) {
@@ -236,6 +250,7 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator) 
             return format_quantity(static_cast<double>(in_box_unit(x)), u, digits, separator);
         };
         row.network = network_text(f.net, r.kind, separator);
+        row.shape = shape_of(f.net, r.kind);
         row.value = written(v, 6) + " (" + deviation(off, f.exact, separator) + ")";
         row.range = written(v * (1 - tolerance), 4) + " – " + written(v * (1 + tolerance), 4);
         row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
@@ -270,6 +285,10 @@ void put_row(effect& e, std::size_t i, const finder_row* row) {
     put(fw::cmd_siec[i], d.network);
     e.steps.emplace_back(write(fw::cmd_siec[i], d.sentence, property::accessible_name));
     e.steps.emplace_back(write(fw::cmd_siec[i], d.marking.text, property::tooltip));
+    e.steps.emplace_back(write(fw::pic_schemat[i], d.shape, property::shape));
+    e.steps.emplace_back(write(fw::pic_schemat[i], row ? "Schemat: " + d.network : std::string(),
+                               property::accessible_name));
+    e.steps.emplace_back(set(fw::pic_schemat[i], property::visible, row ? 1 : 0));
     put(fw::lbl_wynik[i], d.value);
     put(fw::lbl_zakres[i], d.range);
     e.steps.emplace_back(write(fw::pic_czesci[i], d.marking.band_names, property::accessible_name));

@@ -247,6 +247,116 @@ std::vector<painted_rect> resistor_drawing(int width, int height,
 
 namespace {
 
+struct shape_node {
+    bool leaf = true;
+    bool series = true;
+    std::vector<shape_node> members;
+    double width = 1, height = 1; // in parts
+};
+
+// A parallel join's bars stand this far in from its ends.
+constexpr double bar_inset = 0.25;
+
+std::optional<shape_node> parse_shape(std::string_view& s) {
+    if (s.empty()) {
+        return std::nullopt;
+    }
+    shape_node n;
+    if (s.front() == 'p') {
+        s.remove_prefix(1);
+        return n;
+    }
+    if (s.size() < 2 || (s.front() != 'S' && s.front() != 'P') || s[1] != '(') {
+        return std::nullopt;
+    }
+    n.leaf = false;
+    n.series = s.front() == 'S';
+    s.remove_prefix(2);
+    while (!s.empty() && s.front() != ')') {
+        auto m = parse_shape(s);
+        if (!m) {
+            return std::nullopt;
+        }
+        n.members.push_back(std::move(*m));
+        if (!s.empty() && s.front() == ',') {
+            s.remove_prefix(1);
+        }
+    }
+    if (s.empty() || n.members.empty()) {
+        return std::nullopt;
+    }
+    s.remove_prefix(1);
+    n.width = 0;
+    n.height = 0;
+    for (const shape_node& m : n.members) {
+        n.width = n.series ? n.width + m.width : std::max(n.width, m.width);
+        n.height = n.series ? std::max(n.height, m.height) : n.height + m.height;
+    }
+    if (!n.series) {
+        n.width += 2 * bar_inset;
+    }
+    return n;
+}
+
+struct shape_painter {
+    double sx, sy;
+    int thick;
+    std::vector<painted_rect>& out;
+
+    void line(double x0, double y0, double x1, double y1) {
+        const int left = static_cast<int>(std::lround(x0 * sx));
+        const int top = static_cast<int>(std::lround(y0 * sy));
+        const int right = static_cast<int>(std::lround(x1 * sx));
+        const int bottom = static_cast<int>(std::lround(y1 * sy));
+        if (y0 == y1) {
+            out.push_back({left, top - thick / 2, std::max(thick, right - left), thick, 0, true});
+        } else {
+            out.push_back({left - thick / 2, top, thick, std::max(thick, bottom - top), 0, true});
+        }
+    }
+
+    // The node in the box from (x, y), `w` × `h` parts, its lead along the middle.
+    void draw(const shape_node& n, double x, double y, double w, double h) {
+        const double middle = y + h / 2;
+        if (n.leaf) {
+            const double left = x + w / 2 - 0.3, right = x + w / 2 + 0.3;
+            const double top = middle - 0.22, bottom = middle + 0.22;
+            line(x, middle, left, middle);
+            line(right, middle, x + w, middle);
+            line(left, top, right, top);
+            line(left, bottom, right, bottom);
+            line(left, top, left, bottom);
+            line(right, top, right, bottom);
+            return;
+        }
+        if (n.series) {
+            // A stretched chain keeps its members' sizes and leads to both ends.
+            const double spare = (w - n.width) / 2;
+            line(x, middle, x + spare, middle);
+            line(x + w - spare, middle, x + w, middle);
+            double at = x + spare;
+            for (const shape_node& m : n.members) {
+                draw(m, at, middle - m.height / 2, m.width, m.height);
+                at += m.width;
+            }
+            return;
+        }
+        const double left = x + bar_inset, right = x + w - bar_inset;
+        line(x, middle, left, middle);
+        line(right, middle, x + w, middle);
+        double at = middle - n.height / 2;
+        const double first = at + n.members.front().height / 2;
+        double last = first;
+        for (const shape_node& m : n.members) {
+            draw(m, left, at, right - left, m.height);
+            last = at + m.height / 2;
+            at += m.height;
+        }
+        line(left, first, left, last);
+        line(right, first, right, last);
+    }
+};
+
 double luminance(std::uint32_t rgb) {
     const auto channel = [](std::uint32_t v) {
         const double c = static_cast<double>(v & 0xFF) / 255.0;
@@ -256,6 +366,18 @@ double luminance(std::uint32_t rgb) {
 }
 
 } // namespace
+
+std::vector<painted_rect> network_drawing(int width, int height, std::string_view shape) {
+    std::vector<painted_rect> out;
+    auto root = parse_shape(shape);
+    if (!root || !shape.empty() || width <= 0 || height <= 0) {
+        return out;
+    }
+    const double sx = width / root->width, sy = height / root->height;
+    shape_painter painter{sx, sy, std::max(1, static_cast<int>(std::min(sx, sy) / 12)), out};
+    painter.draw(*root, 0, 0, root->width, root->height);
+    return out;
+}
 
 double contrast_ratio(std::uint32_t a, std::uint32_t b) {
     const double la = luminance(a);

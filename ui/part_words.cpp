@@ -169,6 +169,9 @@ std::string deviation(double off, bool exact, std::string_view separator) {
     if (std::fabs(off) >= 0.001) {
         return percent(off, separator);
     }
+    if (std::fabs(off) < 1e-8) {
+        return with_separator("poniżej 0,01 ppm", separator);
+    }
     std::string out(1, off > 0 ? '+' : '-');
     return out.append(lay_out(round_real(std::fabs(off) * 1e6, 2), separator)).append(" ppm");
 }

@@ -53,7 +53,8 @@ struct read_value {
 read_value positive(std::string_view text, unit u, std::string_view separator);
 
 // A deviation as the designer and the finder write it: "dokładnie" where it is none on
-// whole numbers, in ppm below 0,1 %, else as the tables do.
+// whole numbers, in ppm below 0,1 % ("poniżej 0,01 ppm" where the value typed to 15 digits
+// is all that differs), else as the tables do.
 std::string deviation(double off, bool exact, std::string_view separator);
 // To `digits` digits, as the tables write figures.
 std::string figure(long double x, int digits, std::string_view separator);

@@ -186,6 +186,12 @@ void form_window::select(const ui::control& list, ui::list_index item) {
                  static_cast<WPARAM>(item), 0);
 }
 
+void form_window::set_shape(const ui::control& picture, std::string_view shape) {
+    control_window& c = of_kind(picture, ui::control_kind::bands);
+    c.shape = std::string(shape);
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
 void form_window::set_bands(const ui::control& picture,
                             std::span<const std::vector<std::uint32_t>> parts) {
     control_window& c = of_kind(picture, ui::control_kind::bands);

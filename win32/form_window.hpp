@@ -30,6 +30,7 @@ struct control_window {
     bool bold = false;           // drawn in the bold variant of its font
     std::string accessible_name; // what a screen reader is to call it
     std::vector<std::vector<std::uint32_t>> bands; // a resistor picture's parts' band colours
+    std::string shape;                             // or a network's shape
 };
 
 class form_window : public ui::window_port {

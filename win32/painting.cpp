@@ -178,8 +178,9 @@ void form_window::paint_picture(const DRAWITEMSTRUCT& item, const control_window
     }
     if (c.entry->kind == ui::control_kind::bands) {
         // The bands keep their colours in any scheme: they are what the part shows.
-        for (const ui::painted_rect& p :
-             ui::resistor_drawing(r.right - r.left, r.bottom - r.top, c.bands)) {
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        for (const ui::painted_rect& p : c.shape.empty() ? ui::resistor_drawing(w, h, c.bands)
+                                                         : ui::network_drawing(w, h, c.shape)) {
             const RECT at{r.left + p.left, r.top + p.top, r.left + p.left + p.width,
                           r.top + p.top + p.height};
             FillRect(dc, &at,

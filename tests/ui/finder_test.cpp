@@ -171,6 +171,8 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::txt_od), "1p");
     EXPECT_EQ(written(e, fw::txt_wartosc), "3,19727891156463 μF");
     EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
+    EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (poniżej 0,01 ppm)");
+    EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
     EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder_copies[0]);
     // The menu opens it empty; an open one is only raised.
     main_state fresh;

@@ -217,6 +217,35 @@ TEST(form, accelerator_is_the_letter_after_the_ampersand) {
     EXPECT_EQ(accelerator("end&"), 0);
 }
 
+TEST(form, a_networks_shape_is_drawn_as_it_is_wired) {
+    // Each part a box of four lines on its lead; in series side by side, in parallel one
+    // over the other between two bars; all within the control.
+    const auto lines_in_bounds = [](const std::vector<painted_rect>& rects) {
+        for (const painted_rect& r : rects) {
+            EXPECT_TRUE(r.ink);
+            EXPECT_GE(r.left, -1);
+            EXPECT_GE(r.top, -1);
+            EXPECT_LE(r.left + r.width, 73);
+            EXPECT_LE(r.top + r.height, 18);
+        }
+        return rects.size();
+    };
+    EXPECT_EQ(lines_in_bounds(network_drawing(72, 17, "p")), 6u);
+    EXPECT_EQ(lines_in_bounds(network_drawing(72, 17, "S(p,p,p)")), 3 * 6u + 2);
+    // Two leads and two bars; the part; the chain's two parts and its leads to the bars.
+    EXPECT_EQ(lines_in_bounds(network_drawing(72, 17, "P(p,S(p,p))")), 4 + 6 + (2 * 6 + 2u));
+    const auto stacked = network_drawing(72, 17, "P(p,p)");
+    int above = 0, below = 0;
+    for (const painted_rect& r : stacked) {
+        (r.top + r.height / 2 < 17 / 2 ? above : below) += r.height == 1 && r.width > 5 ? 1 : 0;
+    }
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+    for (const std::string_view bad : {"", "x", "S(", "S()", "P(p,p", "pp"}) {
+        EXPECT_TRUE(network_drawing(72, 17, bad).empty()) << bad;
+    }
+}
+
 TEST(form, twips_become_pixels_at_fifteen_to_one_rounded) {
     EXPECT_EQ(twips_to_pixels(0), 0);
     EXPECT_EQ(twips_to_pixels(7), 0);

@@ -46,6 +46,7 @@ struct fake_port final : window_port {
     void set_focus(const control&) override {}
     void set_items(const control&, std::span<const std::string_view>) override {}
     void select(const control&, list_index) override {}
+    void set_shape(const control&, std::string_view) override {}
     void set_bands(const control&, std::span<const std::vector<std::uint32_t>>) override {}
     void set_client_size(int, int) override {}
     screen_rect frame() const override { return at; }
