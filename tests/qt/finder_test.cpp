@@ -75,6 +75,15 @@ void finder_test::from_the_menu_by_keyboard() {
     form_dialog* d = opened(f);
     QVERIFY(d);
     QCOMPARE(control<QLineEdit>(d, "txt_wartosc")->text(), QString());
+    // Tab walks the inputs, then the copy and the close; rows join once there are some.
+    d->activateWindow();
+    control<QLineEdit>(d, "txt_wartosc")->setFocus();
+    for (const char* name :
+         {"txt_wartosc", "cmb_rodzaj", "cmb_szereg", "cmb_czesci", "txt_od", "txt_do", "txt_bez",
+          "cmd_oblicz", "cmd_wszystko", "cmd_zamknij", "txt_wartosc"}) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     f.type_in(d, "txt_wartosc", "37,4k");
     QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     ui::finder_texts t;

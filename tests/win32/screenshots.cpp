@@ -190,5 +190,10 @@ int main(int argc, char* argv[]) {
     window.perform(ui::action::open_designer);
     designed();
     owned(window.designer(), "win-designer-high-contrast");
+    window.perform(ui::action::open_finder);
+    SetWindowTextW(window.finder()->handle("txt_wartosc"), L"37,4k");
+    SendMessageW(window.finder()->handle("cmb_czesci"), CB_SETCURSEL, 3, 0);
+    d.click(*window.finder(), "cmd_oblicz");
+    owned(window.finder(), "win-finder-high-contrast");
     return 0;
 }
