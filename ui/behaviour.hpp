@@ -139,7 +139,9 @@ struct main_state {
     std::string designer_all;                 // its list, tab-separated
     std::vector<std::string> finder_copies;   // the value finder's rows
     std::string finder_all;                   // its list, tab-separated
-    control_id table_source;                  // the result box the table window shows
+    // What a table filled the finder's value box with, and that value exactly.
+    std::optional<std::pair<std::string, rational>> finder_filled;
+    control_id table_source; // the result box the table window shows
 };
 
 // What an action reads from the windows and the system.

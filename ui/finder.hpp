@@ -27,6 +27,9 @@ const kind_defaults& defaults_of(list_index kind);
 struct finder_texts {
     std::string value, low, high, excluded;
     list_index kind = 0, series = 3, parts = 2; // resistors, E24, up to three
+    // The value exactly, in the box's unit, while the box still shows what a table filled
+    // it with: a result such as 4,7 μF and 10 μF in series has no end to its digits.
+    std::optional<rational> exact_value;
 };
 
 struct finder_reading {

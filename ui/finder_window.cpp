@@ -167,7 +167,10 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
         }
         return b;
     };
-    const read_value value = positive(t.value, u, separator);
+    read_value value = positive(t.value, u, separator);
+    if (value.value && t.exact_value) {
+        value.value = t.exact_value;
+    }
     out.messages[0] = value.message;
     const auto target = base_of(value, out.messages[0]);
     const read_value low = positive(t.low, u, separator);
@@ -270,9 +273,10 @@ namespace detail {
 namespace {
 
 finder_texts texts_of(const reader& r) {
-    return {r.text(fw::txt_wartosc),   r.text(fw::txt_od),         r.text(fw::txt_do),
-            r.text(fw::txt_bez),       r.selected(fw::cmb_rodzaj), r.selected(fw::cmb_szereg),
-            r.selected(fw::cmb_czesci)};
+    return {r.text(fw::txt_wartosc),    r.text(fw::txt_od),
+            r.text(fw::txt_do),         r.text(fw::txt_bez),
+            r.selected(fw::cmb_rodzaj), r.selected(fw::cmb_szereg),
+            r.selected(fw::cmb_czesci), std::nullopt};
 }
 
 void put_row(effect& e, std::size_t i, const finder_row* row) {
@@ -298,7 +302,10 @@ void put_row(effect& e, std::size_t i, const finder_row* row) {
     e.steps.emplace_back(show_bands{fw::pic_czesci[i], d.marking.bands});
 }
 
-effect computed(main_state& state, const finder_texts& t, std::string_view separator) {
+effect computed(main_state& state, finder_texts t, std::string_view separator) {
+    if (state.finder_filled && state.finder_filled->first == t.value) {
+        t.exact_value = state.finder_filled->second;
+    }
     const finder_reading reading = read_finder(t, separator);
     const finder_list list = finder_list_of(reading, separator);
     effect e;
@@ -366,6 +373,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
         t.low = std::string(k.low);
         t.high = std::string(k.high);
         t.value = finder_value_text(notes->value, notes->kind, r.separator());
+        state.finder_filled = std::pair{t.value, notes->value};
         e.steps.emplace_back(set(fw::cmb_rodzaj, property::selected, t.kind));
         kind_chosen(e, t.kind);
         e.steps.emplace_back(write(fw::txt_wartosc, t.value));

@@ -250,6 +250,7 @@ effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::finder) {
         state.finder_copies.clear();
         state.finder_all.clear();
+        state.finder_filled.reset();
     }
     return {{close_window{w}}};
 }

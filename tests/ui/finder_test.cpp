@@ -171,7 +171,8 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::txt_od), "1p");
     EXPECT_EQ(written(e, fw::txt_wartosc), "3,19727891156463 μF");
     EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
-    EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (poniżej 0,01 ppm)");
+    // At the table's value exactly, while the box shows it.
+    EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
     EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder_copies[0]);
     // The menu opens it empty; an open one is only raised.
@@ -191,6 +192,16 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
                   .first<copy_text>()
                   ->text,
               state.finder_all);
+    // Typed over, the box's text is what counts.
+    r.texts[{window_id::finder, "txt_wartosc"}] = "3,19728µ";
+    r.texts[{window_id::finder, "txt_od"}] = "1p";
+    r.texts[{window_id::finder, "txt_do"}] = "10m";
+    r.lists[fw::cmb_rodzaj.slot] = 1;
+    r.lists[fw::cmb_szereg.slot] = 1;
+    r.lists[fw::cmb_czesci.slot] = 2;
+    const effect typed = perform(action::compute_networks, state, r, {window_id::finder, {}});
+    EXPECT_NE(written(typed, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
+    EXPECT_EQ(written(typed, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
     r.lists[fw::cmb_rodzaj.slot] = 2;
     const effect kind = perform(action::finder_kind, state, r, {window_id::finder, fw::cmb_rodzaj});
     EXPECT_EQ(written(kind, fw::lbl_jod), "mH");
