@@ -65,7 +65,9 @@ constexpr std::array<std::string_view, 1> watt_symbols{"W"};
 constexpr std::array<int, 0> no_prefix{};
 constexpr std::array<int, 3> ampere_prefixes{-9, -6, -3};
 
-constexpr std::array<unit_rules, 7> table{{
+constexpr std::array<int, 4> henry_fine_shown{-9, -6, -3, 0};
+
+constexpr std::array<unit_rules, 8> table{{
     {0, {}, any_prefix, false, plain, "12,5", "4,7k", "", "4k7"},
     {0, volt_symbols, volt_prefixes, false, plain, "12,5", "500m", "1,5 kV", "1k5"},
     {0, ohm_symbols, ohm_prefixes, true, ohm_shown, "12,5", "4,7k", "4,7 k\u03A9", "4k7"},
@@ -73,6 +75,7 @@ constexpr std::array<unit_rules, 7> table{{
     {-3, henry_symbols, henry_prefixes, false, henry_shown, "10", "100u", "1 H", "1m5"},
     {0, ampere_symbols, ampere_prefixes, false, ampere_shown, "0,5", "100\u03BC", "1 mA", "1m5"},
     {0, watt_symbols, no_prefix, false, watt_shown, "1", "", "", ""},
+    {0, henry_symbols, no_prefix, false, henry_fine_shown, "1", "", "", ""},
 }};
 
 } // namespace

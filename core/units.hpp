@@ -13,8 +13,9 @@ namespace kwarvex {
 
 // What a box holds; `none` while the combination panel names no element.
 // Watts are only written, for what a divider's parts carry; amperes are also read, for the
-// current a divider may draw.
-enum class unit : std::uint8_t { none, volt, ohm, microfarad, millihenry, ampere, watt };
+// current a divider may draw. Henries are written from nH to H, for the value finder's
+// inductors, which go far below the mH box's hundredths.
+enum class unit : std::uint8_t { none, volt, ohm, microfarad, millihenry, ampere, watt, henry };
 
 // A prefix as typed: its text and its power of ten.
 struct prefix {

@@ -43,9 +43,18 @@ std::optional<rational> to_base(rational r, element_kind k) {
     return k == element_kind::resistors ? std::optional(r) : exact::times(r, rational{1000000, 1});
 }
 
-// A part in the box's unit.
+// How values are written: capacitors as their box (pF to μF), inductors in henries from nH,
+// which the mH box would write as thousandths.
+unit shown_unit(element_kind k) {
+    return k == element_kind::inductors ? unit::henry : box_unit(k);
+}
+int shown_shift(element_kind k) {
+    return k == element_kind::inductors ? 9 : base_shift(k);
+}
+
+// A part in the unit it is written in.
 standard_value in_box(standard_value v, element_kind k) {
-    return {v.mantissa, v.exponent - base_shift(k)};
+    return {v.mantissa, v.exponent - shown_shift(k)};
 }
 
 bool exact_power_of_ten(rational x) {
@@ -56,7 +65,7 @@ bool exact_power_of_ten(rational x) {
 std::string network_text(const network& n, element_kind k, std::string_view separator,
                          bool top = true) {
     if (n.part) {
-        return quantity(in_box(*n.part, k), box_unit(k), separator);
+        return quantity(in_box(*n.part, k), shown_unit(k), separator);
     }
     // Capacitors add in parallel; the join is written as they are wired.
     const bool wired_in_series = (n.how == adds::sum) != (k == element_kind::capacitors);
@@ -226,8 +235,8 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator) 
         return out;
     }
     const finder_request& q = *r.request;
-    const unit u = box_unit(r.kind);
-    const int shift = base_shift(r.kind);
+    const unit u = shown_unit(r.kind);
+    const int shift = shown_shift(r.kind);
     const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
     const long double wanted = approximate(q.value);
     const std::vector<found_network> found = find_networks(q);

@@ -116,6 +116,19 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(caps.rows[0].network, "100 nF || (2,2 μF + 2,2 μF)");
     EXPECT_TRUE(caps.rows[0].marking.bands.empty());
     EXPECT_NE(caps.rows[0].marking.text.find("kod 104"), std::string::npos);
+    // Inductors are written from nH up, whatever the mH box.
+    finder_texts l;
+    l.kind = 2;
+    l.series = 2;
+    l.parts = 3;
+    l.value = "50µH";
+    l.low = "1n";
+    l.high = "1 H";
+    const finder_list coils = finder_list_of(read_finder(l, ","), ",");
+    EXPECT_EQ(coils.heading, "10 najbliższych z E12, do 4 części, dla 50 μH:");
+    EXPECT_EQ(coils.rows[0].network, "100 μH || 100 μH");
+    EXPECT_EQ(coils.rows[2].network, "22 μH + (56 μH || 56 μH)");
+    EXPECT_EQ(coils.rows[2].shape, "S(p,P(p,p))");
 }
 
 struct fake_reader final : reader {
