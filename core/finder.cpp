@@ -60,11 +60,15 @@ adds other(adds how) {
 // The order the networks are written and compared in: a part as its exponent and mantissa,
 // a network as its join, its size and its members.
 void key_of(const network& n, std::vector<int>& out) {
+    // One at a time: GCC 12 for 32-bit Windows takes an inserted list for an overflow.
     if (n.part) {
-        out.insert(out.end(), {0, n.part->exponent, n.part->mantissa});
+        out.push_back(0);
+        out.push_back(n.part->exponent);
+        out.push_back(n.part->mantissa);
         return;
     }
-    out.insert(out.end(), {1 + static_cast<int>(n.how), static_cast<int>(n.members.size())});
+    out.push_back(1 + static_cast<int>(n.how));
+    out.push_back(static_cast<int>(n.members.size()));
     for (const network& m : n.members) {
         key_of(m, out);
     }
