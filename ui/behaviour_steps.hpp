@@ -4,6 +4,8 @@
 
 #include "ui/behaviour.hpp"
 
+#include <span>
+
 namespace kwarvex::ui::detail {
 
 inline change write(control_id control, std::string text, property what = property::text) {
@@ -13,6 +15,20 @@ inline change write(control_id control, std::string text, property what = proper
 inline change set(control_id control, property what, int value = 0) {
     return {control, what, {}, value};
 }
+
+// A list's items and the one chosen, as the program chooses it.
+template <class Items>
+void fill_list(effect& e, control_id list, const Items& items, list_index chosen) {
+    e.steps.emplace_back(list_items{list, {items.begin(), items.end()}});
+    e.steps.emplace_back(set(list, property::selected, chosen));
+}
+
+// A row's button of the designer or the finder pressed: its row as one line, and the
+// line under the list saying so; nothing for an empty row.
+effect copy_row(std::span<const control_id> buttons, const std::vector<std::string>& copies,
+                control_id said, const reader& r, const source& from);
+// Their "Kopiuj wszystko": the list as columns, or a word that there is none yet.
+effect copy_list(const std::string& all, control_id said);
 
 // The main window: its start and tick, both panels, their result boxes and the end.
 effect main_action(action a, main_state& state, const reader& r, const source& from);

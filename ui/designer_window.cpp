@@ -308,14 +308,10 @@ effect computed(main_state& state, const designer_texts& t, std::string_view sep
 
 effect load_designer() {
     effect e;
-    const auto items = [&](control_id list, auto& source, list_index chosen) {
-        e.steps.emplace_back(list_items{list, {source.begin(), source.end()}});
-        e.steps.emplace_back(set(list, property::selected, chosen));
-    };
     const designer_texts defaults;
-    items(dw::cmb_skala, tables::scale_items, defaults.scale);
-    items(dw::cmb_szereg, tables::designer_series_items, defaults.series);
-    items(dw::cmb_czesci, tables::parts_items, defaults.parts);
+    fill_list(e, dw::cmb_skala, tables::scale_items, defaults.scale);
+    fill_list(e, dw::cmb_szereg, tables::designer_series_items, defaults.series);
+    fill_list(e, dw::cmb_czesci, tables::parts_items, defaults.parts);
     e.steps.emplace_back(write(dw::txt_tol, std::string(zero_text)));
     for (std::size_t i = 0; i < dw::cmd_dzielnik.size(); ++i) {
         put_row(e, i, nullptr);
@@ -367,24 +363,30 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
         return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_skala))))}};
     case action::compute_designs:
         return computed(state, texts_of(r), r.separator());
-    case action::copy_design: {
-        const auto at = std::find(dw::cmd_dzielnik.begin(), dw::cmd_dzielnik.end(), from.control);
-        const auto i = static_cast<std::size_t>(at - dw::cmd_dzielnik.begin());
-        if (i >= state.designer_copies.size() || state.designer_copies[i].empty()) {
-            return {};
-        }
-        return {{copy_text{state.designer_copies[i]},
-                 write(dw::lbl_skopiowano, copied(r.text(from.control)))}};
-    }
+    case action::copy_design:
+        return copy_row(dw::cmd_dzielnik, state.designer_copies, dw::lbl_skopiowano, r, from);
     case action::copy_all_designs:
-        if (state.designer_all.empty()) {
-            return {{write(dw::lbl_skopiowano, "Nie ma czego kopiować: najpierw Oblicz.")}};
-        }
-        return {{copy_text{state.designer_all},
-                 write(dw::lbl_skopiowano, "Skopiowano całą listę, do wklejenia w arkusz.")}};
+        return copy_list(state.designer_all, dw::lbl_skopiowano);
     default:
         return {};
     }
+}
+
+effect copy_row(std::span<const control_id> buttons, const std::vector<std::string>& copies,
+                control_id said, const reader& r, const source& from) {
+    const auto at = std::find(buttons.begin(), buttons.end(), from.control);
+    const auto i = static_cast<std::size_t>(at - buttons.begin());
+    if (i >= copies.size() || copies[i].empty()) {
+        return {};
+    }
+    return {{copy_text{copies[i]}, write(said, copied(r.text(from.control)))}};
+}
+
+effect copy_list(const std::string& all, control_id said) {
+    if (all.empty()) {
+        return {{write(said, "Nie ma czego kopiować: najpierw Oblicz.")}};
+    }
+    return {{copy_text{all}, write(said, "Skopiowano całą listę, do wklejenia w arkusz.")}};
 }
 
 } // namespace detail

@@ -348,14 +348,10 @@ void kind_chosen(effect& e, list_index kind) {
 
 effect load_finder() {
     effect e;
-    const auto items = [&](control_id list, auto& source, list_index chosen) {
-        e.steps.emplace_back(list_items{list, {source.begin(), source.end()}});
-        e.steps.emplace_back(set(list, property::selected, chosen));
-    };
     const finder_texts defaults;
-    items(fw::cmb_rodzaj, tables::kind_items, defaults.kind);
-    items(fw::cmb_szereg, tables::finder_series_items, defaults.series);
-    items(fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
+    fill_list(e, fw::cmb_rodzaj, tables::kind_items, defaults.kind);
+    fill_list(e, fw::cmb_szereg, tables::finder_series_items, defaults.series);
+    fill_list(e, fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
     kind_chosen(e, defaults.kind);
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
         put_row(e, i, nullptr);
@@ -409,21 +405,10 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
     }
     case action::compute_networks:
         return computed(state, texts_of(r), r.separator());
-    case action::copy_network: {
-        const auto at = std::find(fw::cmd_siec.begin(), fw::cmd_siec.end(), from.control);
-        const auto i = static_cast<std::size_t>(at - fw::cmd_siec.begin());
-        if (i >= state.finder_copies.size() || state.finder_copies[i].empty()) {
-            return {};
-        }
-        return {{copy_text{state.finder_copies[i]},
-                 write(fw::lbl_skopiowano, copied(r.text(from.control)))}};
-    }
+    case action::copy_network:
+        return copy_row(fw::cmd_siec, state.finder_copies, fw::lbl_skopiowano, r, from);
     case action::copy_all_networks:
-        if (state.finder_all.empty()) {
-            return {{write(fw::lbl_skopiowano, "Nie ma czego kopiować: najpierw Oblicz.")}};
-        }
-        return {{copy_text{state.finder_all},
-                 write(fw::lbl_skopiowano, "Skopiowano całą listę, do wklejenia w arkusz.")}};
+        return copy_list(state.finder_all, fw::lbl_skopiowano);
     default:
         return {};
     }

@@ -40,19 +40,8 @@ form_dialog* opened(fixture& f) {
     return d;
 }
 
-template <class W = QWidget>
-W* control(QWidget* d, const char* name, int index = -1) {
-    for (W* w : d->findChildren<W*>(QString::fromUtf8(name))) {
-        const QVariant at = w->property("index");
-        if ((index < 0 && !at.isValid()) || (at.isValid() && at.toInt() == index)) {
-            return w;
-        }
-    }
-    qFatal("no control %s %d", name, index);
-}
-
 QString row(QWidget* d, int i) {
-    return control<QPushButton>(d, "cmd_dzielnik", i)->text();
+    return child<QPushButton>(d, "cmd_dzielnik", i)->text();
 }
 
 // The rows the description words for these inputs.
@@ -76,27 +65,27 @@ void designer_test::opens_from_the_menu_filled_from_the_divider() {
     form_dialog* d = opened(f);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Projektant dzielnika"));
-    QCOMPARE(control<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("5"));
-    QCOMPARE(control<QLineEdit>(d, "txt_uout")->text(), QStringLiteral("1,8"));
-    QCOMPARE(control<QLineEdit>(d, "txt_skala")->text(), QStringLiteral("4k7"));
-    QCOMPARE(control<QLineEdit>(d, "txt_tol")->text(), QStringLiteral("0"));
-    QCOMPARE(control<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E24"));
-    QCOMPARE(control<QComboBox>(d, "cmb_czesci")->currentText(), QStringLiteral("3"));
+    QCOMPARE(child<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("5"));
+    QCOMPARE(child<QLineEdit>(d, "txt_uout")->text(), QStringLiteral("1,8"));
+    QCOMPARE(child<QLineEdit>(d, "txt_skala")->text(), QStringLiteral("4k7"));
+    QCOMPARE(child<QLineEdit>(d, "txt_tol")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E24"));
+    QCOMPARE(child<QComboBox>(d, "cmb_czesci")->currentText(), QStringLiteral("3"));
     ui::designer_texts t;
     t.uin = "5";
     t.uout = "1,8";
     t.tolerance = "0";
     t.scale_value = "4k7";
     const ui::designer_list list = expected(t);
-    QCOMPARE(control<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
+    QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(row(d, i), to_qstring(list.rows[static_cast<std::size_t>(i)].legs));
     }
-    QVERIFY(!control<QPushButton>(d, "cmd_dzielnik", 10)->isVisible());
+    QVERIFY(!child<QPushButton>(d, "cmd_dzielnik", 10)->isVisible());
     // One at a time: the menu again raises the same window, as the user left it.
-    control<QLineEdit>(d, "txt_uin")->setText("6");
+    child<QLineEdit>(d, "txt_uin")->setText("6");
     QCOMPARE(opened(f), d);
-    QCOMPARE(control<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("6"));
+    QCOMPARE(child<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("6"));
 }
 
 void designer_test::enter_computes_the_ranking_and_the_own_divider() {
@@ -109,7 +98,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     f.choose_in(d, "cmb_czesci", 2);
     f.type_in(d, "txt_wr1", "10k");
     f.type_in(d, "txt_wr2", "3k3");
-    QTest::keyClick(control<QLineEdit>(d, "txt_wr2"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(d, "txt_wr2"), Qt::Key_Return);
     ui::designer_texts t;
     t.uin = "12";
     t.tolerance = "5";
@@ -120,29 +109,29 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     t.own_r1 = "10k";
     t.own_r2 = "3k3";
     const ui::designer_list list = expected(t);
-    QCOMPARE(control<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
+    QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {
         const ui::designer_row& r = list.rows[static_cast<std::size_t>(i)];
         QCOMPARE(row(d, i), to_qstring(r.legs));
-        QCOMPARE(control<QLabel>(d, "lbl_wyjscie", i)->text(), to_qstring(r.output));
-        QCOMPARE(control<QLabel>(d, "lbl_zakres", i)->text(), to_qstring(r.range));
-        QCOMPARE(control<QPushButton>(d, "cmd_dzielnik", i)->accessibleName(),
+        QCOMPARE(child<QLabel>(d, "lbl_wyjscie", i)->text(), to_qstring(r.output));
+        QCOMPARE(child<QLabel>(d, "lbl_zakres", i)->text(), to_qstring(r.range));
+        QCOMPARE(child<QPushButton>(d, "cmd_dzielnik", i)->accessibleName(),
                  to_qstring(r.sentence));
     }
     QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ"));
     QCOMPARE(row(d, 10), QStringLiteral("R1 10 kΩ, R2 3,3 kΩ"));
-    QCOMPARE(control<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,90536 V (-12,0 %)"));
+    QCOMPARE(child<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,90536 V (-12,0 %)"));
     // Without the load, at 12 V: 2,977 V and its range at E24's 5 % and Uin's.
     f.type_in(d, "txt_rl", "");
-    QTest::keyClick(control<QLineEdit>(d, "txt_rl"), Qt::Key_Enter);
-    QCOMPARE(control<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,97744 V (-9,8 %)"));
-    QCOMPARE(control<QLabel>(d, "lbl_zakres", 10)->text(), QStringLiteral("2,621–3,367 V"));
+    QTest::keyClick(child<QLineEdit>(d, "txt_rl"), Qt::Key_Enter);
+    QCOMPARE(child<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,97744 V (-9,8 %)"));
+    QCOMPARE(child<QLabel>(d, "lbl_zakres", 10)->text(), QStringLiteral("2,621–3,367 V"));
     // A wrong box says so beside it and leaves the list with a word.
     f.type_in(d, "txt_uout", "13");
-    QTest::keyClick(control<QLineEdit>(d, "txt_uout"), Qt::Key_Return);
-    QCOMPARE(control<QLabel>(d, "lbl_buout")->text(),
+    QTest::keyClick(child<QLineEdit>(d, "txt_uout"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(d, "lbl_buout")->text(),
              QStringLiteral("Uout musi być mniejsze od Uin"));
-    QVERIFY(!control<QPushButton>(d, "cmd_dzielnik", 0)->isVisible());
+    QVERIFY(!child<QPushButton>(d, "cmd_dzielnik", 0)->isVisible());
 }
 
 void designer_test::keyboard_and_copies() {
@@ -151,7 +140,7 @@ void designer_test::keyboard_and_copies() {
     form_dialog* d = opened(f);
     QVERIFY(d);
     d->activateWindow();
-    control<QLineEdit>(d, "txt_uin")->setFocus();
+    child<QLineEdit>(d, "txt_uin")->setFocus();
     const QStringList order{"txt_uin",   "txt_tol",    "txt_uout",   "txt_rl",     "cmb_skala",
                             "txt_skala", "cmb_szereg", "cmb_czesci", "cmd_oblicz", "cmd_dzielnik"};
     for (const QString& name : order) {
@@ -160,22 +149,22 @@ void designer_test::keyboard_and_copies() {
     }
     // The unit follows the scale chosen from the keyboard.
     f.choose_in(d, "cmb_skala", 2);
-    QCOMPARE(control<QLabel>(d, "lbl_jskala")->text(), QStringLiteral("A"));
+    QCOMPARE(child<QLabel>(d, "lbl_jskala")->text(), QStringLiteral("A"));
     f.choose_in(d, "cmb_skala", 3);
-    QCOMPARE(control<QLabel>(d, "lbl_jskala")->text(), QStringLiteral("Ω"));
+    QCOMPARE(child<QLabel>(d, "lbl_jskala")->text(), QStringLiteral("Ω"));
 
     QApplication::clipboard()->clear();
-    QTest::mouseClick(control<QPushButton>(d, "cmd_dzielnik", 1), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(d, "cmd_dzielnik", 1), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
-             control<QPushButton>(d, "cmd_dzielnik", 1)->accessibleName());
-    QVERIFY(control<QLabel>(d, "lbl_skopiowano")->text().startsWith("Skopiowano: R1 "));
-    QTest::mouseClick(control<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
+             child<QPushButton>(d, "cmd_dzielnik", 1)->accessibleName());
+    QVERIFY(child<QLabel>(d, "lbl_skopiowano")->text().startsWith("Skopiowano: R1 "));
+    QTest::mouseClick(child<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 11);
     QVERIFY(lines[0].startsWith("R1\tR2\tUout [V]"));
     QCOMPARE(lines[1].count('\t'), 8);
     // Esc closes it.
-    QTest::keyClick(control<QLineEdit>(d, "txt_uin"), Qt::Key_Escape);
+    QTest::keyClick(child<QLineEdit>(d, "txt_uin"), Qt::Key_Escape);
     QTRY_VERIFY(!f.window->designer_window());
 }
 
@@ -190,8 +179,8 @@ void designer_test::opens_from_the_dividers_table() {
     f.click_in(table, "cmd_projektant");
     form_dialog* d = f.window->designer_window();
     QVERIFY(d && QTest::qWaitForWindowExposed(d));
-    QCOMPARE(control<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("24"));
-    QCOMPARE(control<QLineEdit>(d, "txt_skala")->text(), QStringLiteral("47k"));
+    QCOMPARE(child<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("24"));
+    QCOMPARE(child<QLineEdit>(d, "txt_skala")->text(), QStringLiteral("47k"));
     QVERIFY(row(d, 0).startsWith("R1 "));
     // A combination's table has no divider to design.
     f.click("opt_po");
@@ -217,13 +206,7 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     f.type_in(d, "txt_tol", "5");
     f.click_in(d, "cmd_oblicz");
     QCOMPARE(fixture::unnamed(d, ui::designer_form()).join(" "), QString());
-    QList<QWidget*> controls;
-    for (QObject* child : d->children()) {
-        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {
-            controls << w;
-        }
-    }
-    check_layout_rules(d, controls, intended_overlaps(ui::designer_form()));
+    check_layout_rules(d, controls_of(d), intended_overlaps(ui::designer_form()));
     check_text_fits(d);
     // Within a 1366 × 768 screen at 100 %, with room for its frame and a task bar.
     QVERIFY(ui::twips_to_pixels(ui::designer_form().client_width) <= 1366 - 16);
@@ -231,7 +214,7 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     // A message's red gives way on a dark palette, where it would not read.
     f.type_in(d, "txt_tol", "x");
     f.click_in(d, "cmd_oblicz");
-    auto* message = control<QLabel>(d, "lbl_btol");
+    auto* message = child<QLabel>(d, "lbl_btol");
     const QPalette original = QApplication::palette();
     QPalette dark = original;
     dark.setColor(QPalette::Window, QColor(40, 40, 40));

@@ -21,17 +21,6 @@ private slots:
 
 namespace {
 
-template <class W = QWidget>
-W* control(QWidget* d, const char* name, int index = -1) {
-    for (W* w : d->findChildren<W*>(QString::fromUtf8(name))) {
-        const QVariant at = w->property("index");
-        if ((index < 0 && !at.isValid()) || (at.isValid() && at.toInt() == index)) {
-            return w;
-        }
-    }
-    qFatal("no control %s %d", name, index);
-}
-
 form_dialog* opened(fixture& f) {
     f.window->findChild<QAction*>("mnu_dobor")->trigger();
     form_dialog* d = f.window->finder_window();
@@ -62,11 +51,11 @@ void finder_test::opens_from_a_combinations_table() {
     form_dialog* d = f.window->finder_window();
     QVERIFY(d && QTest::qWaitForWindowExposed(d));
     QCOMPARE(d->windowTitle(), QStringLiteral("Dobór wartości"));
-    QCOMPARE(control<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("Kondensatory"));
-    QCOMPARE(control<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
-    QCOMPARE(control<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
-    QCOMPARE(control<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19727891156463 μF"));
-    QCOMPARE(control<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF + 10 μF"));
+    QCOMPARE(child<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("Kondensatory"));
+    QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
+    QCOMPARE(child<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
+    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19727891156463 μF"));
+    QCOMPARE(child<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF + 10 μF"));
 }
 
 void finder_test::from_the_menu_by_keyboard() {
@@ -74,10 +63,10 @@ void finder_test::from_the_menu_by_keyboard() {
     f.show();
     form_dialog* d = opened(f);
     QVERIFY(d);
-    QCOMPARE(control<QLineEdit>(d, "txt_wartosc")->text(), QString());
+    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QString());
     // Tab walks the inputs, then the copy and the close; rows join once there are some.
     d->activateWindow();
-    control<QLineEdit>(d, "txt_wartosc")->setFocus();
+    child<QLineEdit>(d, "txt_wartosc")->setFocus();
     for (const char* name :
          {"txt_wartosc", "cmb_rodzaj", "cmb_szereg", "cmb_czesci", "txt_od", "txt_do", "txt_bez",
           "cmd_oblicz", "cmd_wszystko", "cmd_zamknij", "txt_wartosc"}) {
@@ -85,30 +74,30 @@ void finder_test::from_the_menu_by_keyboard() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     f.type_in(d, "txt_wartosc", "37,4k");
-    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     ui::finder_texts t;
     t.value = "37,4k";
     t.low = "1";
     t.high = "10M";
     const ui::finder_list list = ui::finder_list_of(ui::read_finder(t, ","), ",");
-    QCOMPARE(control<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
+    QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {
         const ui::finder_row& r = list.rows[static_cast<std::size_t>(i)];
-        QCOMPARE(control<QPushButton>(d, "cmd_siec", i)->text(), to_qstring(r.network));
-        QCOMPARE(control<QLabel>(d, "lbl_wynik", i)->text(), to_qstring(r.value));
-        QCOMPARE(control<QPushButton>(d, "cmd_siec", i)->accessibleName(), to_qstring(r.sentence));
+        QCOMPARE(child<QPushButton>(d, "cmd_siec", i)->text(), to_qstring(r.network));
+        QCOMPARE(child<QLabel>(d, "lbl_wynik", i)->text(), to_qstring(r.value));
+        QCOMPARE(child<QPushButton>(d, "cmd_siec", i)->accessibleName(), to_qstring(r.sentence));
     }
     // The kind chosen from the keyboard brings its units and defaults.
     f.choose_in(d, "cmb_rodzaj", 2);
-    QCOMPARE(control<QLabel>(d, "lbl_jod")->text(), QStringLiteral("mH"));
-    QCOMPARE(control<QLineEdit>(d, "txt_do")->text(), QStringLiteral("1 H"));
-    QCOMPARE(control<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
+    QCOMPARE(child<QLabel>(d, "lbl_jod")->text(), QStringLiteral("mH"));
+    QCOMPARE(child<QLineEdit>(d, "txt_do")->text(), QStringLiteral("1 H"));
+    QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
     // A wrong value says so beside its box.
     f.type_in(d, "txt_wartosc", "x");
-    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
-    QCOMPARE(control<QLabel>(d, "lbl_bwartosc")->text(),
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(d, "lbl_bwartosc")->text(),
              QStringLiteral("Wpisz indukcyjność, np. 33µ lub 1m5"));
-    QTest::keyClick(control<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
     QTRY_VERIFY(!f.window->finder_window());
 }
 
@@ -121,21 +110,15 @@ void finder_test::named_laid_out_and_copied() {
     f.choose_in(d, "cmb_czesci", 3);
     f.click_in(d, "cmd_oblicz");
     QCOMPARE(fixture::unnamed(d, ui::finder_form()).join(" "), QString());
-    QList<QWidget*> controls;
-    for (QObject* child : d->children()) {
-        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) {
-            controls << w;
-        }
-    }
-    check_layout_rules(d, controls, intended_overlaps(ui::finder_form()));
+    check_layout_rules(d, controls_of(d), intended_overlaps(ui::finder_form()));
     check_text_fits(d);
     QVERIFY(ui::twips_to_pixels(ui::finder_form().client_width) <= 1366 - 16);
     QVERIFY(ui::twips_to_pixels(ui::finder_form().client_height) <= 768 - 40 - 32);
     QApplication::clipboard()->clear();
-    QTest::mouseClick(control<QPushButton>(d, "cmd_siec", 0), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(d, "cmd_siec", 0), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
-             control<QPushButton>(d, "cmd_siec", 0)->accessibleName());
-    QTest::mouseClick(control<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
+             child<QPushButton>(d, "cmd_siec", 0)->accessibleName());
+    QTest::mouseClick(child<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text().count('\n'), 11);
 }
 

@@ -251,6 +251,29 @@ inline QWidget* widget_of(const ui::control& c, QWidget* client) {
     return nullptr;
 }
 
+// The control of that name (and index, in a control array) in a window.
+template <class W = QWidget>
+W* child(QWidget* window, const char* name, int index = -1) {
+    for (W* w : window->findChildren<W*>(QString::fromUtf8(name))) {
+        const QVariant at = w->property("index");
+        if ((index < 0 && !at.isValid()) || (at.isValid() && at.toInt() == index)) {
+            return w;
+        }
+    }
+    qFatal("no control %s %d", name, index);
+}
+
+// The controls a window holds directly, for the layout rules.
+inline QList<QWidget*> controls_of(QWidget* window) {
+    QList<QWidget*> out;
+    for (QObject* c : window->children()) {
+        if (auto* w = qobject_cast<QWidget*>(c); w && !w->isWindow()) {
+            out << w;
+        }
+    }
+    return out;
+}
+
 // Its font, colours and pointer, as the table says.
 inline void check_look(const ui::control& c, QWidget* w) {
     QCOMPARE(w->font().pointSizeF(), c.text_font.points);

@@ -1,6 +1,7 @@
 // The value finder's window without a toolkit: what each box says when it is wrong, the
 // rows as a user reads and copies them, and the window's life.
 #include "core/finder.hpp"
+#include "tool_windows.hpp"
 #include "ui/behaviour.hpp"
 #include "ui/finder.hpp"
 #include "ui/form.hpp"
@@ -131,38 +132,8 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(coils.rows[2].shape, "S(p,P(p,p))");
 }
 
-struct fake_reader final : reader {
-    std::map<std::pair<window_id, std::string>, std::string> texts;
-    std::map<std::uint16_t, list_index> lists;
-    std::map<window_id, window_state> windows;
-    std::string text(control_id c) const override {
-        const auto found = texts.find({c.window, std::string(control_at(c).name)});
-        return found == texts.end() ? std::string() : found->second;
-    }
-    list_index selected(control_id list) const override {
-        const auto found = lists.find(list.slot);
-        return found == lists.end() ? -1 : found->second;
-    }
-    std::string resource_string(int) const override { return {}; }
-    local_time now() const override { return {}; }
-    std::string_view separator() const override { return ","; }
-    window_state window(window_id w) const override {
-        const auto found = windows.find(w);
-        return found == windows.end() ? window_state::closed : found->second;
-    }
-};
-
-std::optional<std::string> written(const effect& e, control_id c, property what = property::text) {
-    std::optional<std::string> out;
-    for (const step& s : e.steps) {
-        if (const auto* ch = std::get_if<change>(&s); ch && ch->control == c && ch->what == what) {
-            out = what == property::selected || what == property::visible
-                      ? std::to_string(ch->value)
-                      : ch->text;
-        }
-    }
-    return out;
-}
+using test::fake_reader;
+using test::written;
 
 TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     fake_reader r;

@@ -208,6 +208,17 @@ void check_realises(form_window& w) {
     }
 }
 
+// A window moved to a screen of 192 dpi and back, as the table says at each.
+void realises_at_200_and_100_percent(form_window& w) {
+    for (const UINT dpi : {192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        RECT r;
+        GetWindowRect(w.hwnd(), &r);
+        SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        check_realises(w);
+    }
+}
+
 TEST_F(windows, realise_the_tables_at_96_and_192_dpi) {
     menu("mnu_about");
     for (const UINT dpi : {96u, 192u}) {
@@ -593,13 +604,7 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     }
     EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
     EXPECT_EQ(window_text(d.handle("lbl_wyjscie", 10)), "2,90536 V (-12,0 %)");
-    for (const UINT dpi : {192u, 96u}) {
-        SCOPED_TRACE(dpi);
-        RECT r;
-        GetWindowRect(d.hwnd(), &r);
-        SendMessageW(d.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
-        check_realises(d);
-    }
+    realises_at_200_and_100_percent(d);
     ShowWindow(d.hwnd(), SW_SHOWNA);
     EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
     EXPECT_EQ(f.names[d.handle("cmd_dzielnik", 0)], list.rows[0].sentence);
@@ -637,13 +642,7 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
         EXPECT_EQ(window_text(d.handle("cmd_siec", i)), r.network) << i;
         EXPECT_EQ(window_text(d.handle("lbl_wynik", i)), r.value) << i;
     }
-    for (const UINT dpi : {192u, 96u}) {
-        SCOPED_TRACE(dpi);
-        RECT r;
-        GetWindowRect(d.hwnd(), &r);
-        SendMessageW(d.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
-        check_realises(d);
-    }
+    realises_at_200_and_100_percent(d);
     ShowWindow(d.hwnd(), SW_SHOWNA);
     EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
     EXPECT_EQ(f.names[d.handle("cmd_siec", 0)], list.rows[0].sentence);

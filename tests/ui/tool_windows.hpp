@@ -1,0 +1,48 @@
+#pragma once
+// What the tool windows' behaviour tests share: a reader of texts and choices the test sets,
+// by window and control name, and what an effect writes to a control.
+
+#include "ui/behaviour.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kwarvex::ui::test {
+
+struct fake_reader final : reader {
+    std::map<std::pair<window_id, std::string>, std::string> texts;
+    std::map<std::uint16_t, list_index> lists; // by the list's slot in its window's table
+    std::map<window_id, window_state> windows;
+    std::string text(control_id c) const override {
+        const auto found = texts.find({c.window, std::string(control_at(c).name)});
+        return found == texts.end() ? std::string() : found->second;
+    }
+    list_index selected(control_id list) const override {
+        const auto found = lists.find(list.slot);
+        return found == lists.end() ? -1 : found->second;
+    }
+    std::string resource_string(int) const override { return {}; }
+    local_time now() const override { return {}; }
+    std::string_view separator() const override { return ","; }
+    window_state window(window_id w) const override {
+        const auto found = windows.find(w);
+        return found == windows.end() ? window_state::closed : found->second;
+    }
+};
+
+// The last text, or value, the effect gives that property of the control; none if none.
+inline std::optional<std::string> written(const effect& e, control_id c,
+                                          property what = property::text) {
+    std::optional<std::string> out;
+    for (const step& s : e.steps) {
+        if (const auto* ch = std::get_if<change>(&s); ch && ch->control == c && ch->what == what) {
+            const bool number = what == property::selected || what == property::visible ||
+                                what == property::bold || what == property::picture;
+            out = number ? std::to_string(ch->value) : ch->text;
+        }
+    }
+    return out;
+}
+
+} // namespace kwarvex::ui::test
