@@ -20,18 +20,14 @@ real value_at(const leg_values& l, real factor) {
 
 // Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
 // ratio of 320 and its comparison with Uout / Uin of 448 bits all fit the 512 of `wide`.
-struct exact_fraction {
-    wide n, d;
-};
+using exact_fraction = wide_fraction;
 
 exact_fraction exact_of(rational r) {
     return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
 }
 
 exact_fraction joined_exactly(const exact_fraction& a, const exact_fraction& b, joined how) {
-    const wide cross = a.n.times(b.d).plus(b.n.times(a.d));
-    return how == joined::series ? exact_fraction{cross, a.d.times(b.d)}
-                                 : exact_fraction{a.n.times(b.n), cross};
+    return added(a, b, how == joined::parallel);
 }
 
 exact_fraction exact_of(const leg_values& l) {

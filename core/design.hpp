@@ -36,7 +36,6 @@ struct divider_designs {
     std::optional<no_design> why_none;
 };
 
-
 // A leg's value in ohms, for what is shown to a few digits, and exactly.
 long double approximate(const leg& l);
 std::optional<rational> exact_value(const leg& l);

@@ -226,40 +226,21 @@ private:
         high *= 1 + slack;
         const auto at = std::lower_bound(legs.begin(), legs.end(), std::clamp(ideal, low, high),
                                          [](const leg_entry& l, double v) { return l.x < v; });
-        auto right = at;
-        auto left = at; // the next to the left is left - 1
         // As many as the list holds from this side, and every one tied with the last of them:
         // a tie is decided by the rule, not by the order of equal values in the table.
         std::size_t taken = 0;
         double last_taken = 0;
-        while (true) {
-            const bool can_left = left != legs.begin() && (left - 1)->x >= low;
-            const bool can_right = right != legs.end() && right->x <= high;
-            if (!can_left && !can_right) {
-                return;
-            }
-            const double el = can_left ? error(*(left - 1)) : infinity;
-            const double er = can_right ? error(*right) : infinity;
-            const bool go_left = el <= er;
-            const double err = go_left ? el : er;
+        walk_outward(legs, at, low, high, error, [&](const leg_entry& moved, double err) {
             if ((best_.size() >= r_.count && err > best_.back().error + certain) ||
                 (taken >= r_.count && err > last_taken + certain)) {
-                return; // every further one on either side is further still
+                return false; // every further one on either side is further still
             }
-            if (go_left) {
-                --left;
-            } else {
-                ++right;
-            }
-            const leg_entry& moved = go_left ? *left : *(right - 1);
-            if (pairs_only && moved.kind == leg_kind::single) {
-                continue;
-            }
-            if (take(moved, err)) {
+            if (!(pairs_only && moved.kind == leg_kind::single) && take(moved, err)) {
                 ++taken;
                 last_taken = err;
             }
-        }
+            return true;
+        });
     }
 
     // The divider's ratio exactly: N / D with N = R2 ∥ RL's share.

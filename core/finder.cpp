@@ -13,16 +13,9 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// A positive value exactly, n / d units. Four parts of at most 2^40 units keep every term
-// under 2^170, and an error's cross products under 2^460.
-struct fraction {
-    wide n, d;
-};
-
-fraction joined_exactly(const fraction& a, const fraction& b, adds how) {
-    const wide cross = a.n.times(b.d).plus(b.n.times(a.d));
-    return how == adds::sum ? fraction{cross, a.d.times(b.d)} : fraction{a.n.times(b.n), cross};
-}
+// A value exactly, in units. Four parts of at most 2^44 units keep every term under 2^180,
+// and the cross products of two errors under 2^490.
+using fraction = wide_fraction;
 
 std::uint64_t units_of(standard_value v) {
     return static_cast<std::uint64_t>(v.mantissa) * pow10(v.exponent);
@@ -34,7 +27,7 @@ fraction exact_of(const network& n) {
     }
     fraction v = exact_of(n.members.front());
     for (std::size_t i = 1; i < n.members.size(); ++i) {
-        v = joined_exactly(v, exact_of(n.members[i]), n.how);
+        v = added(v, exact_of(n.members[i]), n.how == adds::reciprocal);
     }
     return v;
 }
@@ -184,56 +177,64 @@ public:
         walk(
             singles, t_, false, 0, [](const leg_entry& e) { return e.x; },
             [&](const leg_entry& e) { return leg_network(e); }, hint);
-        if (r_.max_parts < 2) {
-            return std::move(best_);
-        }
-        const std::vector<leg_entry>& legs = all_legs(table_);
-        walk(
-            legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
-            [&](const leg_entry& e) { return leg_network(e); }, hint);
-        if (r_.max_parts < 3) {
-            return std::move(best_);
-        }
-        // Three: each part joined either way with the pair the rest needs.
-        for (const leg_entry& x : singles) {
-            if (!usable(x)) {
-                continue;
+        if (r_.max_parts >= 2) {
+            const std::vector<leg_entry>& legs = all_legs(table_);
+            walk(
+                legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
+                [&](const leg_entry& e) { return leg_network(e); }, hint);
+            if (r_.max_parts >= 3) {
+                three_parts(legs, hint);
             }
-            for (const adds how : {adds::sum, adds::reciprocal}) {
-                around(legs, x, how, hint);
+            if (r_.max_parts >= 4) {
+                pair_with_pair(legs, hint);
+                part_with_three(legs, hint);
             }
         }
-        if (r_.max_parts < 4) {
-            return std::move(best_);
+        return std::move(best_);
+    }
+
+private:
+    // Three: each part joined either way with the pair the rest needs.
+    void three_parts(const std::vector<leg_entry>& legs, std::size_t& hint) {
+        for (const leg_entry& x : table_.singles) {
+            if (usable(x)) {
+                for (const adds how : {adds::sum, adds::reciprocal}) {
+                    around(legs, x, how, hint);
+                }
+            }
         }
-        // Four, two and two: each pair with the pair the rest needs, the pair looked up at
-        // least as large; a pair whose every such network stays further than the list's
-        // last is passed over.
+    }
+
+    // Four, two and two: each pair with the pair the rest needs, the pair looked up at least
+    // as large; a pair whose every such network stays further than the list's last is
+    // passed over.
+    void pair_with_pair(const std::vector<leg_entry>& legs, std::size_t& hint) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const adds how : {adds::sum, adds::reciprocal}) {
             for (const leg_entry& x : legs) {
-                if (x.kind == leg_kind::single || !usable(x) ||
-                    too_far(joined_double(x.x, std::max(x.x, smallest), how),
-                            joined_double(x.x, largest, how))) {
-                    continue;
+                if (x.kind != leg_kind::single && usable(x) &&
+                    !too_far(joined_double(x.x, std::max(x.x, smallest), how),
+                             joined_double(x.x, largest, how))) {
+                    around(legs, x, how, hint);
                 }
-                around(legs, x, how, hint);
             }
         }
-        // Four, one and three: a part joined one way with a network of three joined the
-        // other, each part of which is looked up from with the pair under it.
-        for (const leg_entry& d : singles) {
-            if (!usable(d)) {
-                continue;
-            }
+    }
+
+    // Four, one and three: a part joined one way with a network of three joined the other,
+    // each part of which is looked up from with the pair under it.
+    void part_with_three(const std::vector<leg_entry>& legs, std::size_t& hint) {
+        const double smallest = legs.front().x, largest = legs.back().x;
+        for (const leg_entry& d : table_.singles) {
             for (const adds how : {adds::sum, adds::reciprocal}) {
                 const double y = needed(t_, d.x, how);
                 const adds inner = other(how);
                 const auto value = [&](double c, double p) {
                     return joined_double(d.x, joined_double(c, p, inner), how);
                 };
-                for (const leg_entry& c : singles) {
-                    if (!usable(c) || too_far(value(c.x, smallest), value(c.x, largest))) {
+                for (const leg_entry& c : table_.singles) {
+                    if (!usable(d) || !usable(c) ||
+                        too_far(value(c.x, smallest), value(c.x, largest))) {
                         continue;
                     }
                     walk(
@@ -248,10 +249,8 @@ public:
                 }
             }
         }
-        return std::move(best_);
     }
 
-private:
     static constexpr double slack = 1e-9;
 
     const finder_request& r_;
@@ -338,29 +337,17 @@ private:
     void walk(const std::vector<leg_entry>& legs, double ideal, bool pairs_only, int parts,
               Value&& value, Make&& make, std::size_t& hint) {
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, ideal, hint));
-        auto right = at;
-        auto left = at;
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
-        while (true) {
-            const bool can_left = left != legs.begin();
-            const bool can_right = right != legs.end();
-            if (!can_left && !can_right) {
-                return;
-            }
-            const double el = can_left ? error(*(left - 1)) : infinity;
-            const double er = can_right ? error(*right) : infinity;
-            const bool go_left = el <= er;
-            const double err = go_left ? el : er;
+        walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
             if (best_.size() >= r_.count && err > best_.back().error * (1 + slack) + t_ * 1e-15) {
-                return; // every further one on either side is further still
+                return false; // every further one on either side is further still
             }
-            const leg_entry& moved = go_left ? *--left : *right++;
-            if ((pairs_only && moved.kind == leg_kind::single) || !usable(moved) ||
-                outranked(err, parts + (moved.kind == leg_kind::single ? 1 : 2))) {
-                continue;
+            if (!(pairs_only && moved.kind == leg_kind::single) && usable(moved) &&
+                !outranked(err, parts + (moved.kind == leg_kind::single ? 1 : 2))) {
+                consider(make(moved), err);
             }
-            consider(make(moved), err);
-        }
+            return true;
+        });
     }
 
     bool before(const candidate& x, const candidate& y) const {

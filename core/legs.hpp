@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace kwarvex {
@@ -34,6 +35,31 @@ struct leg_table {
 leg_table& leg_table_of(e_series s, int first, int last);
 // Singles and pairs, sorted by value.
 const std::vector<leg_entry>& all_legs(leg_table& t);
+
+// The legs from `at` outward, on either side the nearer by `error` first (a search's error
+// only grows away from `at`), each handed to `visit` with its error, until `visit` returns
+// false or no leg is left from `low` to `high`.
+template <class Error, class Visit>
+void walk_outward(const std::vector<leg_entry>& legs, std::vector<leg_entry>::const_iterator at,
+                  double low, double high, Error&& error, Visit&& visit) {
+    constexpr double none = std::numeric_limits<double>::infinity();
+    auto right = at;
+    auto left = at; // the next to the left is left - 1
+    while (true) {
+        const bool can_left = left != legs.begin() && (left - 1)->x >= low;
+        const bool can_right = right != legs.end() && right->x <= high;
+        if (!can_left && !can_right) {
+            return;
+        }
+        const double el = can_left ? error(*(left - 1)) : none;
+        const double er = can_right ? error(*right) : none;
+        const bool go_left = el <= er;
+        const leg_entry& moved = go_left ? *--left : *right++;
+        if (!visit(moved, go_left ? el : er)) {
+            return;
+        }
+    }
+}
 
 namespace detail {
 // A series' table of every leg, built afresh and dropped, for measuring: its bytes.

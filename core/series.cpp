@@ -69,9 +69,20 @@ int decade_of(rational x) {
     return e;
 }
 
+std::optional<standard_value> as_standard(rational x) {
+    const int d = decade_of(x);
+    if (d < -14 || d > 14) {
+        return std::nullopt;
+    }
+    if (const auto m = exact::over(x, as_rational({1, d}));
+        m && m->den == 1 && m->num >= 100 && m->num <= 999) {
+        return standard_value{static_cast<std::int16_t>(m->num), d};
+    }
+    return std::nullopt;
+}
+
 std::string_view series_name(e_series s) {
-    constexpr std::array<std::string_view, 7> names{"E3",  "E6",  "E12", "E24",
-                                                    "E48", "E96", "E192"};
+    constexpr std::array<std::string_view, 7> names{"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
     return names[static_cast<std::size_t>(s)];
 }
 

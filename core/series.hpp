@@ -8,6 +8,7 @@
 #include "numbers.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -36,6 +37,10 @@ struct standard_value {
 
 // The decade of x, positive: 10^decade ≤ x < 10^(decade + 1).
 int decade_of(rational x);
+
+// x written as a value of a series' kind, mantissa 1,00 to 9,99; none where it takes more
+// digits. x positive.
+std::optional<standard_value> as_standard(rational x);
 
 // The value as an exact fraction; exponents from -16 to 16.
 rational as_rational(standard_value v);

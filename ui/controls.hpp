@@ -4,8 +4,6 @@
 // misspelt or missing control does not compile, and nothing is looked up by name at run
 // time.
 
-#include "ui/designer_tables.hpp"
-#include "ui/finder_tables.hpp"
 #include "ui/tables.hpp"
 
 #include <array>

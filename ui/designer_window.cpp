@@ -22,11 +22,6 @@ namespace mw = ids::main;
 constexpr std::array<e_series, 6> series_by_item{e_series::e6,  e_series::e12, e_series::e24,
                                                  e_series::e48, e_series::e96, e_series::e192};
 
-bool below(rational a, rational b) {
-    const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
-    return term(a.num).times(term(b.den)) < term(b.num).times(term(a.den));
-}
-
 std::string own_message(failure_reason why) {
     return why == failure_reason::not_a_number ? "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k"
                                                : "Każda część musi być większa od zera";
@@ -39,18 +34,6 @@ bool blank(std::string_view s) {
 // "4,7 kΩ" for a value typed, to as many digits as it has.
 std::string ohms(rational r, std::string_view separator) {
     return format_quantity(r.num, r.den, unit::ohm, 15, separator);
-}
-
-// A value typed that is a part of the series' kind: mantissa 1,00 to 9,99.
-std::optional<standard_value> standard_of(rational r) {
-    for (int e = -2; e <= 12; ++e) {
-        const rational scale = as_rational({100, e});
-        if (const auto m = exact::over(r, exact::over(scale, rational{100, 1}));
-            m && m->den == 1 && m->num >= 100 && m->num <= 999) {
-            return standard_value{static_cast<std::int16_t>(m->num), e};
-        }
-    }
-    return std::nullopt;
 }
 
 struct drawn_leg {
@@ -76,7 +59,7 @@ drawn_leg drawn(const leg_values& l, std::string_view separator) {
                       : l.how == joined::series ? " + "
                                                 : " || ")
             .append(ohms(p, separator));
-        d.parts.push_back(standard_of(p));
+        d.parts.push_back(as_standard(p));
     }
     return d;
 }
@@ -123,9 +106,7 @@ std::string why_none(no_design why) {
 std::string heading_of(const designer_request& q, const circuit& c, std::size_t found,
                        std::string_view separator) {
     // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
-    std::string out = found == 1   ? std::string("Najlepszy")
-                      : found <= 4 ? std::to_string(found) + " najlepsze"
-                                   : std::to_string(found) + " najlepszych";
+    std::string out = counted(found, "Najlepszy", "najlepsze", "najlepszych");
     out += " z " + std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
            " części, dla Uin " + format_fraction(c.uin.num, c.uin.den, 15, separator) + " V";
     if (c.uin_tolerance.num != 0) {
@@ -143,79 +124,84 @@ std::string_view scale_unit(list_index scale) {
     return scale == 2 ? "A" : "Ω";
 }
 
+namespace {
+
+// Uin's tolerance as a fraction: empty is none; 0 to 50 %; none where it does not read.
+std::optional<rational> read_tolerance(std::string_view text, std::string_view separator,
+                                       std::string& message) {
+    if (blank(text)) {
+        return rational{0, 1};
+    }
+    const checked<rational> v = parse_exact(text, separator, unit::none);
+    if (!v) {
+        message = unread(*v.failure, unit::none, separator);
+    } else if (v.value.num < 0 || below(rational{50, 1}, v.value)) {
+        message = "Tolerancja od 0 do 50 %";
+    } else {
+        return exact::over(v.value, rational{100, 1});
+    }
+    return std::nullopt;
+}
+
+// The user's own divider: both legs, or a word on the one missing.
+void read_own(const designer_texts& t, std::string_view separator, designer_reading& out) {
+    if (blank(t.own_r1) && blank(t.own_r2)) {
+        return;
+    }
+    std::array<std::optional<leg_values>, 2> own;
+    const std::array<const std::string*, 2> texts{&t.own_r1, &t.own_r2};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const checked<leg_values> l = parse_leg(*texts[i], separator);
+        if (l) {
+            own[i] = l.value;
+        } else {
+            out.own_messages[i] =
+                blank(*texts[i]) ? "Wpisz też ten opornik" : own_message(*l.failure);
+        }
+    }
+    if (own[0] && own[1]) {
+        out.own = std::pair{*own[0], *own[1]};
+    }
+}
+
+} // namespace
+
 designer_reading read_designer(const designer_texts& t, std::string_view separator) {
     designer_reading out;
     const read_value uin = positive(t.uin, unit::volt, separator);
     out.messages[0] = uin.message;
-    std::optional<rational> tolerance = rational{0, 1};
-    if (!blank(t.tolerance)) {
-        const checked<rational> v = parse_exact(t.tolerance, separator, unit::none);
-        tolerance.reset();
-        if (!v) {
-            out.messages[1] = v.failure == failure_reason::not_a_number
-                                  ? not_a_number(unit::none, separator)
-                                  : "Za wiele cyfr (najwyżej 18)";
-        } else if (v.value.num < 0 || below(rational{50, 1}, v.value)) {
-            out.messages[1] = "Tolerancja od 0 do 50 %";
-        } else {
-            tolerance = exact::over(v.value, rational{100, 1});
-        }
-    }
+    const std::optional<rational> tolerance =
+        read_tolerance(t.tolerance, separator, out.messages[1]);
     read_value uout = positive(t.uout, unit::volt, separator);
     if (uout.value && uin.value && !below(*uout.value, *uin.value)) {
         uout = {std::nullopt, "Uout musi być mniejsze od Uin"};
     }
     out.messages[2] = uout.message;
-    read_value load;
-    if (!blank(t.load)) {
-        load = positive(t.load, unit::ohm, separator);
-        out.messages[3] = load.message;
-    }
-    const bool current = t.scale == 2;
-    const read_value scale = positive(t.scale_value, current ? unit::ampere : unit::ohm, separator);
-    out.messages[4] = scale.message;
-    const auto item = [](list_index i, std::size_t n, std::size_t fallback) {
-        return i >= 0 && static_cast<std::size_t>(i) < n ? static_cast<std::size_t>(i) : fallback;
-    };
-    const e_series series = series_by_item[item(t.series, series_by_item.size(), 2)];
-    out.series = series;
     const bool loaded = !blank(t.load);
+    const read_value load = loaded ? positive(t.load, unit::ohm, separator) : read_value{};
+    out.messages[3] = load.message;
+    const read_value scale =
+        positive(t.scale_value, t.scale == 2 ? unit::ampere : unit::ohm, separator);
+    out.messages[4] = scale.message;
+    out.series = series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
     if (uin.value && tolerance && uout.value && (!loaded || load.value)) {
         out.conditions = circuit{*uin.value, *tolerance, *uout.value, load.value,
-                                 rational{tolerance_tenths(series), 1000}};
+                                 rational{tolerance_tenths(out.series), 1000}};
     }
     if (out.conditions && scale.value) {
         designer_request q;
         q.uin = *uin.value;
         q.uout = *uout.value;
         q.load = load.value;
-        q.scale = static_cast<scale_kind>(item(t.scale, 4, 0));
+        q.scale = static_cast<scale_kind>(chosen_or(t.scale, 4, 0));
         q.scale_value = *scale.value;
-        q.series = series;
-        q.max_parts = static_cast<int>(item(t.parts, 3, 1)) + 2;
+        q.series = out.series;
+        q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
         out.request = q;
     }
-    // The user's own divider: both legs, or a word on the one missing.
-    const bool has_r1 = !blank(t.own_r1), has_r2 = !blank(t.own_r2);
-    std::optional<leg_values> own[2];
-    const std::string* texts[2] = {&t.own_r1, &t.own_r2};
-    for (int i = 0; i < 2; ++i) {
-        if (has_r1 || has_r2) {
-            const checked<leg_values> l = parse_leg(*texts[i], separator);
-            if (l) {
-                own[i] = l.value;
-            } else {
-                out.own_messages[static_cast<std::size_t>(i)] =
-                    blank(*texts[i]) ? "Wpisz też ten opornik" : own_message(*l.failure);
-            }
-        }
-    }
-    if (own[0] && own[1]) {
-        out.own = std::pair{*own[0], *own[1]};
-    }
+    read_own(t, separator, out);
     return out;
 }
-
 designer_list designer_list_of(const designer_reading& r, std::string_view separator) {
     designer_list out;
     const e_series s = r.series;

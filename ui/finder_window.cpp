@@ -117,12 +117,8 @@ std::vector<standard_value> excluded_values(std::string_view text, element_kind 
             if (message.empty()) {
                 message = "Nie rozumiem: " + token + "; oddziel wartości średnikiem";
             }
-        } else if (const int d = decade_of(*base); d >= 0) {
-            // A value of no series is simply never used.
-            if (const auto m = exact::over(*base, as_rational({1, d}));
-                m && m->den == 1 && m->num >= 100 && m->num <= 999) {
-                out.push_back({static_cast<std::int16_t>(m->num), d});
-            }
+        } else if (const auto v = as_standard(*base); v && v->exponent >= 0) {
+            out.push_back(*v); // a value of no series is simply never used
         }
         token.clear();
     };
@@ -137,12 +133,6 @@ std::vector<standard_value> excluded_values(std::string_view text, element_kind 
     }
     flush();
     return out;
-}
-
-std::string count_heading(std::size_t found) {
-    return found == 1   ? std::string("Najbliższe")
-           : found <= 4 ? std::to_string(found) + " najbliższe"
-                        : std::to_string(found) + " najbliższych";
 }
 
 } // namespace
@@ -164,64 +154,77 @@ std::string finder_value_text(rational value, element_kind kind, std::string_vie
     return format_quantity(value.num, value.den, box_unit(kind), 15, separator);
 }
 
+namespace {
+
+// A box's value in the parts' unit (pF, nH): too many digits where it does not fit.
+std::optional<rational> in_parts_unit(const read_value& v, element_kind k, std::string& message) {
+    std::optional<rational> b = v.value ? to_base(*v.value, k) : std::nullopt;
+    if (v.value && !b) {
+        message = "Za wiele cyfr (najwyżej 18)";
+    }
+    return b;
+}
+
+// The range of single parts in the parts' unit, and the table's decades that hold it: from 1
+// unit up, low below high, at most ten decades.
+struct part_range {
+    rational low, high;
+    int first, last;
+};
+std::optional<part_range> read_range(const finder_texts& t, element_kind k,
+                                     std::string_view separator, finder_reading& out) {
+    const unit u = box_unit(k);
+    const read_value low_read = positive(t.low, u, separator);
+    out.messages[1] = low_read.message;
+    const auto low = in_parts_unit(low_read, k, out.messages[1]);
+    if (low && decade_of(*low) < 0) {
+        out.messages[1] = "Najmniej 1 " + std::string(k == element_kind::resistors    ? "Ω"
+                                                      : k == element_kind::capacitors ? "pF"
+                                                                                      : "nH");
+        return std::nullopt;
+    }
+    const read_value high_read = positive(t.high, u, separator);
+    out.messages[2] = high_read.message;
+    const auto high = in_parts_unit(high_read, k, out.messages[2]);
+    if (!low || !high) {
+        return std::nullopt;
+    }
+    const part_range r{*low, *high, decade_of(*low),
+                       decade_of(*high) - (exact_power_of_ten(*high) ? 1 : 0)};
+    if (below(r.high, r.low)) {
+        out.messages[2] = "Musi być co najmniej tyle, ile najmniejsza";
+    } else if (r.last - r.first > 9 || r.last > 10) {
+        out.messages[2] = "Najwyżej 10 dekad od najmniejszej";
+    } else {
+        return r;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     finder_reading out;
     const kind_defaults& k = defaults_of(t.kind);
     out.kind = k.kind;
-    const unit u = box_unit(k.kind);
-    const auto base_of = [&](const read_value& v, std::string& message) {
-        std::optional<rational> b = v.value ? to_base(*v.value, k.kind) : std::nullopt;
-        if (v.value && !b) {
-            message = "Za wiele cyfr (najwyżej 18)";
-        }
-        return b;
-    };
-    read_value value = positive(t.value, u, separator);
+    read_value value = positive(t.value, box_unit(k.kind), separator);
     if (value.value && t.exact_value) {
         value.value = t.exact_value;
     }
     out.messages[0] = value.message;
-    const auto target = base_of(value, out.messages[0]);
-    const read_value low = positive(t.low, u, separator);
-    out.messages[1] = low.message;
-    auto low_base = base_of(low, out.messages[1]);
-    if (low_base && decade_of(*low_base) < 0) {
-        out.messages[1] = "Najmniej 1 " + std::string(k.kind == element_kind::resistors    ? "Ω"
-                                                      : k.kind == element_kind::capacitors ? "pF"
-                                                                                           : "nH");
-        low_base.reset();
-    }
-    const read_value high = positive(t.high, u, separator);
-    out.messages[2] = high.message;
-    auto high_base = base_of(high, out.messages[2]);
-    int first = 0, last = 0;
-    if (low_base && high_base) {
-        first = decade_of(*low_base);
-        last = decade_of(*high_base) - (exact_power_of_ten(*high_base) ? 1 : 0);
-        const auto at_most = [](rational a, rational b) {
-            const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
-            return term(a.num).times(term(b.den)) <= term(b.num).times(term(a.den));
-        };
-        if (!at_most(*low_base, *high_base)) {
-            out.messages[2] = "Musi być co najmniej tyle, ile najmniejsza";
-            high_base.reset();
-        } else if (last - first > 9 || last > 10) {
-            out.messages[2] = "Najwyżej 10 dekad od najmniejszej";
-            high_base.reset();
-        }
-    }
+    const auto target = in_parts_unit(value, k.kind, out.messages[0]);
+    const std::optional<part_range> range = read_range(t, k.kind, separator, out);
     std::vector<standard_value> excluded =
         excluded_values(t.excluded, k.kind, separator, out.messages[3]);
-    if (target && low_base && high_base && out.messages[3].empty()) {
+    if (target && range && out.messages[3].empty()) {
         finder_request q;
         q.value = *target;
-        q.series =
-            series_by_item[t.series >= 0 && t.series < 7 ? static_cast<std::size_t>(t.series) : 3];
+        q.series = series_by_item[chosen_or(t.series, series_by_item.size(), 3)];
         q.max_parts = std::clamp<int>(t.parts + 1, 1, 4);
-        q.first_decade = first;
-        q.last_decade = std::max(first, last);
-        q.low = low_base;
-        q.high = high_base;
+        q.first_decade = range->first;
+        q.last_decade = std::max(range->first, range->last);
+        q.low = range->low;
+        q.high = range->high;
         q.excluded = std::move(excluded);
         out.request = std::move(q);
     }
@@ -247,12 +250,10 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator) 
         out.heading = "Brak części szeregu w podanym zakresie.";
         return out;
     }
-    out.heading = count_heading(found.size()) + " z " + std::string(series_name(q.series)) +
-                  ", do " + std::to_string(q.max_parts) + " części, dla " +
-                  format_quantity(typed.num, typed.den, u, 15, separator) + ":";
+    out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
+                  std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
+                  " części, dla " + format_quantity(typed.num, typed.den, u, 15, separator) + ":";
     const double tolerance = tolerance_tenths(q.series) / 1000.0;
-    const std::string unit_name =
-        std::string(rules_of(u).symbols.empty() ? std::string_view() : rules_of(u).symbols.front());
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
         finder_row row;

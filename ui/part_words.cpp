@@ -1,5 +1,6 @@
 #include "ui/part_words.hpp"
 
+#include "core/big.hpp"
 #include "core/digits.hpp"
 #include "core/marking.hpp"
 #include "core/numbers.hpp"
@@ -147,12 +148,25 @@ std::string not_a_number(unit u, std::string_view separator) {
     }
 }
 
+std::string unread(failure_reason why, unit u, std::string_view separator) {
+    return why == failure_reason::not_a_number ? not_a_number(u, separator)
+                                               : "Za wiele cyfr (najwyżej 18)";
+}
+
+bool below(rational a, rational b) {
+    const auto term = [](std::int64_t v) { return big(static_cast<std::uint64_t>(v)); };
+    return term(a.num).times(term(b.den)) < term(b.num).times(term(a.den));
+}
+
+std::size_t chosen_or(list_index item, std::size_t n, std::size_t fallback) {
+    return item >= 0 && static_cast<std::size_t>(item) < n ? static_cast<std::size_t>(item)
+                                                           : fallback;
+}
+
 read_value positive(std::string_view text, unit u, std::string_view separator) {
     const checked<rational> v = parse_exact(text, separator, u);
     if (!v) {
-        return {std::nullopt, v.failure == failure_reason::not_a_number
-                                  ? not_a_number(u, separator)
-                                  : "Za wiele cyfr (najwyżej 18)"};
+        return {std::nullopt, unread(*v.failure, u, separator)};
     }
     if (v.value.num <= 0) {
         return {std::nullopt, "Musi być większe od zera"};
@@ -174,6 +188,15 @@ std::string deviation(double off, bool exact, std::string_view separator) {
     }
     std::string out(1, off > 0 ? '+' : '-');
     return out.append(lay_out(round_real(std::fabs(off) * 1e6, 2), separator)).append(" ppm");
+}
+
+std::string counted(std::size_t n, std::string_view one, std::string_view few,
+                    std::string_view many) {
+    if (n == 1) {
+        return std::string(one);
+    }
+    const bool is_few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+    return std::to_string(n) + " " + std::string(is_few ? few : many);
 }
 
 // To `digits` digits, as the tables write figures.

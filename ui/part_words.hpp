@@ -6,6 +6,7 @@
 #include "core/design.hpp"
 #include "core/rational.hpp"
 #include "core/units.hpp"
+#include "ui/presentation.hpp"
 #include "ui/standard.hpp"
 
 #include <optional>
@@ -45,6 +46,13 @@ std::string with_separator(std::string_view text, std::string_view separator);
 // What a box says when what was typed is no value of its unit: an example or two.
 std::string not_a_number(unit u, std::string_view separator);
 
+// What a box says when what was typed does not read: an example, or too many digits.
+std::string unread(failure_reason why, unit u, std::string_view separator);
+// a < b, both at least 0, exactly.
+bool below(rational a, rational b);
+// A list's item, or `fallback` where none of its `n` is chosen.
+std::size_t chosen_or(list_index item, std::size_t n, std::size_t fallback);
+
 // A box's value, exactly and positive; else the message beside it.
 struct read_value {
     std::optional<rational> value;
@@ -56,6 +64,9 @@ read_value positive(std::string_view text, unit u, std::string_view separator);
 // whole numbers, in ppm below 0,1 % ("poniżej 0,01 ppm" where the value typed to 15 digits
 // is all that differs), else as the tables do.
 std::string deviation(double off, bool exact, std::string_view separator);
+// How many a list holds, as Polish counts them: `one` alone, then "3 `few`", "10 `many`".
+std::string counted(std::size_t n, std::string_view one, std::string_view few,
+                    std::string_view many);
 // To `digits` digits, as the tables write figures.
 std::string figure(long double x, int digits, std::string_view separator);
 

@@ -317,4 +317,283 @@ inline constexpr auto table_controls = [] {
     return out;
 }();
 
+// The tool windows, the divider designer and the value finder: their inputs in two columns,
+// a list of ten rows, and the copies.
+
+// The inputs in two columns, a row each: a label, the box or list, its unit and, beside
+// them, what is wrong with what was typed.
+inline constexpr int input_top = 120;
+inline constexpr int input_pitch = 420;
+inline constexpr colour message_red = colour::fixed_rgb(0xC00000);
+
+constexpr twips_rect input_at(int column, int row, int offset, int width, int height = 255) {
+    const int left = column == 0 ? 120 : 7440;
+    return {left + offset, input_top + row * input_pitch + (height > 255 ? 0 : 20), width, height};
+}
+constexpr control input_label(std::string_view name, int column, int row, std::string_view caption,
+                              std::string_view tooltip = {}) {
+    return make(label, name, {}, input_at(column, row, 0, 1560), caption, tooltip);
+}
+constexpr control input_box(std::string_view name, int column, int row, std::string_view tooltip,
+                            std::string_view accessible_name, int tab) {
+    return entry(name, {}, input_at(column, row, 1620, 1380, 285), tooltip, accessible_name, tab);
+}
+constexpr control input_unit(std::string_view name, int column, int row, std::string_view unit) {
+    return make(label, name, {}, input_at(column, row, 3060, 360), unit);
+}
+constexpr control input_message(std::string_view name, int column, int row, int width = 3780) {
+    return make(label, name, {}, input_at(column, row, 3480, width)).with_fore(message_red);
+}
+constexpr control input_list(std::string_view name, int column, int row,
+                             std::string_view accessible_name, int tab) {
+    return make(drop_down, name, {}, input_at(column, row, 1620, 1860, 315))
+        .named(accessible_name)
+        .tab_stop(tab);
+}
+
+// A window's controls, added in its table's order by the named steps that make it.
+template <std::size_t n>
+struct control_list {
+    std::array<control, n> items{};
+    std::size_t at = 0;
+    constexpr void add(const control& c) {
+        if (at == n) {
+            throw "more controls than the window's table holds"; // fails the constant evaluation
+        }
+        items[at++] = c;
+    }
+    constexpr std::array<control, n> done() const {
+        if (at != n) {
+            throw "every control of the window's table is filled in";
+        }
+        return items;
+    }
+};
+
+// A column of a tool window's rows: its control array, its heading and where it stands. The
+// button is what copies the row.
+struct result_column {
+    std::string_view name;
+    control_kind kind;
+    std::string_view heading;
+    std::string_view tooltip;
+    int left;
+    int width;
+};
+
+// The designer's rows: R1 and R2, the parts' bands, Uout with its deviation, its range, the
+// current, the powers and the output impedance.
+inline constexpr std::array<result_column, 7> designer_columns{{
+    {"cmd_dzielnik", push_button, "R1 i R2 (kliknij, by skopiować wiersz)", {}, 120, 4080},
+    {"pic_czesci", bands, "Paski", "Paski części: R1, potem R2", 4260, 1800},
+    {"lbl_wyjscie", label, "Uout", "Uout z obciążeniem i odchyłka od wymaganego", 6120, 1740},
+    {"lbl_zakres", label, "Uout w tolerancji",
+     "Uout z częściami na granicach tolerancji szeregu i Uin na granicach swojej", 7920, 1740},
+    {"lbl_prad", label, "Prąd", "Prąd pobierany z Uin", 9720, 1020},
+    {"lbl_moc", label, "Moc w częściach", "Moc w każdej części: R1, potem R2; ! – ponad 0,25 W",
+     10800, 2940},
+    {"lbl_rwy", label, "Rwy", "Impedancja wyjściowa: R1 ∥ R2 ∥ RL", 13800, 1080},
+}};
+inline constexpr int designer_width = 15000;
+
+inline constexpr int results_top = 2400;
+inline constexpr int designer_rows = 10;
+inline constexpr int designer_row_top = results_top + 600;
+inline constexpr int designer_row_pitch = 330;
+inline constexpr int own_top = designer_row_top + designer_rows * designer_row_pitch + 180;
+inline constexpr int own_row_top = own_top + 540;
+inline constexpr int designer_bottom = own_row_top + 540;
+inline constexpr int designer_height = designer_bottom + 480;
+
+// One row's control of a column, at `top`; the button copies the row.
+constexpr control result_cell(const result_column& c, int index, int top, int tab, action copy) {
+    if (c.kind == push_button) {
+        return make(push_button, c.name, {}, {c.left, top - 45, c.width, 330})
+            .at_index(index)
+            .tab_stop(tab)
+            .performs(copy);
+    }
+    return make(c.kind, c.name, {}, {c.left, top, c.width, 255}).at_index(index);
+}
+
+// The heading of a list, its columns' headings and `rows` rows, the first row's button
+// `first_tab` in the Tab order.
+template <std::size_t n, std::size_t columns>
+constexpr void add_results(control_list<n>& l, const std::array<result_column, columns>& cols,
+                           int width, int rows, int first_tab, action copy) {
+    l.add(make(label, "lbl_wyniki", {}, {120, results_top, width - 240, 255}));
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        l.add(make(label, "lbl_kolumna", {}, {cols[c].left, results_top + 300, cols[c].width, 255},
+                   cols[c].heading, cols[c].tooltip)
+                  .at_index(static_cast<int>(c)));
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (const result_column& col : cols) {
+            l.add(result_cell(col, row, designer_row_top + row * designer_row_pitch,
+                              first_tab + row, copy));
+        }
+    }
+}
+
+// What was copied, "Kopiuj wszystko" and OK along the bottom.
+template <std::size_t n>
+constexpr void add_copies(control_list<n>& l, int width, int bottom, int said_width, int first_tab,
+                          action copy_all) {
+    l.add(make(label, "lbl_skopiowano", {}, {120, bottom + 60, said_width, 255}));
+    l.add(make(push_button, "cmd_wszystko", {}, {width - 3120 - 1320, bottom, 3000, 345},
+               "Kopiuj &wszystko", "Kopiuje listę jako tekst z tabulatorami, dla arkusza")
+              .tab_stop(first_tab)
+              .performs(copy_all));
+    l.add(make(push_button, "cmd_zamknij", {}, {width - 1320, bottom, 1200, 345}, "OK")
+              .tab_stop(first_tab + 1)
+              .performs(action::close));
+}
+
+inline constexpr std::array<std::string_view, 4> scale_items{"R1", "R1 + R2", "Prąd z Uin",
+                                                             "R1 ∥ R2 (∥ RL)"};
+inline constexpr std::array<std::string_view, 6> designer_series_items{"E6",  "E12", "E24",
+                                                                       "E48", "E96", "E192"};
+inline constexpr std::array<std::string_view, 3> parts_items{"2", "3", "4"};
+
+inline constexpr std::string_view load_tooltip = "Rezystancja obciążenia; puste: bez obciążenia";
+inline constexpr std::string_view scale_tooltip =
+    "Projekty trzymają tę wielkość od połowy do dwukrotności wpisanej wartości";
+inline constexpr std::string_view own_tooltip = "Część albo dwie: 4k7+220 (szeregowo), "
+                                                "10k||22k (równolegle)";
+
+// The circuit: Uin and its tolerance, Uout and the load.
+template <std::size_t n>
+constexpr void add_circuit_inputs(control_list<n>& l) {
+    l.add(input_label("lbl_uin", 0, 0, "Uin"));
+    l.add(input_box("txt_uin", 0, 0, "Napięcie wejściowe", "Uin", 0));
+    l.add(input_unit("lbl_juin", 0, 0, "V"));
+    l.add(input_message("lbl_buin", 0, 0));
+    l.add(input_label("lbl_tol", 0, 1, "Tolerancja Uin ±"));
+    l.add(input_box("txt_tol", 0, 1, "Tolerancja napięcia wejściowego", "Tolerancja Uin", 1));
+    l.add(input_unit("lbl_jtol", 0, 1, "%"));
+    l.add(input_message("lbl_btol", 0, 1));
+    l.add(input_label("lbl_uout", 0, 2, "Uout"));
+    l.add(input_box("txt_uout", 0, 2, "Napięcie wyjściowe wymagane", "Uout", 2));
+    l.add(input_unit("lbl_juout", 0, 2, "V"));
+    l.add(input_message("lbl_buout", 0, 2));
+    l.add(input_label("lbl_rl", 0, 3, "Obciążenie RL", load_tooltip));
+    l.add(input_box("txt_rl", 0, 3, load_tooltip, "Obciążenie RL", 3));
+    l.add(input_unit("lbl_jrl", 0, 3, "Ω"));
+    l.add(input_message("lbl_brl", 0, 3));
+}
+
+// The search: the scale and its value, the series, the most parts, and "&Oblicz".
+template <std::size_t n>
+constexpr void add_search_inputs(control_list<n>& l) {
+    l.add(input_label("lbl_skala", 1, 0, "Skala"));
+    l.add(input_list("cmb_skala", 1, 0, "Skala", 4).performs(action::designer_scale));
+    l.add(input_label("lbl_wartosc", 1, 1, "Wartość skali", scale_tooltip));
+    l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 5));
+    l.add(input_unit("lbl_jskala", 1, 1, "Ω"));
+    l.add(input_message("lbl_bskala", 1, 1));
+    l.add(input_label("lbl_szereg", 1, 2, "Szereg"));
+    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 6));
+    l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
+    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 7));
+    l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
+               "&Oblicz")
+              .tab_stop(8)
+              .default_button()
+              .performs(action::compute_designs));
+}
+
+// The user's own divider: R1 and R2 as on the board, each with its message, and its row.
+template <std::size_t n>
+constexpr void add_own_divider(control_list<n>& l) {
+    l.add(line("Line1", {}, 120, designer_width - 120, own_top, white, grey));
+    l.add(make(label, "lbl_wlasny", {}, {120, own_top + 150, 1800, 255}, "Twój dzielnik:"));
+    l.add(make(label, "lbl_wr1", {}, {1980, own_top + 150, 360, 255}, "R1"));
+    l.add(entry("txt_wr1", {}, {2340, own_top + 130, 1740, 285}, own_tooltip,
+                "R1 twojego dzielnika", 19)
+              .aligned(align::left));
+    l.add(make(label, "lbl_bwr1", {}, {4140, own_top + 150, 3120, 255}).with_fore(message_red));
+    l.add(make(label, "lbl_wr2", {}, {7440, own_top + 150, 360, 255}, "R2"));
+    l.add(entry("txt_wr2", {}, {7800, own_top + 130, 1740, 285}, own_tooltip,
+                "R2 twojego dzielnika", 20)
+              .aligned(align::left));
+    l.add(make(label, "lbl_bwr2", {}, {9600, own_top + 150, 5280, 255}).with_fore(message_red));
+    for (const result_column& col : designer_columns) {
+        l.add(result_cell(col, designer_rows, own_row_top, 21, action::copy_design));
+    }
+}
+
+inline constexpr auto designer_controls = [] {
+    constexpr std::size_t cells = designer_columns.size();
+    control_list<39 + cells + (designer_rows + 1) * cells> l;
+    add_circuit_inputs(l);
+    add_search_inputs(l);
+    add_results(l, designer_columns, designer_width, designer_rows, 9, action::copy_design);
+    add_own_divider(l);
+    add_copies(l, designer_width, designer_bottom, 10080, 22, action::copy_all_designs);
+    return l.done();
+}();
+
+// The value finder: a row of each network, its shape, its parts' bands, its value and range.
+inline constexpr std::array<result_column, 5> finder_columns{{
+    {"cmd_siec", push_button, "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 4800},
+    {"pic_schemat", bands, "Schemat", "Jak części są połączone", 4980, 1080},
+    {"pic_czesci", bands, "Paski", "Paski części, w kolejności zapisu", 6120, 1800},
+    {"lbl_wynik", label, "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7980, 2460},
+    {"lbl_zakres", label, "W tolerancji", "Wartość z częściami na granicach tolerancji szeregu",
+     10500, 2700},
+}};
+inline constexpr int finder_width = 13320;
+inline constexpr int finder_rows = 10;
+inline constexpr int finder_bottom = designer_row_top + finder_rows * designer_row_pitch + 240;
+inline constexpr int finder_height = finder_bottom + 480;
+
+inline constexpr std::array<std::string_view, 3> kind_items{"Rezystory", "Kondensatory", "Cewki"};
+inline constexpr std::array<std::string_view, 7> finder_series_items{"E3",  "E6",  "E12", "E24",
+                                                                     "E48", "E96", "E192"};
+inline constexpr std::array<std::string_view, 4> finder_parts_items{"1", "2", "3", "4"};
+
+inline constexpr std::string_view excluded_tooltip =
+    "Wartości do pominięcia, oddzielone średnikiem lub spacją: 10k; 4k7";
+
+// The value, the kind, the series and the most parts; the range of parts and the values
+// left out; "&Oblicz".
+template <std::size_t n>
+constexpr void add_finder_inputs(control_list<n>& l) {
+    l.add(input_label("lbl_wartosc", 0, 0, "Wartość"));
+    l.add(input_box("txt_wartosc", 0, 0, "Wartość wymagana", "Wartość", 0));
+    l.add(input_unit("lbl_jwartosc", 0, 0, "Ω"));
+    l.add(input_message("lbl_bwartosc", 0, 0));
+    l.add(input_label("lbl_rodzaj", 0, 1, "Rodzaj części"));
+    l.add(input_list("cmb_rodzaj", 0, 1, "Rodzaj części", 1).performs(action::finder_kind));
+    l.add(input_label("lbl_szereg", 0, 2, "Szereg"));
+    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2));
+    l.add(input_label("lbl_czesci", 0, 3, "Najwięcej części"));
+    l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3));
+    l.add(input_label("lbl_od", 1, 0, "Części od"));
+    l.add(input_box("txt_od", 1, 0, "Najmniejsza część", "Części od", 4));
+    l.add(input_unit("lbl_jod", 1, 0, "Ω"));
+    l.add(input_message("lbl_bod", 1, 0, 2280));
+    l.add(input_label("lbl_do", 1, 1, "do"));
+    l.add(input_box("txt_do", 1, 1, "Największa część", "Części do", 5));
+    l.add(input_unit("lbl_jdo", 1, 1, "Ω"));
+    l.add(input_message("lbl_bdo", 1, 1, 2280));
+    l.add(input_label("lbl_bez", 1, 2, "Bez wartości", excluded_tooltip));
+    l.add(input_box("txt_bez", 1, 2, excluded_tooltip, "Bez wartości", 6).aligned(align::left));
+    l.add(input_message("lbl_bbez", 1, 2, 2280));
+    l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 3 * input_pitch, 1380, 375},
+               "&Oblicz")
+              .tab_stop(7)
+              .default_button()
+              .performs(action::compute_networks));
+}
+
+inline constexpr auto finder_controls = [] {
+    constexpr std::size_t cells = finder_columns.size();
+    control_list<26 + cells + finder_rows * cells> l;
+    add_finder_inputs(l);
+    add_results(l, finder_columns, finder_width, finder_rows, 8, action::copy_network);
+    add_copies(l, finder_width, finder_bottom, 8280, 18, action::copy_all_networks);
+    return l.done();
+}();
+
 } // namespace kwarvex::ui::tables

@@ -19,6 +19,15 @@ struct published {
     std::int16_t first, last;
 };
 
+TEST(series, a_value_typed_as_a_part_of_the_series_kind) {
+    EXPECT_EQ(as_standard({4700, 1}), (standard_value{470, 3}));
+    EXPECT_EQ(as_standard({4750, 1}), (standard_value{475, 3}));
+    EXPECT_EQ(as_standard({1, 2}), (standard_value{500, -1}));
+    EXPECT_EQ(as_standard({10000000, 1}), (standard_value{100, 7}));
+    EXPECT_EQ(as_standard({12345, 1}), std::nullopt); // more digits than a part has
+    EXPECT_EQ(as_standard({1, 3}), std::nullopt);
+}
+
 TEST(series, match_the_published_lists) {
     for (const published p :
          {published{e_series::e3, 3, 100, 470}, published{e_series::e6, 6, 100, 680},
