@@ -28,7 +28,7 @@ struct design {
 // Why a series gives no design: a value typed with more digits than the search takes
 // (terms of more than 32 bits), or no total of parts from 1 Ω to 10 MΩ in the window the
 // scale allows.
-enum class no_design : std::uint8_t { too_many_digits, out_of_range };
+enum class no_design : std::uint8_t { too_many_digits, out_of_range, out_of_memory };
 
 struct divider_designs {
     std::optional<design> two;   // one part in each leg

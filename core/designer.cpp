@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace kwarvex {
 namespace {
@@ -63,7 +64,7 @@ struct candidate {
 
 class search {
 public:
-    search(const designer_request& r, leg_table& t) : r_(r), table_(t) {
+    search(const designer_request& r, const leg_table& t) : r_(r), table_(t) {
         const auto un = static_cast<std::uint64_t>(r.uin.num),
                    ud = static_cast<std::uint64_t>(r.uin.den);
         const auto on = static_cast<std::uint64_t>(r.uout.num),
@@ -90,7 +91,7 @@ public:
         if (r_.max_parts == 3) {
             // A pair on one side only: each single weighed against every leg, from either
             // side, so that the million pairs are looked up, not walked through.
-            const std::vector<leg_entry>& legs = all_legs(table_);
+            const std::vector<leg_entry>& legs = table_.all;
             for (const leg_entry& one : singles) {
                 weigh(one, legs);
             }
@@ -100,7 +101,7 @@ public:
             return best_;
         }
         // Two parts, one a side; or four, both legs from every leg.
-        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? all_legs(table_) : singles;
+        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
         auto first = legs.begin(), last = legs.end();
         if (r_.scale == scale_kind::r1) {
             first = std::lower_bound(legs.begin(), legs.end(), scale_x_ / 2 * (1 - slack),
@@ -119,48 +120,56 @@ private:
     static constexpr double certain = 1e-12;
 
     const designer_request& r_;
-    leg_table& table_;
+    const leg_table& table_;
     wide p_, q_, e_, f_, vn_, vd_;
     double t_ = 0, load_x_ = 0, uin_x_ = 0, scale_x_ = 0;
     std::vector<candidate> best_;
 
     double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
-    // The R2 whose R2 ∥ RL is p; infinite where no R2 reaches it.
-    double inverse_load(double p) const {
+    // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
+    // widen an edge); infinite where no R2 reaches it.
+    double inverse_load(double p, double moved = 1) const {
         if (!r_.load) {
             return p;
         }
-        return p < load_x_ ? p * load_x_ / (load_x_ - p) : infinity;
+        const double load = load_x_ * moved;
+        return p < load ? p * load / (load - p) : infinity;
     }
     double error_of(double x1, double x2) const {
         const double p = parallel_load(x2);
         return std::fabs(p / (x1 + p) - t_);
     }
 
-    // Where R2 may lie for this R1, in doubles: the exact test decides at the edges.
+    // Where R2 may lie for this R1, in doubles: the exact test decides at the edges. Each
+    // edge is computed from inputs moved by `slack` the way that widens it, far past any
+    // rounding of the terms, so that it stays wide where two terms nearly cancel.
     std::pair<double, double> window(double x1) const {
-        const double v = scale_x_;
+        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
         switch (r_.scale) {
         case scale_kind::r1:
             return {0, infinity};
         case scale_kind::total:
-            return {v / 2 - x1, 2 * v - x1};
+            return {v / 2 * lo - x1 * hi, 2 * v * hi - x1 * lo};
         case scale_kind::current: {
             // Uin / I in centiohms, the input resistance the current allows.
             const double low = 100 * uin_x_ / (2 * v), high = 100 * uin_x_ * 2 / v;
-            return {inverse_load(std::max(0.0, low - x1)), inverse_load(high - x1)};
+            return {inverse_load(std::max(0.0, low * lo - x1 * hi), hi),
+                    inverse_load(high * hi - x1 * lo, lo)};
         }
-        case scale_kind::output_impedance: {
-            const auto r2_for = [&](double z) {
-                const double g = 1 / z - 1 / x1 - (r_.load ? 1 / load_x_ : 0);
-                return g > 0 ? 1 / g : infinity;
-            };
-            return {r2_for(v / 2), r2_for(2 * v)};
-        }
+        case scale_kind::output_impedance:
+            return {r2_for_impedance(v / 2, x1, true), r2_for_impedance(2 * v, x1, false)};
         }
         return {0, infinity};
     }
 
+    // The R2 that with R1 (and RL) in parallel makes z, widened downward for a low edge and
+    // upward for a high one; infinite where none does.
+    double r2_for_impedance(double z, double x1, bool low_edge) const {
+        const double down = 1 - slack, up = 1 + slack;
+        const double g = low_edge ? up / z - down / x1 - (r_.load ? down / load_x_ : 0)
+                                  : down / z - up / x1 - (r_.load ? up / load_x_ : 0);
+        return g > 0 ? 1 / g : infinity;
+    }
     // R1 one, R2 from `legs`.
     void weigh(const leg_entry& one, const std::vector<leg_entry>& legs) {
         const double x1 = one.x;
@@ -180,7 +189,7 @@ private:
     // R2 two, R1 a pair from `legs` (one part each is weighed from R1's side).
     void weigh_pairs_over(const leg_entry& two, const std::vector<leg_entry>& legs) {
         const double x2 = two.x, p = parallel_load(x2);
-        const double v = scale_x_;
+        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
         double low = 0, high = infinity;
         switch (r_.scale) {
         case scale_kind::r1:
@@ -188,20 +197,18 @@ private:
             high = 2 * v;
             break;
         case scale_kind::total:
-            low = v / 2 - x2;
-            high = 2 * v - x2;
+            low = v / 2 * lo - x2 * hi;
+            high = 2 * v * hi - x2 * lo;
             break;
         case scale_kind::current:
-            low = 100 * uin_x_ / (2 * v) - p;
-            high = 100 * uin_x_ * 2 / v - p;
+            low = 100 * uin_x_ / (2 * v) * lo - p * hi;
+            high = 100 * uin_x_ * 2 / v * hi - p * lo;
             break;
         case scale_kind::output_impedance: {
-            const auto r1_for = [&](double z) {
-                const double g = 1 / z - 1 / p;
-                return g > 0 ? 1 / g : infinity;
-            };
-            low = r1_for(v / 2);
-            high = r1_for(2 * v);
+            // The R1 that in parallel with R2 ∥ RL makes z, each edge widened.
+            const double g_low = hi / (v / 2) - lo / p, g_high = lo / (2 * v) - hi / p;
+            low = g_low > 0 ? 1 / g_low : infinity;
+            high = g_high > 0 ? 1 / g_high : infinity;
             break;
         }
         }
@@ -359,7 +366,8 @@ bool fits(rational r) {
 designer_result design_dividers(const designer_request& r) {
     const bool loaded = r.load.has_value();
     if (!positive(r.uin) || !positive(r.uout) || !positive(r.scale_value) ||
-        (loaded && !positive(*r.load)) || r.count == 0) {
+        (loaded && !positive(*r.load)) || r.count == 0 || r.first_decade < 0 ||
+        r.first_decade > r.last_decade || r.last_decade > 6) {
         return {};
     }
     if (!fits(r.uin) || !fits(r.uout) || (loaded && !fits(*r.load))) {
@@ -369,15 +377,22 @@ designer_result design_dividers(const designer_request& r) {
         static_cast<std::uint64_t>(r.uout.num) * static_cast<std::uint64_t>(r.uin.den)) {
         return {};
     }
-    leg_table& t = leg_table_of(r.series, r.first_decade, r.last_decade);
-    designer_result out;
-    for (const candidate& c : search(r, t).run()) {
-        out.designs.push_back({leg_of(t, c.r1), leg_of(t, c.r2), c.parts});
+    try {
+        const auto t = leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3);
+        if (!t) {
+            return {{}, no_design::out_of_memory};
+        }
+        designer_result out;
+        for (const candidate& c : search(r, *t).run()) {
+            out.designs.push_back({leg_of(*t, c.r1), leg_of(*t, c.r2), c.parts});
+        }
+        if (out.designs.empty()) {
+            out.why_none = no_design::out_of_range;
+        }
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {{}, no_design::out_of_memory};
     }
-    if (out.designs.empty()) {
-        out.why_none = no_design::out_of_range;
-    }
-    return out;
 }
 
 divider_designs design_divider(e_series s, rational uin, rational uout, rational r1) {

@@ -38,7 +38,8 @@ struct designer_request {
     e_series series = e_series::e24;
     int max_parts = 4; // 2, 3 or 4
     std::size_t count = 10;
-    // The parts' decades: 10^first_decade Ω to 10^(last_decade + 1) Ω.
+    // The parts' decades: 10^first_decade Ω to 10^(last_decade + 1) Ω, from 0 to 6 (a
+    // part's centiohms stay below 2^32, so that a pair's terms stay within 64 bits).
     int first_decade = 0;
     int last_decade = 6;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace kwarvex {
 namespace {
@@ -146,7 +147,7 @@ struct candidate {
 
 class search {
 public:
-    search(const finder_request& r, leg_table& t) : r_(r), table_(t) {
+    search(const finder_request& r, const leg_table& t) : r_(r), table_(t) {
         // The table's units are hundredths of the parts' unit.
         const auto vn = static_cast<std::uint64_t>(r.value.num),
                    vd = static_cast<std::uint64_t>(r.value.den);
@@ -178,7 +179,7 @@ public:
             singles, t_, false, 0, [](const leg_entry& e) { return e.x; },
             [&](const leg_entry& e) { return leg_network(e); }, hint);
         if (r_.max_parts >= 2) {
-            const std::vector<leg_entry>& legs = all_legs(table_);
+            const std::vector<leg_entry>& legs = table_.all;
             walk(
                 legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
                 [&](const leg_entry& e) { return leg_network(e); }, hint);
@@ -251,10 +252,8 @@ private:
         }
     }
 
-    static constexpr double slack = 1e-9;
-
     const finder_request& r_;
-    leg_table& table_;
+    const leg_table& table_;
     wide tn_, td_;
     double t_ = 0;
     std::vector<bool> usable_;
@@ -293,12 +292,21 @@ private:
         return hint;
     }
 
-    // A network of `parts` whose error `err` is not clearly below the list's last, which has
-    // fewer parts: it cannot enter, and is not built. Where many networks meet the value
-    // exactly, most are passed over here.
+    // Whether an error computed in doubles is surely above `than`, another so computed.
+    // Each value is within 16 roundings (2^-53 each) of its exact one, relatively, so an
+    // error near e is within 2e-15·(2t + e) of the exact; the margin is several times that.
+    bool clearly_further(double err, double than) const {
+        return err - than > 1e-14 * (2 * t_ + err + than);
+    }
+
+    // A network of `parts`, more than the list's last has, cannot enter where that last is
+    // exact, or where its own error is surely further: it is not built. Where many networks
+    // meet the value exactly, most are passed over here; a near tie is weighed exactly.
     bool outranked(double err, int parts) const {
-        return best_.size() >= r_.count && parts > best_.back().parts &&
-               err >= best_.back().error * (1 - slack) - t_ * 1e-15;
+        if (best_.size() < r_.count || parts <= best_.back().parts) {
+            return false;
+        }
+        return best_.back().error_n == wide(0) || clearly_further(err, best_.back().error);
     }
 
     // Every value from `low` to `high` further from the target than the list's last.
@@ -307,7 +315,7 @@ private:
             return false;
         }
         const double nearest = t_ < low ? low - t_ : (t_ > high ? t_ - high : 0);
-        return nearest > best_.back().error * (1 + slack) + t_ * 1e-15;
+        return clearly_further(nearest, best_.back().error);
     }
 
     network leg_network(const leg_entry& e) const {
@@ -339,7 +347,7 @@ private:
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, ideal, hint));
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
         walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
-            if (best_.size() >= r_.count && err > best_.back().error * (1 + slack) + t_ * 1e-15) {
+            if (best_.size() >= r_.count && clearly_further(err, best_.back().error)) {
                 return false; // every further one on either side is further still
             }
             if (!(pairs_only && moved.kind == leg_kind::single) && usable(moved) &&
@@ -422,17 +430,24 @@ long double approximate(const network& n) {
     return v;
 }
 
-std::vector<found_network> find_networks(const finder_request& r) {
+finder_result find_networks(const finder_request& r) {
     if (r.value.num <= 0 || r.value.den <= 0 || r.count == 0 || r.max_parts < 1 ||
         r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade) {
         return {};
     }
-    leg_table& t = leg_table_of(r.series, r.first_decade, r.last_decade);
-    std::vector<found_network> out;
-    for (candidate& c : search(r, t).run()) {
-        out.push_back({std::move(c.net), c.error_n == wide(0)});
+    try {
+        const auto t = leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 2);
+        if (!t) {
+            return {{}, true};
+        }
+        finder_result out;
+        for (candidate& c : search(r, *t).run()) {
+            out.networks.push_back({std::move(c.net), c.error_n == wide(0)});
+        }
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {{}, true};
     }
-    return out;
 }
 
 } // namespace kwarvex

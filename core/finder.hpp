@@ -58,7 +58,12 @@ struct found_network {
     bool exact = false; // its value is the one asked for, exactly
 };
 
-// Best first; none where no part is left to use or the value is not positive.
-std::vector<found_network> find_networks(const finder_request& r);
+struct finder_result {
+    std::vector<found_network> networks; // best first
+    bool out_of_memory = false;
+};
+
+// None where no part is left to use, the value is not positive or memory ran out.
+finder_result find_networks(const finder_request& r);
 
 } // namespace kwarvex

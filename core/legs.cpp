@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <tuple>
 
 namespace kwarvex {
@@ -68,24 +70,66 @@ std::vector<leg_entry> sorted_legs(const leg_table& t) {
     return out;
 }
 
-} // namespace
-
-// Kept for the program's life: one table a series and a range of decades.
-leg_table& leg_table_of(e_series s, int first, int last) {
-    static std::map<std::tuple<e_series, int, int>, std::unique_ptr<leg_table>> tables;
-    auto& slot = tables[{s, first, last}];
-    if (!slot) {
-        slot = std::make_unique<leg_table>();
-        fill_singles(*slot, s, first, last);
-    }
-    return *slot;
+std::size_t bytes_of(const leg_table& t) {
+    return (t.singles.size() + t.all.size()) * sizeof(leg_entry) +
+           t.units.size() * (sizeof(std::uint64_t) + sizeof(standard_value));
 }
 
-const std::vector<leg_entry>& all_legs(leg_table& t) {
-    if (t.all.empty()) {
-        t.all = sorted_legs(t);
+// The legs a table will hold: n parts, and with pairs every two of them both ways.
+std::size_t legs_for(std::size_t n, bool pairs) {
+    return n + (pairs ? n * (n + 1) : 0);
+}
+
+struct kept {
+    std::tuple<e_series, int, int> key;
+    std::shared_ptr<const leg_table> table;
+};
+
+std::mutex cache_lock;
+std::list<kept> cache; // the most recently used first
+
+std::size_t kept_bytes() {
+    std::size_t total = 0;
+    for (const kept& k : cache) {
+        total += bytes_of(*k.table);
     }
-    return t.all;
+    return total;
+}
+
+} // namespace
+
+std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs) {
+    const std::scoped_lock hold(cache_lock);
+    const std::tuple key{s, first, last};
+    const auto found = std::find_if(cache.begin(), cache.end(), [&](const kept& k) {
+        return k.key == key && (!pairs || !k.table->all.empty());
+    });
+    if (found != cache.end()) {
+        cache.splice(cache.begin(), cache, found);
+        return cache.front().table;
+    }
+    try {
+        auto t = std::make_shared<leg_table>();
+        fill_singles(*t, s, first, last);
+        // Room first: of the tables no search holds, this one's without pairs goes, and the
+        // least recently used go until the new one fits.
+        const std::size_t wanted = legs_for(t->units.size(), pairs) * sizeof(leg_entry);
+        for (auto it = cache.end(); it != cache.begin();) {
+            --it;
+            if (it->table.use_count() == 1 &&
+                (it->key == key || kept_bytes() + wanted > leg_budget)) {
+                it = cache.erase(it);
+            }
+        }
+        if (pairs) {
+            t->all = sorted_legs(*t);
+        }
+        cache.push_front({key, std::move(t)});
+        return cache.front().table;
+    } catch (const std::bad_alloc&) {
+        cache.clear(); // what the searches hold stays theirs
+        return nullptr;
+    }
 }
 
 namespace detail {
@@ -94,6 +138,11 @@ std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
     leg_table t;
     fill_singles(t, s, first_decade, last_decade);
     return sorted_legs(t).size() * sizeof(leg_entry);
+}
+
+std::size_t kept_leg_bytes() {
+    const std::scoped_lock hold(cache_lock);
+    return kept_bytes();
 }
 
 } // namespace detail

@@ -1,13 +1,15 @@
 #pragma once
 // Every leg of a series: each part, and each two joined in series and in parallel, in one
-// table sorted by value, built when a series and a range of decades is first asked for and
-// kept for the program's life. The divider designer and the value finder search it.
+// table sorted by value, built when a series and a range of decades is first asked for.
+// The divider designer and the value finder search it. The tables are shared and kept
+// while they fit a budget: the least recently used that no search holds is dropped first.
 
 #include "series.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace kwarvex {
@@ -16,7 +18,8 @@ enum class leg_kind : std::uint8_t { single, series, parallel };
 
 // A leg of the table: parts a ≤ b by their place in the table's parts; its value in
 // hundredths of the unit (centiohms for resistors) as a double, to pick candidates with.
-struct leg_entry {
+// Packed: E192 over eleven decades has four and a half million legs.
+struct [[gnu::packed]] leg_entry {
     std::uint16_t a;
     std::uint16_t b;
     leg_kind kind;
@@ -27,14 +30,17 @@ struct leg_table {
     std::vector<standard_value> values;
     std::vector<std::uint64_t> units; // hundredths of the unit: 1 Ω is 100
     std::vector<leg_entry> singles;
-    std::vector<leg_entry> all; // singles and pairs; made when first asked for
+    std::vector<leg_entry> all; // singles and pairs, where asked for
 };
 
-// The table of the series' parts from 10^first to 10^(last + 1) units, singles only until
-// all_legs asks for the pairs. Decades from 0; the last below 11.
-leg_table& leg_table_of(e_series s, int first, int last);
-// Singles and pairs, sorted by value.
-const std::vector<leg_entry>& all_legs(leg_table& t);
+// What every table kept together may hold; one table alone, E192 over eleven decades,
+// takes 58 MB.
+constexpr std::size_t leg_budget = std::size_t{64} << 20;
+
+// The table of the series' parts from 10^first to 10^(last + 1) units, with its pairs when
+// `pairs`; held by the caller for as long as it searches it. Decades from 0; the last
+// below 11. None where memory runs out. Safe to call from any thread.
+std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs);
 
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns
@@ -64,6 +70,8 @@ void walk_outward(const std::vector<leg_entry>& legs, std::vector<leg_entry>::co
 namespace detail {
 // A series' table of every leg, built afresh and dropped, for measuring: its bytes.
 std::size_t build_leg_table(e_series s, int first_decade = 0, int last_decade = 6);
+// The bytes of the tables kept now.
+std::size_t kept_leg_bytes();
 } // namespace detail
 
 } // namespace kwarvex

@@ -97,10 +97,16 @@ constexpr std::string_view columns_heading =
     "R1\tR2\tUout [V]\tOdchyłka [%]\tUout min [V]\tUout max [V]\tPrąd [A]\tMoc\tRwy [Ω]";
 
 std::string why_none(no_design why) {
-    return why == no_design::too_many_digits
-               ? "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9)."
-               : "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
-                 "dwukrotności wartości.";
+    switch (why) {
+    case no_design::too_many_digits:
+        return "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9).";
+    case no_design::out_of_memory:
+        return std::string(out_of_memory_heading);
+    case no_design::out_of_range:
+        break;
+    }
+    return "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
+           "dwukrotności wartości.";
 }
 
 std::string heading_of(const designer_request& q, const circuit& c, std::size_t found,

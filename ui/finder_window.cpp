@@ -242,10 +242,15 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator) 
     const int shift = shown_shift(r.kind);
     const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
     const long double wanted = approximate(q.value);
-    const std::vector<found_network> found = find_networks(q);
+    const finder_result result = find_networks(q);
+    const std::vector<found_network>& found = result.networks;
     const rational typed =
         exact::over(q.value, rational{static_cast<std::int64_t>(pow10(shift)), 1})
             .value_or(q.value);
+    if (result.out_of_memory) {
+        out.heading = out_of_memory_heading;
+        return out;
+    }
     if (found.empty()) {
         out.heading = "Brak części szeregu w podanym zakresie.";
         return out;

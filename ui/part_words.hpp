@@ -16,6 +16,10 @@
 
 namespace kwarvex::ui {
 
+// A search's heading where the tables of parts did not fit in memory.
+constexpr std::string_view out_of_memory_heading =
+    "Za mało pamięci na tę listę: zawęź zakres części, wybierz krótszy szereg lub mniej części.";
+
 // "+3,3 %", "-2,9 %", "0 %": one decimal, two below a tenth, the ASCII minus the boxes read.
 std::string percent(double fraction, std::string_view separator);
 // "4,7 kΩ"

@@ -118,6 +118,8 @@ std::string_view why_no_design(no_design why) {
     switch (why) {
     case no_design::too_many_digits:
         return "brak podziału: za wiele cyfr w Uin, Uout lub R1 (najwyżej 9)";
+    case no_design::out_of_memory:
+        return "brak podziału: zabrakło pamięci";
     case no_design::out_of_range:
         break;
     }

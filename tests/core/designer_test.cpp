@@ -210,6 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Half of Uin: every R1′ = R2′ is exact, and the tie rule orders them all.
         designer_case{"ties_at_one_half", from({10, 1}, {5, 1}, {}, r1, {10000, 1}, e6, 4)},
         designer_case{"ties_two_parts", from({10, 1}, {5, 1}, {}, total, {10000, 1}, e12, 2)},
+        // Designs on the scale's edges: 1 kΩ + 1 kΩ is half the total asked for, 1 kΩ ∥
+        // 1 kΩ half the impedance, and 10 kΩ over 10 kΩ into 10 kΩ draws twice the current.
+        designer_case{"total_on_its_edge", from({10, 1}, {5, 1}, {}, total, {4000, 1}, e6, 2)},
+        designer_case{"impedance_on_its_edge",
+                      from({10, 1}, {5, 1}, {}, output_impedance, {1000, 1}, e6, 2)},
+        designer_case{"current_on_its_edge",
+                      from({10, 1}, {10, 3}, rational{10000, 1}, current, {1, 3000}, e6, 2)},
         // No part of 1 kΩ to 100 kΩ reaches half of 10 MΩ.
         designer_case{"nothing_fits", from({12, 1}, {33, 10}, {}, r1, {10000000, 1}, e6, 4)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -238,6 +245,13 @@ TEST(designer, refuses_what_it_cannot_design_for) {
     r.uout = {33, 10};
     r.uin = {5'000'000'000, 1};
     EXPECT_EQ(design_dividers(r).why_none, no_design::too_many_digits);
+    // Past 10 MΩ a part's centiohms pass 32 bits, and a pair's terms 64.
+    r.uin = {12, 1};
+    r.last_decade = 7;
+    EXPECT_TRUE(design_dividers(r).designs.empty());
+    r.last_decade = 4;
+    r.first_decade = -1;
+    EXPECT_TRUE(design_dividers(r).designs.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of a small range, built by joining smaller ones every way and told apart by a canonical
 // text of their own, weighed in GMP's exact rationals and ranked by the stated rule.
 #include "core/finder.hpp"
+#include "core/legs.hpp"
 #include "leg_oracle.hpp"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
     }
     const std::vector<ranked> all =
         every_network(parts, c.most, mpq_class(c.value.num, c.value.den));
-    const std::vector<found_network> got = find_networks(r);
+    const std::vector<found_network> got = find_networks(r).networks;
     ASSERT_EQ(got.size(), std::min<std::size_t>(10, all.size()));
     for (std::size_t i = 0; i < got.size(); ++i) {
         const std::string text = text_of(from(got[i].net));
@@ -205,7 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                     rational{6800, 1}},
         finder_case{"e12_three_parts", e_series::e12, 2, 3, 3, {37400, 7}, {}, {}, {}},
         finder_case{"one_part", e_series::e12, 2, 3, 1, {3000, 1}, {}, {}, {}},
-        finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}}),
+        finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}},
+        // Near ties: a network with more parts a few parts in 10^12 nearer than the last
+        // row, with fewer, takes its place.
+        finder_case{"near_tie_pair_below_a_part",
+                    e_series::e3,
+                    0,
+                    2,
+                    2,
+                    {7499999999975, 10000000000000},
+                    {},
+                    {},
+                    {}},
+        finder_case{"near_tie_fourth_pair",
+                    e_series::e24,
+                    0,
+                    6,
+                    2,
+                    {56500000000005, 10000000000000},
+                    {},
+                    {},
+                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Over whole ranges the networks are too many to build one by one: every way of joining
@@ -344,8 +365,25 @@ TEST(finder, ranks_over_whole_ranges_as_weighing_every_network_does) {
             parts.push_back(l.l.part);
         }
         SCOPED_TRACE(series_name(w.series));
-        check_ranking(find_networks(r),
+        check_ranking(find_networks(r).networks,
                       nearest_networks(parts, w.most, mpq_class(w.value.num, w.value.den)));
+    }
+}
+
+// However many ranges a user tries, the tables kept stay within their budget, and a search
+// still finds its networks after the tables it used were dropped.
+TEST(finder, keeps_its_tables_within_their_budget) {
+    finder_request r;
+    r.value = {4300, 1};
+    r.series = e_series::e192;
+    r.max_parts = 2;
+    for (int first = 0; first <= 3; ++first) {
+        for (int last = 6; last <= 10; ++last) {
+            r.first_decade = first;
+            r.last_decade = last;
+            EXPECT_FALSE(find_networks(r).networks.empty());
+            EXPECT_LE(detail::kept_leg_bytes(), leg_budget) << first << "–" << last;
+        }
     }
 }
 
@@ -354,18 +392,19 @@ TEST(finder, networks_are_written_in_one_order) {
     r.value = {37400, 1};
     r.series = e_series::e24;
     r.max_parts = 3;
-    const std::vector<found_network> got = find_networks(r);
+    const std::vector<found_network> got = find_networks(r).networks;
     ASSERT_FALSE(got.empty());
     for (const found_network& n : got) {
         EXPECT_LE(parts_of(n.net), 3);
     }
     // A part alone comes before the same value made of more.
     r.value = {4700, 1};
-    EXPECT_EQ(find_networks(r).front().net, (network{standard_value{470, 3}, adds::sum, {}}));
-    EXPECT_TRUE(find_networks(r).front().exact);
+    EXPECT_EQ(find_networks(r).networks.front().net,
+              (network{standard_value{470, 3}, adds::sum, {}}));
+    EXPECT_TRUE(find_networks(r).networks.front().exact);
     // Nothing to use: no network.
     r.low = rational{20000000, 1};
-    EXPECT_TRUE(find_networks(r).empty());
+    EXPECT_TRUE(find_networks(r).networks.empty());
 }
 
 } // namespace
