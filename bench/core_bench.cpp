@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -110,6 +111,30 @@ void leg_table_build(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(detail::build_leg_table(s)) / 1e6;
 }
 BENCHMARK(leg_table_build)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Twenty different ranges of E192 tried one after another, as a user trying ranges does,
+// each a two-part search that needs its table of pairs: the bytes the tables keep after
+// them, and the process's peak resident memory.
+void leg_tables_twenty_ranges(benchmark::State& state) {
+    finder_request r;
+    r.value = {4300, 1};
+    r.series = e_series::e192;
+    r.max_parts = 2;
+    for (auto _ : state) {
+        for (int first = 0; first <= 3; ++first) {
+            for (int last = 6; last <= 10; ++last) {
+                r.first_decade = first;
+                r.last_decade = last;
+                benchmark::DoNotOptimize(find_networks(r));
+            }
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["kept MB"] = static_cast<double>(detail::kept_leg_bytes()) / 1e6;
+    state.counters["peak RSS MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
+}
+BENCHMARK(leg_tables_twenty_ranges)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;
