@@ -59,26 +59,29 @@ void divider_design(benchmark::State& state) {
 BENCHMARK(divider_design)->Unit(benchmark::kMicrosecond);
 
 // The series by their place in e_series: 1 is E6, 6 is E192.
-// The designer's ten best, 12 V ± 5 % → 3,3 V with a 100 kΩ load, R1 near 10 kΩ, parts of
-// 1 Ω to 10 MΩ: series and the most parts by the arguments. The series' table of legs is
-// built before the first run and kept, as in the program.
+// The designer's ten best, 12 V ± 5 % → 3,3 V, parts of 1 Ω to 10 MΩ: the series, the most
+// parts, the scale (0: R1 10 kΩ, 1: R1 + R2 10 kΩ, 2: 1 mA drawn, 3: R1 ∥ R2 10 kΩ) and the
+// load (1: 100 kΩ, 0: none) by the arguments. The series' table of legs is built before the
+// first run and kept, as in the program.
 void divider_designer(benchmark::State& state) {
     designer_request r;
     r.uin = {12, 1};
     r.uout = {33, 10};
-    r.load = rational{100000, 1};
-    r.scale_value = {10000, 1};
     r.series = static_cast<e_series>(state.range(0));
     r.max_parts = static_cast<int>(state.range(1));
+    r.scale = static_cast<scale_kind>(state.range(2));
+    r.scale_value = r.scale == scale_kind::current ? rational{1, 1000} : rational{10000, 1};
+    if (state.range(3) != 0) {
+        r.load = rational{100000, 1};
+    }
     benchmark::DoNotOptimize(design_dividers(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(design_dividers(r));
     }
 }
 BENCHMARK(divider_designer)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}})
-    ->Args({5, 4})
-    ->Args({6, 4})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{5, 6}, {4}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The value finder's ten best for 37,4 kΩ from parts of 1 Ω to 10 MΩ: series (0 is E3, 6

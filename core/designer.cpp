@@ -102,14 +102,30 @@ public:
         }
         // Two parts, one a side; or four, both legs from every leg.
         const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
-        auto first = legs.begin(), last = legs.end();
-        if (r_.scale == scale_kind::r1) {
-            first = std::lower_bound(legs.begin(), legs.end(), scale_x_ / 2 * (1 - slack),
-                                     [](const leg_entry& l, double v) { return l.x < v; });
-            last = std::upper_bound(legs.begin(), legs.end(), scale_x_ * 2 * (1 + slack),
-                                    [](double v, const leg_entry& l) { return v < l.x; });
+        // R1 is cut by the scale first: it is the scale, lies below the total and below
+        // the input resistance the current allows, and above the output impedance.
+        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
+        double low = 0, high = infinity;
+        switch (r_.scale) {
+        case scale_kind::r1:
+            low = v / 2 * lo;
+            high = 2 * v * hi;
+            break;
+        case scale_kind::total:
+            high = 2 * v * hi;
+            break;
+        case scale_kind::current:
+            high = 100 * uin_x_ * 2 / v * hi;
+            break;
+        case scale_kind::output_impedance:
+            low = v / 2 * lo;
+            break;
         }
-        for (auto it = first; it != last; ++it) {
+        const auto first = std::lower_bound(legs.begin(), legs.end(), low,
+                                            [](const leg_entry& l, double x) { return l.x < x; });
+        const auto last = std::upper_bound(legs.begin(), legs.end(), high,
+                                           [](double x, const leg_entry& l) { return x < l.x; });
+        for (auto it = first; it < last; ++it) {
             weigh(*it, legs);
         }
         return best_;
@@ -124,6 +140,7 @@ private:
     wide p_, q_, e_, f_, vn_, vd_;
     double t_ = 0, load_x_ = 0, uin_x_ = 0, scale_x_ = 0;
     std::vector<candidate> best_;
+    std::size_t hint_ = 0; // where the last look-up landed
 
     double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
     // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
@@ -231,8 +248,14 @@ private:
         }
         low *= 1 - slack;
         high *= 1 + slack;
-        const auto at = std::lower_bound(legs.begin(), legs.end(), std::clamp(ideal, low, high),
-                                         [](const leg_entry& l, double v) { return l.x < v; });
+        const double from = std::clamp(ideal, low, high);
+        // The error is least at `from` and grows away from it: where even there it cannot
+        // enter the list, no leg of this window can, and none is looked up.
+        if (best_.size() >= r_.count &&
+            error(leg_entry{0, 0, leg_kind::single, from}) > best_.back().error + certain) {
+            return;
+        }
+        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, from, hint_));
         // As many as the list holds from this side, and every one tied with the last of them:
         // a tie is decided by the rule, not by the order of equal values in the table.
         std::size_t taken = 0;

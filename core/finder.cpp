@@ -261,37 +261,6 @@ private:
 
     bool usable(const leg_entry& e) const { return usable_[e.a] && usable_[e.b]; }
 
-    // The first leg at or above `ideal`, galloping from `hint`, which it then holds.
-    static std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& hint) {
-        const std::size_t n = legs.size();
-        std::size_t low = 0, high = n; // the answer lies in [low, high]
-        const std::size_t h = std::min(hint, n);
-        if (h < n && legs[h].x < ideal) {
-            std::size_t step = 1;
-            low = h + 1;
-            while (h + step < n && legs[h + step].x < ideal) {
-                low = h + step + 1;
-                step *= 2;
-            }
-            high = std::min(n, h + step);
-        } else {
-            std::size_t step = 1;
-            high = h;
-            while (step <= h && legs[h - step].x >= ideal) {
-                high = h - step;
-                step *= 2;
-            }
-            low = step <= h ? h - step + 1 : 0;
-        }
-        const auto first = legs.begin() + static_cast<std::ptrdiff_t>(low);
-        const auto last = legs.begin() + static_cast<std::ptrdiff_t>(high);
-        hint = static_cast<std::size_t>(
-            std::lower_bound(first, last, ideal,
-                             [](const leg_entry& l, double v) { return l.x < v; }) -
-            legs.begin());
-        return hint;
-    }
-
     // Whether an error computed in doubles is surely above `than`, another so computed.
     // Each value is within 16 roundings (2^-53 each) of its exact one, relatively, so an
     // error near e is within 2e-15·(2t + e) of the exact; the margin is several times that.

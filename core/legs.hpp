@@ -42,6 +42,10 @@ constexpr std::size_t leg_budget = std::size_t{64} << 20;
 // below 11. None where memory runs out. Safe to call from any thread.
 std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs);
 
+// The first leg at or above `ideal`, galloping from `hint`, which it then holds: the
+// look-ups of one sweep move little, and stay in the cache.
+std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& hint);
+
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns
 // false or no leg is left from `low` to `high`.
