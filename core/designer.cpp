@@ -57,6 +57,7 @@ struct candidate {
     leg_entry r1, r2;
     fraction v1, v2;
     double error = 0;
+    double off = 0; // |x − v|, roughly
     int parts = 0;
     wide distance, denominator;        // |t′ − t| = distance / (denominator · q)
     wide off_scale, scale_denominator; // |x − v| = off_scale / (scale_denominator · vd)
@@ -105,7 +106,9 @@ public:
         // R1 is cut by the scale first: it is the scale, lies below the total and below
         // the input resistance the current allows, and above the output impedance.
         const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
-        double low = 0, high = infinity;
+        // The R1s are tried from the one an exact design at the scale's value has outward,
+        // so that the list soon holds good designs and most R1s are passed over at once.
+        double low = 0, high = infinity, middle = v;
         switch (r_.scale) {
         case scale_kind::r1:
             low = v / 2 * lo;
@@ -113,21 +116,27 @@ public:
             break;
         case scale_kind::total:
             high = 2 * v * hi;
+            middle = v * (1 - t_);
             break;
         case scale_kind::current:
             high = 100 * uin_x_ * 2 / v * hi;
+            middle = 100 * uin_x_ / v * (1 - t_);
             break;
         case scale_kind::output_impedance:
+            // The output impedance is R1 · Uout′ / Uin.
             low = v / 2 * lo;
+            middle = v / t_;
             break;
         }
-        const auto first = std::lower_bound(legs.begin(), legs.end(), low,
-                                            [](const leg_entry& l, double x) { return l.x < x; });
-        const auto last = std::upper_bound(legs.begin(), legs.end(), high,
-                                           [](double x, const leg_entry& l) { return x < l.x; });
-        for (auto it = first; it < last; ++it) {
-            weigh(*it, legs);
-        }
+        const auto at = std::lower_bound(legs.begin(), legs.end(), middle,
+                                         [](const leg_entry& l, double x) { return l.x < x; });
+        walk_outward(
+            legs, at, low, high,
+            [&](const leg_entry& e) { return e.x > middle ? e.x / middle : middle / e.x; },
+            [&](const leg_entry& one, double) {
+                weigh(one, legs);
+                return true;
+            });
         return best_;
     }
 
@@ -189,6 +198,9 @@ private:
     }
     // R1 one, R2 from `legs`.
     void weigh(const leg_entry& one, const std::vector<leg_entry>& legs) {
+        if (outranked(parts_of(one) + 1, infinity)) {
+            return; // even one part for R2 has too many
+        }
         const double x1 = one.x;
         const fraction v1 = value_of(table_, one);
         if (r_.scale == scale_kind::r1 && !in_window(wide(v1.n), wide(v1.d))) {
@@ -349,13 +361,46 @@ private:
         return leg_key(leg_of(table_, x.r2)) < leg_key(leg_of(table_, y.r2));
     }
 
+    // The quantity the scale keeps, in doubles (centiohms, or amperes).
+    double scaled_x(double x1, double x2) const {
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return x1;
+        case scale_kind::total:
+            return x1 + x2;
+        case scale_kind::current:
+            return 100 * uin_x_ / (x1 + parallel_load(x2));
+        case scale_kind::output_impedance:
+            return 1 / (1 / x1 + 1 / x2 + (r_.load ? 1 / load_x_ : 0));
+        }
+        return x1;
+    }
+
+    // Where the list's last meets the ratio exactly, a design can enter only with fewer
+    // parts, or as many and the scale surely nearer: the rest are not weighed exactly.
+    // Where exact designs are many, as in the total's and the current's scales, most are
+    // passed over here.
+    bool outranked(int parts, double off) const {
+        if (best_.size() < r_.count || best_.back().distance != wide(0)) {
+            return false;
+        }
+        const candidate& last = best_.back();
+        return parts > last.parts ||
+               (parts == last.parts && off - last.off > 1e-12 * (scale_x_ + off + last.off));
+    }
+
     bool consider(const leg_entry& one, const leg_entry& two, double err) {
+        const int parts = parts_of(one) + parts_of(two);
+        const double off = std::fabs(scaled_x(one.x, two.x) - scale_x_);
+        if (outranked(parts, off)) {
+            return false;
+        }
         const fraction v1 = value_of(table_, one), v2 = value_of(table_, two);
         const auto [xn, xd] = scaled(v1, v2);
         if (!in_window(xn, xd)) {
             return false;
         }
-        candidate c{one, two, v1, v2, err, parts_of(one) + parts_of(two), {}, {}, {}, {}};
+        candidate c{one, two, v1, v2, err, off, parts, {}, {}, {}, {}};
         // |x − v| = |xn·vd − vn·xd| / (xd·vd)
         c.off_scale = xn.times(vd_).distance(vn_.times(xd));
         c.scale_denominator = xd;
