@@ -84,25 +84,66 @@ BENCHMARK(divider_designer)
     ->ArgsProduct({{5, 6}, {4}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The value finder's ten best for 37,4 kΩ from parts of 1 Ω to 10 MΩ: series (0 is E3, 6
-// E192) and the most parts by the arguments; the series' table of legs built before the
-// first run and kept, as in the program.
+// The value finder's ten best at each kind's range by default: 37,4 kΩ from 1 Ω–10 MΩ
+// (kind 0), 4,3 nF from 1 pF–10 mF (1, in pF) and 50 μH from 1 nH–1 H (2, in nH); the series
+// (0 is E3, 6 E192) and the most parts by the arguments. The series' table of legs is built
+// before the first run and kept, as in the program.
 void value_finder(benchmark::State& state) {
+    struct kind_range {
+        rational value;
+        int last_decade;
+    };
+    constexpr kind_range kinds[] = {{{37400, 1}, 6}, {{4300, 1}, 9}, {{50000, 1}, 8}};
+    const kind_range& k = kinds[state.range(0)];
     finder_request r;
-    r.value = {37400, 1};
-    r.series = static_cast<e_series>(state.range(0));
-    r.max_parts = static_cast<int>(state.range(1));
+    r.value = k.value;
+    r.last_decade = k.last_decade;
+    r.series = static_cast<e_series>(state.range(1));
+    r.max_parts = static_cast<int>(state.range(2));
     benchmark::DoNotOptimize(find_networks(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(find_networks(r));
     }
 }
 BENCHMARK(value_finder)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {3}})
-    ->Args({3, 4})
-    ->Args({5, 4})
-    ->Args({6, 4})
+    ->ArgsProduct({{0}, {0, 1, 2, 3, 4, 5, 6}, {3}})
+    ->ArgsProduct({{0, 1, 2}, {5, 6}, {4}})
     ->Unit(benchmark::kMillisecond);
+
+// The first search of a series: its table of legs built, then the search, as when a user
+// first picks the series. The designer's four parts of E192, and the finder's capacitors.
+void first_search(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Twenty other tables push the one wanted out of the budget.
+        finder_request other;
+        other.value = {4300, 1};
+        other.max_parts = 2;
+        other.series = e_series::e96;
+        for (int last = 4; last <= 10; ++last) {
+            other.last_decade = last;
+            benchmark::DoNotOptimize(find_networks(other));
+        }
+        state.ResumeTiming();
+        if (state.range(0) == 0) {
+            designer_request r;
+            r.uin = {12, 1};
+            r.uout = {33, 10};
+            r.series = e_series::e192;
+            r.max_parts = 4;
+            r.scale_value = {10000, 1};
+            benchmark::DoNotOptimize(design_dividers(r));
+        } else {
+            finder_request r;
+            r.value = {4300, 1};
+            r.last_decade = 9;
+            r.series = e_series::e192;
+            r.max_parts = 4;
+            benchmark::DoNotOptimize(find_networks(r));
+        }
+    }
+}
+BENCHMARK(first_search)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
 // four parts pays for: E24, E96 and E192.
