@@ -115,8 +115,7 @@ free_display() {
 }
 
 # wine_prefix DIR [DPI]: a fresh Wine prefix in DIR, without Mono or Gecko, at DPI
-# (default 96), exported as WINEPREFIX: a copy of the template, if there is one. Courier
-# New is drawn with Liberation Mono, which has its metrics.
+# (default 96), exported as WINEPREFIX: a copy of the template, if there is one.
 wine_prefix() {
     export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     if [ -n "${KWARVEX_WINE_TEMPLATE:-}" ]; then
@@ -124,13 +123,20 @@ wine_prefix() {
     else
         /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
     fi
-    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" \
-        /t REG_SZ /d "Liberation Mono" /f >/dev/null 2>&1
-    /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-        /d "${2:-96}" /f >/dev/null 2>&1
-    # The window suite's copy that runs as on Windows 7.
-    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\AppDefaults\win32_tests_win7.exe' \
-        /v Version /t REG_SZ /d win7 /f >/dev/null 2>&1
+    # In one import, as each start of Wine's reg costs a second. Courier New is drawn with
+    # Liberation Mono, which has its metrics. No window manager runs on these displays: windows are left
+    # unmanaged, or Wine waits a second for a manager to withdraw each one it hides (a
+    # window suite took 53 s, now 10 s). The window suite's copy that runs as on Windows 7.
+    local settings="$WINEPREFIX/kwarvex.reg"
+    printf '%s\r\n' 'REGEDIT4' '' \
+        '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+        '"Courier New"="Liberation Mono"' '' \
+        '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
+        "\"LogPixels\"=dword:$(printf %08x "${2:-96}")" '' \
+        '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
+        '[HKEY_CURRENT_USER\Software\Wine\AppDefaults\win32_tests_win7.exe]' \
+        '"Version"="win7"' >"$settings"
+    /usr/lib/wine/wine64 regedit /S "Z:${settings//\//\\}" >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
 }
 

@@ -778,27 +778,31 @@ protected:
         ShowWindow(window->hwnd(), SW_SHOW);
         activate(window->hwnd());
     }
-    // Lets Wine and the display catch up: without a window manager, mapping a window can
-    // take seconds.
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
+    // Pumps until `done` holds, waking on each message: without a window manager, mapping
+    // or activating a window can take Wine seconds, so the limit is generous.
+    template <class Done>
+    bool wait_for(Done&& done) {
+        const DWORD start = GetTickCount();
+        while (!done()) {
+            if (GetTickCount() - start > 10000) {
+                return false;
+            }
+            // A few X events reach Wine without a message to wake for: look again soon.
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
             pump();
-            Sleep(20);
         }
+        return true;
     }
+    // Active, with the focus given.
     void activate(HWND w) {
         SetForegroundWindow(w);
-        for (int i = 0; i < 500 && GetActiveWindow() != w; ++i) {
-            pump();
-            Sleep(20);
-        }
-        settle();
+        EXPECT_TRUE(wait_for([&] { return GetActiveWindow() == w && GetFocus() != nullptr; }));
     }
     // Enter or Esc, as the user presses it in the focused control.
     void press(WPARAM key) {
         PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
         PostMessageW(GetFocus(), WM_KEYUP, key, 0);
-        settle();
+        pump();
     }
 };
 
@@ -812,7 +816,7 @@ TEST_F(shown_windows, keep_the_focus_in_a_control_as_a_dialog_box_does) {
     PostMessageW(window->hwnd(), WM_COMMAND,
                  MAKEWPARAM(window->control("cmd_obliczdz").id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(window->handle("cmd_obliczdz")));
-    settle();
+    EXPECT_TRUE(wait_for([&] { return !f.messages.empty(); }));
     ASSERT_FALSE(f.messages.empty());
     EXPECT_EQ(GetFocus(), window->handle("txt_R1"));
     // Another program's window, and back.
@@ -842,7 +846,7 @@ TEST_F(shown_windows, enter_in_the_about_window_runs_the_focused_button_else_clo
     press(VK_RETURN);
     EXPECT_EQ(window->about(), nullptr);
     EXPECT_EQ(f.launches, 1);
-    settle();
+    wait_for([&] { return GetFocus() == window->handle("txt_uout"); });
     EXPECT_EQ(GetFocus(), window->handle("txt_uout")); // back where it was
 }
 
@@ -898,7 +902,7 @@ TEST_F(shown_windows, icons_and_tooltips_come_when_first_needed) {
 
     ASSERT_EQ(tooltips_of(window->hwnd()), nullptr); // no mouse yet
     PostMessageW(window->handle("txt_uin"), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-    settle();
+    wait_for([&] { return tooltips_of(window->hwnd()) != nullptr; });
     HWND tips = tooltips_of(window->hwnd());
     ASSERT_NE(tips, nullptr);
     // What the tooltip control knows of, as a tool of its own.
