@@ -94,6 +94,9 @@ public:
             // side, so that the million pairs are looked up, not walked through.
             const std::vector<leg_entry>& legs = table_.all;
             for (const leg_entry& one : singles) {
+                if (r_.stop.stop_requested()) {
+                    return {};
+                }
                 weigh(one, legs);
             }
             for (const leg_entry& two : singles) {
@@ -135,7 +138,7 @@ public:
             [&](const leg_entry& e) { return e.x > middle ? e.x / middle : middle / e.x; },
             [&](const leg_entry& one, double) {
                 weigh(one, legs);
-                return true;
+                return !r_.stop.stop_requested();
             });
         return best_;
     }

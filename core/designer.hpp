@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace kwarvex {
@@ -42,6 +43,8 @@ struct designer_request {
     // part's centiohms stay below 2^32, so that a pair's terms stay within 64 bits).
     int first_decade = 0;
     int last_decade = 6;
+    // Asked to stop: the search ends soon, with whatever it has.
+    std::stop_token stop;
 };
 
 struct divider_design {

@@ -198,6 +198,9 @@ private:
     // Three: each part joined either way with the pair the rest needs.
     void three_parts(const std::vector<leg_entry>& legs, std::size_t& hint) {
         for (const leg_entry& x : table_.singles) {
+            if (r_.stop.stop_requested()) {
+                return;
+            }
             if (usable(x)) {
                 for (const adds how : {adds::sum, adds::reciprocal}) {
                     around(legs, x, how, hint);
@@ -213,6 +216,9 @@ private:
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const adds how : {adds::sum, adds::reciprocal}) {
             for (const leg_entry& x : legs) {
+                if (r_.stop.stop_requested()) {
+                    return;
+                }
                 if (x.kind != leg_kind::single && usable(x) &&
                     !too_far(joined_double(x.x, std::max(x.x, smallest), how),
                              joined_double(x.x, largest, how))) {
@@ -227,6 +233,9 @@ private:
     void part_with_three(const std::vector<leg_entry>& legs, std::size_t& hint) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const leg_entry& d : table_.singles) {
+            if (r_.stop.stop_requested()) {
+                return;
+            }
             for (const adds how : {adds::sum, adds::reciprocal}) {
                 const double y = needed(t_, d.x, how);
                 const adds inner = other(how);

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace kwarvex {
@@ -51,6 +52,8 @@ struct finder_request {
     std::optional<rational> low, high;
     std::vector<standard_value> excluded;
     std::size_t count = 10;
+    // Asked to stop: the search ends soon, with whatever it has.
+    std::stop_token stop;
 };
 
 struct found_network {

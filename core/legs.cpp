@@ -122,8 +122,7 @@ std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& 
     const auto first = legs.begin() + static_cast<std::ptrdiff_t>(low);
     const auto last = legs.begin() + static_cast<std::ptrdiff_t>(high);
     hint = static_cast<std::size_t>(
-        std::lower_bound(first, last, ideal,
-                         [](const leg_entry& l, double v) { return l.x < v; }) -
+        std::lower_bound(first, last, ideal, [](const leg_entry& l, double v) { return l.x < v; }) -
         legs.begin());
     return hint;
 }

@@ -309,6 +309,14 @@ std::optional<ui::action> form_port::pop_up_menu(const ui::control& at,
     return found == does.end() ? std::nullopt : std::optional(found->second);
 }
 
+void form_port::set_busy(bool busy) {
+    if (busy) {
+        window_->setCursor(Qt::BusyCursor);
+    } else {
+        window_->unsetCursor();
+    }
+}
+
 void form_port::start_timer(const ui::timer& t) {
     auto* timer = new QTimer(window_);
     timer->setObjectName(to_qstring(t.name));

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMetaObject>
+#include <QTimer>
 
 namespace kwarvex {
 namespace {
@@ -51,7 +53,10 @@ frm_kwarv::frm_kwarv(ui::services services, QWidget* parent)
     session_.start(*port_);
 }
 
-frm_kwarv::~frm_kwarv() = default;
+// The searches end before this window, which they would wake, starts to go.
+frm_kwarv::~frm_kwarv() {
+    session_.end_searches();
+}
 
 form_dialog* frm_kwarv::owned(ui::window_id w) const {
     const auto* port = static_cast<const form_port*>(session_.window_of(w));
@@ -66,6 +71,16 @@ std::unique_ptr<ui::window_port> frm_kwarv::create_window(ui::window_id w) {
 
 std::string frm_kwarv::resource_string(int id) const {
     return res::load_string(id).toStdString();
+}
+
+// Called from a search's thread: queued to this window's.
+void frm_kwarv::wake() {
+    QMetaObject::invokeMethod(
+        this, [this] { session_.deliver(); }, Qt::QueuedConnection);
+}
+
+void frm_kwarv::wake_after(int ms) {
+    QTimer::singleShot(ms, this, [this] { session_.deliver(); });
 }
 
 // Its close ends the program.

@@ -57,6 +57,8 @@ public:
 
     std::unique_ptr<ui::window_port> create_window(ui::window_id w) override;
     std::string resource_string(int id) const override;
+    void wake() override;
+    void wake_after(int ms) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -35,6 +35,8 @@ ui::services system_services() {
         .decimal_separator = [] { return QLocale::system().decimalPoint().toStdString(); },
         .high_contrast = {},
         .annotate_name = {},
+        .make_worker = {},
+        .uptime = {},
     };
 }
 

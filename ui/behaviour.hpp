@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -100,8 +101,27 @@ struct show_bands {
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
+struct effect;
+struct main_state;
+// What a search found, as the effect it has once back on the window's thread; empty once
+// it was asked to stop.
+using search_found = std::function<effect(main_state&)>;
+// A search for the window, run off its thread: it supersedes the window's running one, and
+// what it finds is shown only while it is the window's latest and the window is open. Past
+// `slow_ms` the heading says so and the pointer shows the window busy.
+struct start_search {
+    window_id window;
+    control_id heading;
+    std::function<search_found(std::stop_token)> run;
+    bool operator==(const start_search& o) const {
+        return window == o.window && heading == o.heading;
+    }
+};
+inline constexpr int slow_ms = 150;
+inline constexpr std::string_view searching_heading = "Szukam\u2026";
+
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, show_bands, request>;
+                          copy_text, pop_up_menu, show_bands, request, start_search>;
 
 struct effect {
     std::vector<step> steps;

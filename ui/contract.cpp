@@ -49,7 +49,113 @@ void session::settings_changed() {
     separator_ = services_.decimal_separator ? services_.decimal_separator() : ".";
 }
 
-session::~session() = default;
+session::~session() {
+    end_searches();
+}
+
+void session::end_searches() {
+    {
+        // No search may hand anything over from now: what it finds goes nowhere.
+        const std::scoped_lock hold(found_lock_);
+        closing_ = true;
+    }
+    for (search_slot& s : searches_) {
+        s.runs.reset(); // stopped, and its thread joined
+    }
+}
+
+std::chrono::milliseconds session::uptime() const {
+    if (services_.uptime) {
+        return services_.uptime();
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool session::searching(window_id w) const {
+    return searches_[static_cast<std::size_t>(w)].running;
+}
+
+void session::start(const start_search& s) {
+    search_slot& slot = searches_[static_cast<std::size_t>(s.window)];
+    if (!slot.runs) {
+        slot.runs = services_.make_worker ? services_.make_worker() : thread_worker();
+    }
+    const unsigned generation = ++slot.generation;
+    slot.running = true;
+    slot.said_slow = false;
+    slot.began = uptime();
+    slot.heading = s.heading;
+    slot.runs->run([this, w = s.window, generation, run = s.run](std::stop_token stop) {
+        search_found done = run(stop);
+        if (stop.stop_requested() || !done) {
+            return;
+        }
+        const std::scoped_lock hold(found_lock_);
+        if (!closing_) {
+            found_.push_back({w, generation, std::move(done)});
+            fe_.wake();
+        }
+    });
+    fe_.wake_after(slow_ms);
+}
+
+// Closed, or superseded by nothing: what it would find is not wanted.
+void session::stop_search(window_id w) {
+    search_slot& slot = searches_[static_cast<std::size_t>(w)];
+    ++slot.generation;
+    if (slot.running) {
+        slot.running = false;
+        if (slot.runs) {
+            slot.runs->stop();
+        }
+    }
+}
+
+void session::deliver() {
+    std::vector<found> arrived;
+    {
+        const std::scoped_lock hold(found_lock_);
+        arrived.swap(found_);
+    }
+    for (found& f : arrived) {
+        search_slot& slot = searches_[static_cast<std::size_t>(f.window)];
+        window_port* port = window_of(f.window);
+        if (f.generation != slot.generation || !slot.running || !port) {
+            continue;
+        }
+        slot.running = false;
+        port->set_busy(false);
+        if (depth_ == 0) {
+            dropped_.clear();
+        }
+        ++depth_;
+        apply(f.effect(state_), f.window);
+        --depth_;
+    }
+    // A search still running past its time says so, once; the rest are looked at again
+    // when theirs is up.
+    const std::chrono::milliseconds now = uptime();
+    int wait = 0;
+    for (std::size_t i = 0; i < searches_.size(); ++i) {
+        search_slot& slot = searches_[i];
+        window_port* port = window_of(static_cast<window_id>(i));
+        if (!slot.running || slot.said_slow || !port) {
+            continue;
+        }
+        const auto ran = static_cast<int>((now - slot.began).count());
+        if (ran >= slow_ms) {
+            slot.said_slow = true;
+            port->set_text(control_at(slot.heading), searching_heading);
+            port->set_busy(true);
+        } else if (wait == 0 || slow_ms - ran < wait) {
+            wait = slow_ms - ran;
+        }
+    }
+    if (wait > 0) {
+        fe_.wake_after(wait);
+    }
+}
 
 void session::start(window_port& main) {
     main_ = &main;
@@ -156,6 +262,7 @@ void session::close(window_id w) {
     }
     // Forgotten first: a window told to close may report its own closing.
     shown_[static_cast<std::size_t>(w)] = false;
+    stop_search(w);
     if (w == window_id::main) {
         main_ = nullptr;
     } else {
@@ -214,6 +321,10 @@ bool session::apply_step(const step& s, window_id w) {
         }
     } else if (const auto* r = std::get_if<request>(&s)) {
         request_service(*r, w);
+    } else if (const auto* search = std::get_if<start_search>(&s)) {
+        if (window_of(search->window)) {
+            start(*search);
+        }
     }
     return true;
 }

@@ -6,10 +6,13 @@
 
 #include "ui/behaviour.hpp"
 #include "ui/form.hpp"
+#include "ui/worker.hpp"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +69,8 @@ public:
                                               std::span<const menu_entry> entries) = 0;
     // The timer's action every interval, from now until the window is closed.
     virtual void start_timer(const timer& t) = 0;
+    // The pointer shows the window busy, as while a search runs, or no longer.
+    virtual void set_busy(bool busy) = 0;
 };
 
 // The declarations a front-end's window class makes to realise window_port, written once
@@ -98,7 +103,8 @@ public:
     std::optional<::kwarvex::ui::action> pop_up_menu(                                              \
         const ::kwarvex::ui::control& at, std::span<const ::kwarvex::ui::menu_entry> entries)      \
         override;                                                                                  \
-    void start_timer(const ::kwarvex::ui::timer& t) override;
+    void start_timer(const ::kwarvex::ui::timer& t) override;                                      \
+    void set_busy(bool busy) override;
 
 // The program: its owned windows, made hidden on request, and its resources.
 class front_end {
@@ -107,6 +113,11 @@ public:
     // A new window of the table, owned by the main window, hidden.
     virtual std::unique_ptr<window_port> create_window(window_id w) = 0;
     virtual std::string resource_string(int id) const = 0;
+    // From any thread: the session's deliver() soon, on the windows' thread (Qt: a queued
+    // call; Win32: a posted message).
+    virtual void wake() = 0;
+    // On the windows' thread: the session's deliver() in about `ms`.
+    virtual void wake_after(int ms) = 0;
 };
 
 // What the program asks of the system beyond its windows, filled by each front-end with
@@ -127,6 +138,10 @@ struct services {
     // the system refuses. Empty: the toolkit names every control.
     std::function<bool(const window_port& w, const control& c, const std::string& name)>
         annotate_name;
+    // Where the searches run, one a tool window. Empty: a thread of its own each.
+    std::function<std::unique_ptr<worker>()> make_worker;
+    // A clock that only goes forward, for how long a search has run. Empty: the system's.
+    std::function<std::chrono::milliseconds()> uptime;
 };
 
 // The program's state and its windows, driven by the front-end's events; it applies every
@@ -153,6 +168,14 @@ public:
     bool copy_key(control_id box, bool shift, bool has_selection);
     // The user changed a regional setting: the separator is read again.
     void settings_changed();
+    // What the searches found since, shown where still wanted, and a search that runs long
+    // said to; the front-end calls it when woken.
+    void deliver();
+    // A search of the window's is running.
+    bool searching(window_id w) const;
+    // Every search stopped and its thread ended; what they find goes nowhere. A front-end
+    // calls it before its windows go, as the session's end does.
+    void end_searches();
 
     const main_state& state() const { return state_; }
     const services& system() const { return services_; }
@@ -173,6 +196,25 @@ private:
     void place_beside_main(window_port& port);
     void close(window_id w);
     void request_service(request r, window_id w);
+    void start(const start_search& s);
+    void stop_search(window_id w);
+    std::chrono::milliseconds uptime() const;
+
+    // A search's state, by window: its number (a later one supersedes it), when it began,
+    // whether the window says it is slow, and what it found, left by the worker's thread.
+    struct search_slot {
+        unsigned generation = 0;
+        bool running = false;
+        bool said_slow = false;
+        std::chrono::milliseconds began{};
+        control_id heading;
+        std::unique_ptr<worker> runs;
+    };
+    struct found {
+        window_id window;
+        unsigned generation;
+        search_found effect;
+    };
 
     front_end& fe_;
     services services_;
@@ -185,6 +227,10 @@ private:
     std::vector<std::unique_ptr<window_port>> dropped_;
     int depth_ = 0; // runs in progress, nested through modal boxes and menus
     std::string separator_;
+    std::array<search_slot, window_count> searches_;
+    std::mutex found_lock_;
+    std::vector<found> found_; // under found_lock_
+    bool closing_ = false;     // under found_lock_
 };
 
 } // namespace kwarvex::ui

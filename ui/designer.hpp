@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,7 +52,8 @@ struct designer_list {
     std::optional<designer_row> own;
     std::string all; // the list tab-separated, a heading row first
 };
-designer_list designer_list_of(const designer_reading& r, std::string_view separator);
+designer_list designer_list_of(const designer_reading& r, std::string_view separator,
+                               std::stop_token stop = {});
 
 // The scale's unit as the box's label shows it.
 std::string_view scale_unit(list_index scale);

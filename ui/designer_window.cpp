@@ -208,13 +208,16 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     read_own(t, separator, out);
     return out;
 }
-designer_list designer_list_of(const designer_reading& r, std::string_view separator) {
+designer_list designer_list_of(const designer_reading& r, std::string_view separator,
+                               std::stop_token stop) {
     designer_list out;
     const e_series s = r.series;
     if (!r.request) {
         out.heading = "Popraw wartości opisane obok pól.";
     } else {
-        const designer_result found = design_dividers(*r.request);
+        designer_request q = *r.request;
+        q.stop = std::move(stop);
+        const designer_result found = design_dividers(q);
         if (found.designs.empty()) {
             out.heading = why_none(found.why_none.value_or(no_design::out_of_range));
         } else {
@@ -273,17 +276,10 @@ void put_row(effect& e, std::size_t i, const designer_row* row) {
     e.steps.emplace_back(show_bands{dw::pic_czesci[i], d.marking.bands});
 }
 
-effect computed(main_state& state, const designer_texts& t, std::string_view separator) {
-    const designer_reading reading = read_designer(t, separator);
-    const designer_list list = designer_list_of(reading, separator);
+// The list as the window shows it: its heading, its rows and the user's own divider, and
+// what each row copies.
+effect shown(main_state& state, const designer_list& list) {
     effect e;
-    const std::array<control_id, 5> messages{dw::lbl_buin, dw::lbl_btol, dw::lbl_buout, dw::lbl_brl,
-                                             dw::lbl_bskala};
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        e.steps.emplace_back(write(messages[i], reading.messages[i]));
-    }
-    e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
-    e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
     e.steps.emplace_back(write(dw::lbl_wyniki, list.heading));
     state.designer_copies.assign(dw::cmd_dzielnik.size(), {});
     for (std::size_t i = 0; i < tables::designer_rows; ++i) {
@@ -295,6 +291,36 @@ effect computed(main_state& state, const designer_texts& t, std::string_view sep
     state.designer_copies[tables::designer_rows] = list.own ? list.own->sentence : std::string();
     state.designer_all = list.all;
     e.steps.emplace_back(write(dw::lbl_skopiowano, {}));
+    return e;
+}
+
+// The messages beside the boxes at once; the list once the search has run, off the
+// window's thread.
+effect computed(main_state& state, const designer_texts& t, std::string_view separator) {
+    const designer_reading reading = read_designer(t, separator);
+    effect e;
+    const std::array<control_id, 5> messages{dw::lbl_buin, dw::lbl_btol, dw::lbl_buout, dw::lbl_brl,
+                                             dw::lbl_bskala};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        e.steps.emplace_back(write(messages[i], reading.messages[i]));
+    }
+    e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
+    e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
+    if (!reading.request) {
+        for (step& s : shown(state, designer_list_of(reading, separator)).steps) {
+            e.steps.push_back(std::move(s));
+        }
+        return e;
+    }
+    e.steps.emplace_back(start_search{
+        window_id::designer, dw::lbl_wyniki,
+        [reading, separator = std::string(separator)](std::stop_token stop) -> search_found {
+            designer_list list = designer_list_of(reading, separator, stop);
+            if (stop.stop_requested()) {
+                return {};
+            }
+            return [list = std::move(list)](main_state& s) { return shown(s, list); };
+        }});
     return e;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,8 @@ struct finder_list {
     std::vector<finder_row> rows;
     std::string all; // tab-separated, a heading row first
 };
-finder_list finder_list_of(const finder_reading& r, std::string_view separator);
+finder_list finder_list_of(const finder_reading& r, std::string_view separator,
+                           std::stop_token stop = {});
 
 // The text the value box is filled with for a table's result: to 15 digits, its unit's.
 std::string finder_value_text(rational value, element_kind kind, std::string_view separator);

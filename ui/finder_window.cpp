@@ -231,13 +231,15 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     return out;
 }
 
-finder_list finder_list_of(const finder_reading& r, std::string_view separator) {
+finder_list finder_list_of(const finder_reading& r, std::string_view separator,
+                           std::stop_token stop) {
     finder_list out;
     if (!r.request) {
         out.heading = "Popraw wartości opisane obok pól.";
         return out;
     }
-    const finder_request& q = *r.request;
+    finder_request q = *r.request;
+    q.stop = std::move(stop);
     const unit u = shown_unit(r.kind);
     const int shift = shown_shift(r.kind);
     const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
@@ -317,18 +319,9 @@ void put_row(effect& e, std::size_t i, const finder_row* row) {
     e.steps.emplace_back(show_bands{fw::pic_czesci[i], d.marking.bands});
 }
 
-effect computed(main_state& state, finder_texts t, std::string_view separator) {
-    if (state.finder_filled && state.finder_filled->first == t.value) {
-        t.exact_value = state.finder_filled->second;
-    }
-    const finder_reading reading = read_finder(t, separator);
-    const finder_list list = finder_list_of(reading, separator);
+// The list as the window shows it: its heading and rows, and what each row copies.
+effect shown(main_state& state, const finder_list& list) {
     effect e;
-    const std::array<control_id, 4> messages{fw::lbl_bwartosc, fw::lbl_bod, fw::lbl_bdo,
-                                             fw::lbl_bbez};
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        e.steps.emplace_back(write(messages[i], reading.messages[i]));
-    }
     e.steps.emplace_back(write(fw::lbl_wyniki, list.heading));
     state.finder_copies.assign(fw::cmd_siec.size(), {});
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
@@ -338,6 +331,37 @@ effect computed(main_state& state, finder_texts t, std::string_view separator) {
     }
     state.finder_all = list.all;
     e.steps.emplace_back(write(fw::lbl_skopiowano, {}));
+    return e;
+}
+
+// The messages beside the boxes at once; the list once the search has run, off the
+// window's thread.
+effect computed(main_state& state, finder_texts t, std::string_view separator) {
+    if (state.finder_filled && state.finder_filled->first == t.value) {
+        t.exact_value = state.finder_filled->second;
+    }
+    const finder_reading reading = read_finder(t, separator);
+    effect e;
+    const std::array<control_id, 4> messages{fw::lbl_bwartosc, fw::lbl_bod, fw::lbl_bdo,
+                                             fw::lbl_bbez};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        e.steps.emplace_back(write(messages[i], reading.messages[i]));
+    }
+    if (!reading.request) {
+        for (step& s : shown(state, finder_list_of(reading, separator)).steps) {
+            e.steps.push_back(std::move(s));
+        }
+        return e;
+    }
+    e.steps.emplace_back(start_search{
+        window_id::finder, fw::lbl_wyniki,
+        [reading, separator = std::string(separator)](std::stop_token stop) -> search_found {
+            finder_list list = finder_list_of(reading, separator, stop);
+            if (stop.stop_requested()) {
+                return {};
+            }
+            return [list = std::move(list)](main_state& s) { return shown(s, list); };
+        }});
     return e;
 }
 

@@ -239,6 +239,15 @@ void form_window::close_window() {
     }
 }
 
+void form_window::set_busy(bool busy) {
+    busy_ = busy;
+    POINT at{};
+    if (GetCursorPos(&at) && WindowFromPoint(at) &&
+        (WindowFromPoint(at) == hwnd_ || IsChild(hwnd_, WindowFromPoint(at)))) {
+        SetCursor(LoadCursorW(nullptr, busy ? IDC_APPSTARTING : IDC_ARROW));
+    }
+}
+
 void form_window::start_timer(const ui::timer& t) {
     timers_.push_back(t.does);
     SetTimer(hwnd_, timers_.size(), static_cast<UINT>(t.interval_ms), nullptr);

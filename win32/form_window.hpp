@@ -33,6 +33,11 @@ struct control_window {
     std::string shape;                             // or a network's shape
 };
 
+// Posted to the main window when a search has found something: the session delivers it.
+inline constexpr UINT wm_deliver = WM_APP + 1;
+// The main window's timer for the session's next look at its searches.
+inline constexpr UINT_PTR deliver_timer = 1000;
+
 class form_window : public ui::window_port {
 public:
     // `owner`: the main window, for an owned one. Created hidden; the session drives it.
@@ -124,6 +129,7 @@ private:
     HWND focus_ = nullptr;           // the control to give the focus back to
     POINT menu_at_{-1, -1};          // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one
+    bool busy_ = false;              // a search runs: the pointer says so
     HWND tooltips_ = nullptr;        // made when the mouse first comes
     UINT dpi_ = 96;
     std::vector<control_window> controls_;

@@ -37,11 +37,24 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
             perform(timers_[w - 1]);
             return 0;
         }
+        if (w == deliver_timer) {
+            KillTimer(hwnd_, deliver_timer);
+            session_.deliver();
+            return 0;
+        }
         break;
+    case wm_deliver:
+        session_.deliver();
+        return 0;
     case WM_CLOSE:
         session_.close_box(form_.id);
         return 0;
     case WM_SETCURSOR:
+        // A search runs: the arrow with the hourglass, as the window still answers.
+        if (busy_ && LOWORD(l) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+            return TRUE;
+        }
         if (control_window* c = find(reinterpret_cast<HWND>(w)); c && c->entry->pointing_hand) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;

@@ -88,6 +88,8 @@ ui::services system_services() {
                        SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF,
                                                          PROPID_ACC_NAME, widen(name).c_str()));
             },
+        .make_worker = {},
+        .uptime = {},
     };
 }
 

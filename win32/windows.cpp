@@ -10,8 +10,21 @@ program_core::program_core(ui::front_end& fe, ui::services s)
 main_window::main_window(ui::services s, bool ends_program)
     : program_core(*this, std::move(s)),
       form_window(ui::main_form(), program_core::session, program_core::system, nullptr),
-      ends_program_(ends_program) {
+      ends_program_(ends_program), woken_(hwnd()) {
     session.start(*this);
+}
+
+// The searches end before the windows they would post to.
+main_window::~main_window() {
+    session.end_searches();
+}
+
+void main_window::wake() {
+    PostMessageW(woken_.load(), wm_deliver, 0, 0);
+}
+
+void main_window::wake_after(int ms) {
+    SetTimer(hwnd(), deliver_timer, static_cast<UINT>(ms), nullptr);
 }
 
 form_window* main_window::owned(ui::window_id w) const {

@@ -8,6 +8,8 @@
 #include "win32/form_window.hpp"
 #include "win32/services.hpp"
 
+#include <atomic>
+
 namespace kwarvex::win32 {
 
 // Made before the main window's controls, so that their first notification finds them.
@@ -31,20 +33,28 @@ public:
             session.perform(ui::window_id::main, a);
         }
     }
+    // A search of the window's runs.
+    bool searching(ui::window_id w) const { return session.searching(w); }
     // The owned windows while they are open.
     form_window* about() const { return owned(ui::window_id::about); }
     form_window* table() const { return owned(ui::window_id::table); }
     form_window* designer() const { return owned(ui::window_id::designer); }
     form_window* finder() const { return owned(ui::window_id::finder); }
 
+    ~main_window() override;
+
     std::unique_ptr<ui::window_port> create_window(ui::window_id w) override;
     std::string resource_string(int id) const override;
+    void wake() override;
+    void wake_after(int ms) override;
     void close_window() override;
 
 private:
     form_window* owned(ui::window_id w) const;
 
     bool ends_program_;
+    // Where a search's thread posts: read from that thread, so not the window's own handle.
+    std::atomic<HWND> woken_;
 };
 
 } // namespace kwarvex::win32

@@ -34,7 +34,7 @@ void typed_divider(fixture& f, const char* uin, const char* uout, const char* r1
 form_dialog* opened(fixture& f) {
     f.window->findChild<QAction*>("mnu_projektant")->trigger();
     form_dialog* d = f.window->designer_window();
-    if (d && !QTest::qWaitForWindowExposed(d)) {
+    if (d && (!QTest::qWaitForWindowExposed(d) || !f.searched(ui::window_id::designer))) {
         return nullptr;
     }
     return d;
@@ -99,6 +99,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     f.type_in(d, "txt_wr1", "10k");
     f.type_in(d, "txt_wr2", "3k3");
     QTest::keyClick(child<QLineEdit>(d, "txt_wr2"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::designer));
     ui::designer_texts t;
     t.uin = "12";
     t.tolerance = "5";
@@ -124,11 +125,13 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     // Without the load, at 12 V: 2,977 V and its range at E24's 5 % and Uin's.
     f.type_in(d, "txt_rl", "");
     QTest::keyClick(child<QLineEdit>(d, "txt_rl"), Qt::Key_Enter);
+    QVERIFY(f.searched(ui::window_id::designer));
     QCOMPARE(child<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,97744 V (-9,8 %)"));
     QCOMPARE(child<QLabel>(d, "lbl_zakres", 10)->text(), QStringLiteral("2,621–3,367 V"));
     // A wrong box says so beside it and leaves the list with a word.
     f.type_in(d, "txt_uout", "13");
     QTest::keyClick(child<QLineEdit>(d, "txt_uout"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::designer));
     QCOMPARE(child<QLabel>(d, "lbl_buout")->text(),
              QStringLiteral("Uout musi być mniejsze od Uin"));
     QVERIFY(!child<QPushButton>(d, "cmd_dzielnik", 0)->isVisible());
@@ -177,6 +180,7 @@ void designer_test::opens_from_the_dividers_table() {
     QVERIFY(QTest::qWaitForWindowExposed(table));
     QVERIFY(table->findChild<QPushButton*>("cmd_projektant")->isVisible());
     f.click_in(table, "cmd_projektant");
+    QVERIFY(f.searched(ui::window_id::designer));
     form_dialog* d = f.window->designer_window();
     QVERIFY(d && QTest::qWaitForWindowExposed(d));
     QCOMPARE(child<QLineEdit>(d, "txt_uin")->text(), QStringLiteral("24"));
@@ -202,9 +206,11 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     f.type_in(d, "txt_wr1", "4k7+220");
     f.type_in(d, "txt_wr2", "10k||22k");
     f.click_in(d, "cmd_oblicz");
+    QVERIFY(f.searched(ui::window_id::designer));
     QCOMPARE(fixture::unnamed(d, ui::designer_form()).join(" "), QString());
     f.type_in(d, "txt_tol", "5");
     f.click_in(d, "cmd_oblicz");
+    QVERIFY(f.searched(ui::window_id::designer));
     QCOMPARE(fixture::unnamed(d, ui::designer_form()).join(" "), QString());
     check_layout_rules(d, controls_of(d), intended_overlaps(ui::designer_form()));
     check_text_fits(d);
@@ -214,6 +220,7 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     // A message's red gives way on a dark palette, where it would not read.
     f.type_in(d, "txt_tol", "x");
     f.click_in(d, "cmd_oblicz");
+    QVERIFY(f.searched(ui::window_id::designer));
     auto* message = child<QLabel>(d, "lbl_btol");
     const QPalette original = QApplication::palette();
     QPalette dark = original;

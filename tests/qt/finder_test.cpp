@@ -17,6 +17,7 @@ private slots:
     void opens_from_a_combinations_table();
     void from_the_menu_by_keyboard();
     void named_laid_out_and_copied();
+    void a_running_search_is_superseded_and_closed();
 };
 
 namespace {
@@ -48,6 +49,7 @@ void finder_test::opens_from_a_combinations_table() {
     QWidget* table = f.window->table_window();
     QVERIFY(QTest::qWaitForWindowExposed(table));
     f.click_in(table, "cmd_dobor");
+    QVERIFY(f.searched(ui::window_id::finder));
     form_dialog* d = f.window->finder_window();
     QVERIFY(d && QTest::qWaitForWindowExposed(d));
     QCOMPARE(d->windowTitle(), QStringLiteral("Dobór wartości"));
@@ -75,6 +77,7 @@ void finder_test::from_the_menu_by_keyboard() {
     }
     f.type_in(d, "txt_wartosc", "37,4k");
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::finder));
     ui::finder_texts t;
     t.value = "37,4k";
     t.low = "1";
@@ -95,6 +98,7 @@ void finder_test::from_the_menu_by_keyboard() {
     // A wrong value says so beside its box.
     f.type_in(d, "txt_wartosc", "x");
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::finder));
     QCOMPARE(child<QLabel>(d, "lbl_bwartosc")->text(),
              QStringLiteral("Wpisz indukcyjność, np. 33µ lub 1m5"));
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
@@ -109,6 +113,7 @@ void finder_test::named_laid_out_and_copied() {
     f.type_in(d, "txt_wartosc", "37,4k");
     f.choose_in(d, "cmb_czesci", 3);
     f.click_in(d, "cmd_oblicz");
+    QVERIFY(f.searched(ui::window_id::finder));
     QCOMPARE(fixture::unnamed(d, ui::finder_form()).join(" "), QString());
     check_layout_rules(d, controls_of(d), intended_overlaps(ui::finder_form()));
     check_text_fits(d);
@@ -120,6 +125,41 @@ void finder_test::named_laid_out_and_copied() {
              child<QPushButton>(d, "cmd_siec", 0)->accessibleName());
     QTest::mouseClick(child<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text().count('\n'), 11);
+}
+
+// Capacitors from E192 with up to four parts, over ten decades: the longest search a user
+// can ask for. While it runs the window is typed into, a new "Oblicz" supersedes it, and Esc
+// closes the window; the main window computes on.
+void finder_test::a_running_search_is_superseded_and_closed() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    f.choose_in(d, "cmb_rodzaj", 1);
+    f.choose_in(d, "cmb_szereg", 6);
+    f.choose_in(d, "cmb_czesci", 3);
+    f.type_in(d, "txt_wartosc", "4,3n");
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QVERIFY(f.window->session().searching(ui::window_id::finder));
+    f.type_in(d, "txt_wartosc", "4,7n");
+    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("4,7n"));
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QVERIFY(f.window->session().searching(ui::window_id::finder));
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
+    QTRY_VERIFY(!f.window->finder_window());
+    QVERIFY(!f.window->session().searching(ui::window_id::finder));
+    f.type("txt_uin", "12");
+    f.type("txt_uout", "5");
+    f.type("txt_R1", "1000");
+    f.click("cmd_obliczdz");
+    QCOMPARE(f.text("txt_R2"), QStringLiteral("714,285714285714"));
+    // Opened again, it searches anew and shows its own rows.
+    d = opened(f);
+    QVERIFY(d);
+    f.type_in(d, "txt_wartosc", "37,4k");
+    QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::finder));
+    QVERIFY(child<QPushButton>(d, "cmd_siec", 0)->text().contains(QStringLiteral("kΩ")));
 }
 
 QTEST_MAIN(finder_test)

@@ -63,7 +63,14 @@ struct fixture {
             .decimal_separator = [this] { return separator; },
             .high_contrast = {},
             .annotate_name = {},
+            .make_worker = {},
+            .uptime = {},
         });
+    }
+
+    // The window's search has run and its rows are shown, as a user waits for them.
+    bool searched(ui::window_id w) const {
+        return QTest::qWaitFor([&] { return !window->session().searching(w); }, 10000);
     }
 
     template <class W = QWidget>

@@ -84,6 +84,7 @@ bool panels(const Save& save) {
     f.type_in(designer, "txt_wr1", "10k");
     f.type_in(designer, "txt_wr2", "3k3");
     f.click_in(designer, "cmd_oblicz");
+    f.searched(ui::window_id::designer);
     QTest::qWait(100);
     save(designer->grab(), "designer");
     f.select_combination(0, 1);
@@ -94,6 +95,7 @@ bool panels(const Save& save) {
     save(f.window->table_window()->grab(), "table-capacitors");
     // The value finder from that table: the capacitors' value, from E6, up to three parts.
     f.click_in(f.window->table_window(), "cmd_dobor");
+    f.searched(ui::window_id::finder);
     QTest::qWait(100);
     save(f.window->finder_window()->grab(), "finder");
     return true;

@@ -166,6 +166,7 @@ TEST(designer_window, says_why_nothing_fits) {
 
 // The designer's boxes and lists as a test sets them, and the main window's divider.
 using test::fake_reader;
+using test::searched;
 using test::written;
 
 TEST(designer_window, opens_filled_from_the_main_windows_divider) {
@@ -174,7 +175,7 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     r.texts[{window_id::main, "txt_uout"}] = "1,8";
     r.texts[{window_id::main, "txt_R1"}] = "4k7";
     main_state state;
-    effect e = perform(action::open_designer, state, r);
+    effect e = searched(perform(action::open_designer, state, r), state);
     ASSERT_TRUE(e.first<open_window>());
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::designer, true, false}));
     EXPECT_EQ(written(e, dw::txt_uin), "5");
@@ -197,7 +198,9 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     e = perform(action::open_designer, state, r);
     EXPECT_FALSE(written(e, dw::txt_uin));
     r.texts[{window_id::main, "txt_uin"}] = "12";
-    e = perform(action::open_designer, state, r, {window_id::table, ids::table::cmd_projektant});
+    e = searched(
+        perform(action::open_designer, state, r, {window_id::table, ids::table::cmd_projektant}),
+        state);
     EXPECT_EQ(written(e, dw::txt_uin), "12");
 
     // Without a divider typed in the main window, it opens empty and says nothing.
@@ -223,7 +226,8 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     r.lists[dw::cmb_szereg.slot] = 2;
     r.lists[dw::cmb_czesci.slot] = 2;
     main_state state;
-    effect e = perform(action::compute_designs, state, r, {window_id::designer, {}});
+    effect e =
+        searched(perform(action::compute_designs, state, r, {window_id::designer, {}}), state);
     EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");

@@ -133,6 +133,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
 }
 
 using test::fake_reader;
+using test::searched;
 using test::written;
 
 TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
@@ -146,8 +147,8 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     ASSERT_TRUE(state.combination_notes);
     perform(action::combination_table, state, r);
     r.windows[window_id::table] = window_state::shown;
-    const effect e =
-        perform(action::open_finder, state, r, {window_id::table, ids::table::cmd_dobor});
+    const effect e = searched(
+        perform(action::open_finder, state, r, {window_id::table, ids::table::cmd_dobor}), state);
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::finder, true, false}));
     EXPECT_EQ(written(e, fw::cmb_rodzaj, property::selected), "1");
     EXPECT_EQ(written(e, fw::cmb_szereg, property::selected), "1"); // E6
@@ -183,7 +184,8 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     r.lists[fw::cmb_rodzaj.slot] = 1;
     r.lists[fw::cmb_szereg.slot] = 1;
     r.lists[fw::cmb_czesci.slot] = 2;
-    const effect typed = perform(action::compute_networks, state, r, {window_id::finder, {}});
+    const effect typed =
+        searched(perform(action::compute_networks, state, r, {window_id::finder, {}}), state);
     EXPECT_NE(written(typed, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(typed, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
     r.lists[fw::cmb_rodzaj.slot] = 2;

@@ -70,6 +70,8 @@ struct fake_port final : window_port {
         return std::nullopt;
     }
     void start_timer(const timer&) override {}
+    void set_busy(bool b) override { busy = b; }
+    bool busy = false;
 
     void note(const control& c, property p, std::string_view t) {
         seen[{id_of(form_of(id), c).slot, p}] = std::string(t);
@@ -80,8 +82,41 @@ struct fake_port final : window_port {
     }
 };
 
+// Searches that run when the test says, each with its own stop flag: a new one asks the one
+// before to stop, as the real worker does.
+struct search_jobs {
+    struct pending {
+        job run;
+        std::stop_source stop;
+    };
+    std::vector<pending> jobs;
+    // The latest job, or one before it, run to its end now; false when there is none.
+    void run(std::size_t back = 0) {
+        pending& p = jobs.at(jobs.size() - 1 - back);
+        p.run(p.stop.get_token());
+    }
+};
+
+struct fake_worker final : worker {
+    search_jobs* jobs;
+    explicit fake_worker(search_jobs* j) : jobs(j) {}
+    void run(job j) override {
+        stop();
+        jobs->jobs.push_back({std::move(j), {}});
+    }
+    void stop() override {
+        if (!jobs->jobs.empty()) {
+            jobs->jobs.back().stop.request_stop();
+        }
+    }
+};
+
 struct program final : front_end {
     int alive = 0;
+    search_jobs searches;
+    int wakes = 0;
+    std::vector<int> wake_afters;
+    std::chrono::milliseconds clock{1000};
     int made = 0;
     std::vector<std::pair<window_id, std::string>> messages;
     std::vector<std::string> links;
@@ -103,6 +138,10 @@ struct program final : front_end {
                          .decimal_separator = [] { return std::string(","); },
                          .high_contrast = {},
                          .annotate_name = {},
+                         .make_worker = [this]() -> std::unique_ptr<worker> {
+                             return std::make_unique<fake_worker>(&searches);
+                         },
+                         .uptime = [this] { return clock; },
                      }};
 
     std::unique_ptr<window_port> create_window(window_id w) override {
@@ -110,6 +149,8 @@ struct program final : front_end {
         return std::make_unique<fake_port>(w, screen_rect{0, 0, 360, 180}, &alive);
     }
     std::string resource_string(int) const override { return "Kwarvex"; }
+    void wake() override { ++wakes; }
+    void wake_after(int ms) override { wake_afters.push_back(ms); }
 
     fake_port* owned(window_id w) const { return static_cast<fake_port*>(s.window_of(w)); }
 };
@@ -237,6 +278,90 @@ TEST(session, a_refused_copy_is_told_and_not_reported_as_done) {
     table->clipboard_works = true;
     p.s.perform(action::copy_value, ids::table::cmd_wartosc[0]);
     EXPECT_EQ(table->shows(ids::table::lbl_skopiowano), copied("680 Ω"));
+}
+
+// The designer opened and given a divider to design for: 12 V to 3,3 V, R1 near 10 kΩ.
+fake_port& designer_with_a_divider(program& p) {
+    p.s.start(p.main);
+    p.s.perform(window_id::main, action::open_designer);
+    fake_port& d = *p.owned(window_id::designer);
+    namespace dw = ids::designer;
+    d.typed = {{dw::txt_uin.slot, "12"}, {dw::txt_uout.slot, "3,3"}, {dw::txt_skala.slot, "10k"}};
+    return d;
+}
+
+// A search runs off the window's thread: the window answers meanwhile, and its rows come
+// when the worker hands them over and the front-end, woken, delivers them.
+TEST(session, a_search_runs_off_the_windows_thread_and_its_rows_come_when_delivered) {
+    namespace dw = ids::designer;
+    program p;
+    fake_port& d = designer_with_a_divider(p);
+    p.s.perform(window_id::designer, action::compute_designs);
+    EXPECT_TRUE(p.s.searching(window_id::designer));
+    EXPECT_EQ(d.shows(dw::cmd_dzielnik[0]), "");
+    EXPECT_EQ(p.wake_afters, std::vector<int>{slow_ms});
+    ASSERT_EQ(p.searches.jobs.size(), 1U);
+    p.searches.run();
+    EXPECT_EQ(p.wakes, 1);
+    EXPECT_EQ(d.shows(dw::cmd_dzielnik[0]), ""); // not before the front-end delivers
+    p.s.deliver();
+    EXPECT_FALSE(p.s.searching(window_id::designer));
+    EXPECT_NE(d.shows(dw::cmd_dzielnik[0]), "");
+    EXPECT_TRUE(d.shows(dw::lbl_wyniki).starts_with("10 najlepszych"));
+    EXPECT_FALSE(d.busy);
+}
+
+// A new "Oblicz" supersedes the running search: it is asked to stop, and what it finds if
+// it ends anyway is never shown. Closing the window stops its search the same way.
+TEST(session, a_new_search_or_closing_the_window_supersedes_the_running_one) {
+    namespace dw = ids::designer;
+    program p;
+    fake_port& d = designer_with_a_divider(p);
+    p.s.perform(window_id::designer, action::compute_designs);
+    d.typed[dw::txt_uout.slot] = "5";
+    p.s.perform(window_id::designer, action::compute_designs);
+    ASSERT_EQ(p.searches.jobs.size(), 2U);
+    EXPECT_TRUE(p.searches.jobs[0].stop.stop_requested());
+    EXPECT_FALSE(p.searches.jobs[1].stop.stop_requested());
+    p.searches.run();
+    p.s.deliver();
+    const std::string second = d.shows(dw::lbl_wyniki);
+    EXPECT_NE(second.find("Uout 5 V"), std::string::npos) << second;
+    // The first, had it not heard the flag, ends late with the other divider's rows.
+    p.searches.jobs[0].stop = {};
+    p.searches.run(1);
+    p.s.deliver();
+    EXPECT_EQ(d.shows(dw::lbl_wyniki), second);
+
+    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.close_box(window_id::designer);
+    EXPECT_TRUE(p.searches.jobs.back().stop.stop_requested());
+    EXPECT_FALSE(p.s.searching(window_id::designer));
+    p.searches.jobs.back().stop = {};
+    p.searches.run();
+    p.s.deliver(); // into no window
+    EXPECT_EQ(p.owned(window_id::designer), nullptr);
+}
+
+// Past its time a search says so in the heading, and the pointer shows the window busy
+// until its rows come; a quick one never does.
+TEST(session, a_long_search_says_so_and_shows_the_window_busy) {
+    namespace dw = ids::designer;
+    program p;
+    fake_port& d = designer_with_a_divider(p);
+    p.s.perform(window_id::designer, action::compute_designs);
+    p.clock += std::chrono::milliseconds(100);
+    p.s.deliver(); // woken early: looked at again when its time is up
+    EXPECT_FALSE(d.busy);
+    EXPECT_EQ(p.wake_afters.back(), slow_ms - 100);
+    p.clock += std::chrono::milliseconds(60);
+    p.s.deliver();
+    EXPECT_TRUE(d.busy);
+    EXPECT_EQ(d.shows(dw::lbl_wyniki), searching_heading);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_FALSE(d.busy);
+    EXPECT_TRUE(d.shows(dw::lbl_wyniki).starts_with("10 najlepszych"));
 }
 
 } // namespace

@@ -31,6 +31,24 @@ struct fake_reader final : reader {
     }
 };
 
+// The effect with each search it starts run to its end here, what it found in its place,
+// as the session shows it once the worker hands it over.
+inline effect searched(effect e, main_state& state) {
+    effect out;
+    for (step& s : e.steps) {
+        if (const auto* search = std::get_if<start_search>(&s)) {
+            if (const search_found found = search->run({})) {
+                for (step& t : found(state).steps) {
+                    out.steps.push_back(std::move(t));
+                }
+            }
+        } else {
+            out.steps.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
 // The last text, or value, the effect gives that property of the control; none if none.
 inline std::optional<std::string> written(const effect& e, control_id c,
                                           property what = property::text) {

@@ -55,6 +55,8 @@ struct fakes {
                     names[static_cast<const form_window&>(w).control(c).hwnd] = name;
                     return false;
                 },
+            .make_worker = {},
+            .uptime = {},
         };
     }
 };
@@ -68,6 +70,21 @@ inline void pump() {
             form_window::dispatch(msg);
         }
     }
+}
+
+// Pumps while `running` says a search runs, until it has delivered, as the program's loop
+// would; false past a generous limit.
+template <class Running>
+bool delivered(Running&& running) {
+    const DWORD start = GetTickCount();
+    while (running()) {
+        if (GetTickCount() - start > 20000) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        pump();
+    }
+    return true;
 }
 
 } // namespace kwarvex::win32

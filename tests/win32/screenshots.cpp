@@ -153,6 +153,7 @@ int main(int argc, char* argv[]) {
         SetWindowTextW(designer.handle("txt_wr2"), L"3k3");
         SendMessageW(designer.handle("cmb_czesci"), CB_SETCURSEL, 2, 0);
         d.click(designer, "cmd_oblicz");
+        delivered([&] { return window.searching(ui::window_id::designer); });
     };
     d.click(*window.table(), "cmd_projektant");
     designed();
@@ -165,6 +166,7 @@ int main(int argc, char* argv[]) {
     owned(window.table(), "win-table-capacitors");
     // The value finder from that table: the capacitors' value from E6, up to three parts.
     d.click(*window.table(), "cmd_dobor");
+    delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder");
     window.perform(ui::action::about);
     owned(window.about(), "win-about");
@@ -194,6 +196,7 @@ int main(int argc, char* argv[]) {
     SetWindowTextW(window.finder()->handle("txt_wartosc"), L"37,4k");
     SendMessageW(window.finder()->handle("cmb_czesci"), CB_SETCURSEL, 3, 0);
     d.click(*window.finder(), "cmd_oblicz");
+    delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder-high-contrast");
     return 0;
 }

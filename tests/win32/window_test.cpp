@@ -79,6 +79,10 @@ protected:
                      reinterpret_cast<LPARAM>(c.hwnd));
     }
     void tick() { SendMessageW(window->hwnd(), WM_TIMER, 1, 0); }
+    // The window's search has delivered its rows.
+    bool searched(ui::window_id w) {
+        return delivered([&] { return window->searching(w); });
+    }
     void menu(const char* name) {
         SendMessageW(window->hwnd(), WM_COMMAND, MAKEWPARAM(window->menu_id(name), 0), 0);
         pump();
@@ -584,6 +588,7 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     SetWindowTextW(d.handle("txt_wr2"), L"3k3");
     choose(d, "cmb_czesci", 2);
     click(d, "cmd_oblicz");
+    ASSERT_TRUE(searched(ui::window_id::designer));
     ui::designer_texts t;
     t.uin = "12";
     t.tolerance = "5";
@@ -629,6 +634,7 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
     SetWindowTextW(d.handle("txt_wartosc"), L"37,4k");
     choose(d, "cmb_czesci", 3);
     click(d, "cmd_oblicz");
+    ASSERT_TRUE(searched(ui::window_id::finder));
     ui::finder_texts t;
     t.value = "37,4k";
     t.low = "1";
@@ -769,6 +775,34 @@ TEST_F(windows, a_high_contrast_scheme_draws_in_the_users_colours) {
     EXPECT_EQ(painted(schematic, 2, 2), grey);
 }
 
+// The longest search a user can ask for, capacitors from E192 with four parts over ten
+// decades: while it runs the window is typed into, a new "Oblicz" supersedes it, and Esc
+// closes the window and ends it; the main window computes on.
+TEST_F(windows, a_running_search_is_superseded_and_closed) {
+    menu("mnu_dobor");
+    ASSERT_TRUE(window->finder());
+    form_window& d = *window->finder();
+    choose(d, "cmb_rodzaj", 1);
+    choose(d, "cmb_szereg", 6);
+    choose(d, "cmb_czesci", 3);
+    SetWindowTextW(d.handle("txt_wartosc"), L"4,3n");
+    click(d, "cmd_oblicz");
+    EXPECT_TRUE(window->searching(ui::window_id::finder));
+    SetWindowTextW(d.handle("txt_wartosc"), L"4,7n");
+    EXPECT_EQ(window_text(d.handle("txt_wartosc")), "4,7n");
+    click(d, "cmd_oblicz");
+    EXPECT_TRUE(window->searching(ui::window_id::finder));
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    pump();
+    EXPECT_EQ(window->finder(), nullptr);
+    EXPECT_FALSE(window->searching(ui::window_id::finder));
+    type("txt_uin", "12");
+    type("txt_uout", "5");
+    type("txt_R1", "1000");
+    click("cmd_obliczdz");
+    EXPECT_EQ(text("txt_R2"), "714,285714285714");
+}
+
 // Focus needs windows on the display: these show theirs.
 class shown_windows : public windows {
 protected:
@@ -863,6 +897,7 @@ TEST_F(shown_windows, enter_in_the_designer_computes) {
     SetWindowTextW(d.handle("txt_wr2"), L"3k3");
     SetFocus(d.handle("txt_wr2"));
     press(VK_RETURN);
+    ASSERT_TRUE(searched(ui::window_id::designer));
     EXPECT_EQ(window_text(d.handle("lbl_wyjscie", 10)), "2,97744 V (-0,8 %)");
     EXPECT_EQ(window_text(d.handle("lbl_zakres", 10)), "2,759–3,207 V");
     ASSERT_TRUE(window->designer()); // Enter computes; it does not close
