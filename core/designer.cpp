@@ -449,7 +449,8 @@ designer_result design_dividers(const designer_request& r) {
         return {};
     }
     try {
-        const auto t = leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3);
+        const auto t =
+            leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
         if (!t) {
             return {{}, no_design::out_of_memory};
         }
@@ -480,6 +481,7 @@ divider_designs design_divider(e_series s, rational uin, rational uout, rational
     r.series = s;
     r.max_parts = 2;
     r.count = 1;
+    r.every_part = true;
     const designer_result two = design_dividers(r);
     if (two.designs.empty() && !two.why_none) {
         return {}; // not a divider

@@ -43,6 +43,9 @@ struct designer_request {
     // part's centiohms stay below 2^32, so that a pair's terms stay within 64 bits).
     int first_decade = 0;
     int last_decade = 6;
+    // Every leg, with `every_part`; else only legs whose parts both do real work: leaving
+    // either out changes the leg by at least a tenth of the series' tolerance.
+    bool every_part = false;
     // Asked to stop: the search ends soon, with whatever it has.
     std::stop_token stop;
 };

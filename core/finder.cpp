@@ -124,6 +124,41 @@ int distinct_values(const network& n) {
     return static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
 }
 
+// The network's value with its part number `k` (in written order) left out of its join;
+// none where the network is that part. `k` counts down through the parts.
+std::optional<fraction> value_without(const network& n, int& k) {
+    if (n.part) {
+        if (k-- == 0) {
+            return std::nullopt;
+        }
+        return fraction{wide(units_of(*n.part)), wide(1)};
+    }
+    std::optional<fraction> v;
+    for (const network& m : n.members) {
+        if (const std::optional<fraction> mv = value_without(m, k)) {
+            v = v ? added(*v, *mv, n.how == adds::reciprocal) : *mv;
+        }
+    }
+    return v;
+}
+
+// Each part does real work: left out, it changes the value by at least a tenth of the
+// series' tolerance (tenths / 10 000 of it), weighed exactly.
+bool every_part_works(const network& n, const fraction& value, e_series s) {
+    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths(s));
+    const int parts = parts_of(n);
+    for (int i = 0; parts > 1 && i < parts; ++i) {
+        int k = i;
+        const std::optional<fraction> without = value_without(n, k);
+        // |a/b − c/d| ≥ f · a/b  ⟺  |a·d − c·b| · 10 000 ≥ tenths · a · d
+        const wide change = value.n.times(without->d).distance(without->n.times(value.d));
+        if (change.times(10000) < value.n.times(without->d).times(tenths)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 network leaf(standard_value v) {
     return {v, adds::sum, {}};
 }
@@ -368,6 +403,9 @@ private:
         if (best_.size() >= r_.count && !before(c, best_.back())) {
             return;
         }
+        if (!r_.every_part && !every_part_works(c.net, c.value, r_.series)) {
+            return;
+        }
         for (const candidate& b : best_) {
             if (b.net == c.net) {
                 return; // found before, by another of its parts
@@ -414,7 +452,8 @@ finder_result find_networks(const finder_request& r) {
         return {};
     }
     try {
-        const auto t = leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 2);
+        const auto t =
+            leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 2, r.every_part);
         if (!t) {
             return {{}, true};
         }

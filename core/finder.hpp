@@ -52,6 +52,10 @@ struct finder_request {
     std::optional<rational> low, high;
     std::vector<standard_value> excluded;
     std::size_t count = 10;
+    // Every network, with `every_part`; else only those where each part does real work:
+    // leaving it out (a part in series shorted, a part in parallel removed) changes the
+    // value by at least a tenth of the series' tolerance.
+    bool every_part = false;
     // Asked to stop: the search ends soon, with whatever it has.
     std::stop_token stop;
 };

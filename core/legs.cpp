@@ -32,7 +32,7 @@ void fill_singles(leg_table& t, e_series s, int first, int last) {
 // took 140 ms; the legs are counted into buckets by the top bits of their value (a positive
 // double's bits order as the double does), made a second time straight into their
 // buckets, and each small bucket sorted: no second copy of the table, a third of the time.
-std::vector<leg_entry> sorted_legs(const leg_table& t) {
+std::vector<leg_entry> sorted_legs(const leg_table& t, e_series s, bool every_pair) {
     const std::size_t n = t.units.size();
     const auto each_leg = [&](auto&& take) {
         for (const leg_entry& e : t.singles) {
@@ -44,8 +44,12 @@ std::vector<leg_entry> sorted_legs(const leg_table& t) {
             for (std::size_t j = i; j < n; ++j) {
                 const auto b = static_cast<double>(t.units[j]);
                 const auto ib = static_cast<std::uint16_t>(j);
-                take(leg_entry{ia, ib, leg_kind::series, a + b});
-                take(leg_entry{ia, ib, leg_kind::parallel, a * b / (a + b)});
+                for (const leg_kind how : {leg_kind::series, leg_kind::parallel}) {
+                    if (every_pair || both_work(t.units[i], t.units[j], how, s)) {
+                        take(leg_entry{ia, ib, how,
+                                       how == leg_kind::series ? a + b : a * b / (a + b)});
+                    }
+                }
             }
         }
     };
@@ -70,6 +74,19 @@ std::vector<leg_entry> sorted_legs(const leg_table& t) {
     return out;
 }
 
+} // namespace
+
+bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, e_series s) {
+    // Left out, the smaller of a series pair changes it by a / (a + b), the larger of a
+    // parallel pair by a / b; the other part by more. A tenth of the tolerance is
+    // tenths / 10 000. Units below 2^44 keep every product inside 64 bits.
+    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths(s));
+    const std::uint64_t whole = how == leg_kind::series ? smaller + larger : larger;
+    return how == leg_kind::single || smaller * 10000 >= tenths * whole;
+}
+
+namespace {
+
 std::size_t bytes_of(const leg_table& t) {
     return (t.singles.size() + t.all.size()) * sizeof(leg_entry) +
            t.units.size() * (sizeof(std::uint64_t) + sizeof(standard_value));
@@ -81,7 +98,7 @@ std::size_t legs_for(std::size_t n, bool pairs) {
 }
 
 struct kept {
-    std::tuple<e_series, int, int> key;
+    std::tuple<e_series, int, int, bool> key;
     std::shared_ptr<const leg_table> table;
 };
 
@@ -127,9 +144,10 @@ std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& 
     return hint;
 }
 
-std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs) {
+std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
+                                              bool every_pair) {
     const std::scoped_lock hold(cache_lock);
-    const std::tuple key{s, first, last};
+    const std::tuple key{s, first, last, every_pair};
     const auto found = std::find_if(cache.begin(), cache.end(), [&](const kept& k) {
         return k.key == key && (!pairs || !k.table->all.empty());
     });
@@ -151,7 +169,7 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
             }
         }
         if (pairs) {
-            t->all = sorted_legs(*t);
+            t->all = sorted_legs(*t, s, every_pair);
         }
         cache.push_front({key, std::move(t)});
         return cache.front().table;
@@ -166,7 +184,7 @@ namespace detail {
 std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
     leg_table t;
     fill_singles(t, s, first_decade, last_decade);
-    return sorted_legs(t).size() * sizeof(leg_entry);
+    return sorted_legs(t, s, false).size() * sizeof(leg_entry);
 }
 
 std::size_t kept_leg_bytes() {

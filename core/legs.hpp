@@ -37,10 +37,17 @@ struct leg_table {
 // takes 58 MB.
 constexpr std::size_t leg_budget = std::size_t{64} << 20;
 
+// Whether each part of a pair does real work: leaving either out (the smaller of two in
+// series shorted, the larger of two in parallel removed) changes the pair's value by at
+// least a tenth of the series' tolerance. Units as the table's.
+bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, e_series s);
+
 // The table of the series' parts from 10^first to 10^(last + 1) units, with its pairs when
-// `pairs`; held by the caller for as long as it searches it. Decades from 0; the last
-// below 11. None where memory runs out. Safe to call from any thread.
-std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs);
+// `pairs`: every pair with `every_pair`, else those whose parts both work. Held by the
+// caller for as long as it searches it. Decades from 0; the last below 11. None where
+// memory runs out. Safe to call from any thread.
+std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
+                                              bool every_pair = false);
 
 // The first leg at or above `ideal`, galloping from `hint`, which it then holds: the
 // look-ups of one sweep move little, and stay in the cache.

@@ -74,7 +74,7 @@ std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin, const 
 // one within it exactly, in GMP; so ranges of seven decades stay quick.
 std::vector<divider_design> oracle(const designer_request& r) {
     const std::vector<oracle_leg> legs =
-        legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3);
+        legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
     const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
     using real = double;
     const auto as_real = [](rational q) { return static_cast<real>(approximate(q)); };
@@ -187,6 +187,12 @@ designer_request from(rational uin, rational uout, std::optional<rational> load,
     return r;
 }
 
+// The same with every leg, its negligible parts' too.
+designer_request every_part(designer_request r) {
+    r.every_part = true;
+    return r;
+}
+
 using enum scale_kind;
 constexpr auto e6 = e_series::e6;
 constexpr auto e12 = e_series::e12;
@@ -195,6 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
     small_ranges, designer,
     testing::Values(
         designer_case{"r1_four_parts", from({12, 1}, {33, 10}, {}, r1, {10000, 1}, e6, 4)},
+        designer_case{"r1_four_parts_every_part",
+                      every_part(from({12, 1}, {33, 10}, {}, r1, {10000, 1}, e6, 4))},
+        designer_case{
+            "current_loaded_every_part",
+            every_part(from({12, 1}, {5, 1}, rational{22000, 1}, current, {1, 2000}, e12, 4))},
         designer_case{"r1_loaded_four_parts",
                       from({12, 1}, {33, 10}, rational{100000, 1}, r1, {10000, 1}, e12, 4)},
         designer_case{"impedance_three_parts",

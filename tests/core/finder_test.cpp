@@ -82,6 +82,39 @@ onet from(const network& n) {
     return o;
 }
 
+// The network's value with its part number `k` left out of its join; none where it is
+// that part.
+std::optional<mpq_class> value_without(const onet& n, int& k) {
+    if (n.part) {
+        return k-- == 0 ? std::nullopt : std::optional<mpq_class>(test::exact(*n.part));
+    }
+    std::optional<mpq_class> sum;
+    for (const onet& m : n.members) {
+        if (const auto v = value_without(m, k)) {
+            const mpq_class term = n.how == 'S' ? *v : mpq_class(1 / *v);
+            sum = sum ? mpq_class(*sum + term) : term;
+        }
+    }
+    if (sum && n.how == 'P') {
+        sum = mpq_class(1 / *sum);
+    }
+    return sum;
+}
+
+// Each part left out changes the value by a tenth of the series' tolerance or more.
+bool every_part_works(const onet& n, e_series s) {
+    std::vector<standard_value> all;
+    leaves(n, all);
+    const mpq_class v = value_of(n), f(tolerance_tenths(s), 10000);
+    for (int i = 0; all.size() > 1 && i < static_cast<int>(all.size()); ++i) {
+        int k = i;
+        if (abs(*value_without(n, k) - v) < f * v) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct ranked {
     std::string text;
     mpq_class error;
@@ -93,7 +126,7 @@ struct ranked {
 // Every network of up to `most` parts, each once, ranked by error, parts, different values
 // and value; the finder's last tie-break, the networks' written order, is its own.
 std::vector<ranked> every_network(const std::vector<standard_value>& parts, int most,
-                                  const mpq_class& target) {
+                                  const mpq_class& target, std::optional<e_series> rule) {
     std::vector<std::vector<onet>> by_size(static_cast<std::size_t>(most) + 1);
     std::set<std::string> seen;
     for (const standard_value& v : parts) {
@@ -116,6 +149,9 @@ std::vector<ranked> every_network(const std::vector<standard_value>& parts, int 
     std::vector<ranked> out;
     for (int k = 1; k <= most; ++k) {
         for (const onet& n : by_size[static_cast<std::size_t>(k)]) {
+            if (rule && !every_part_works(n, *rule)) {
+                continue;
+            }
             std::vector<standard_value> all;
             leaves(n, all);
             std::sort(all.begin(), all.end(), [](standard_value a, standard_value b) {
@@ -141,6 +177,7 @@ struct finder_case {
     rational value;
     std::vector<standard_value> excluded;
     std::optional<rational> low, high;
+    bool every_part = false;
 };
 
 class finder : public testing::TestWithParam<finder_case> {};
@@ -156,6 +193,7 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
     r.excluded = c.excluded;
     r.low = c.low;
     r.high = c.high;
+    r.every_part = c.every_part;
     std::vector<standard_value> parts;
     for (const test::oracle_leg& l : test::legs_of(c.series, c.first, c.last, false)) {
         const mpq_class v = test::exact(l.l.part);
@@ -166,7 +204,8 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
         }
     }
     const std::vector<ranked> all =
-        every_network(parts, c.most, mpq_class(c.value.num, c.value.den));
+        every_network(parts, c.most, mpq_class(c.value.num, c.value.den),
+                      c.every_part ? std::nullopt : std::optional(c.series));
     const std::vector<found_network> got = find_networks(r).networks;
     ASSERT_EQ(got.size(), std::min<std::size_t>(10, all.size()));
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -209,6 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
         finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}},
         // Near ties: a network with more parts a few parts in 10^12 nearer than the last
         // row, with fewer, takes its place.
+        // Every network, the negligible parts' too.
+        finder_case{
+            "e3_four_parts_every_part", e_series::e3, 2, 4, 4, {33000, 1}, {}, {}, {}, true},
+        finder_case{
+            "e6_four_parts_every_part", e_series::e6, 2, 3, 4, {24691, 20}, {}, {}, {}, true},
         finder_case{"near_tie_pair_below_a_part",
                     e_series::e3,
                     0,
@@ -360,6 +404,7 @@ TEST(finder, ranks_over_whole_ranges_as_weighing_every_network_does) {
         r.series = w.series;
         r.max_parts = w.most;
         r.last_decade = w.last;
+        r.every_part = true;
         std::vector<standard_value> parts;
         for (const test::oracle_leg& l : test::legs_of(w.series, 0, w.last, false)) {
             parts.push_back(l.l.part);

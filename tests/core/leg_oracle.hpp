@@ -29,8 +29,18 @@ struct oracle_leg {
     int parts;
 };
 
-// 10^first Ω to 10^(last + 1) Ω; with `pairs`, every pair in series and in parallel too.
-inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs) {
+// Leaving either part out changes the pair by a tenth of the series' tolerance or more:
+// the smaller a of a series pair a + b by a / (a + b), the larger b of a parallel pair by
+// a / b.
+inline bool both_parts_work(const mpq_class& a, const mpq_class& b, joined how, e_series s) {
+    const mpq_class f(tolerance_tenths(s), 10000);
+    return (how == joined::series ? mpq_class(a / (a + b)) : mpq_class(a / b)) >= f;
+}
+
+// 10^first Ω to 10^(last + 1) Ω; with `pairs`, the pairs in series and in parallel too:
+// every one with `every_part`, else those whose parts both work.
+inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs,
+                                       bool every_part = false) {
     std::vector<standard_value> values;
     for (int e = first; e <= last; ++e) {
         for (const std::int16_t m : series_values(s)) {
@@ -45,8 +55,12 @@ inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pai
     for (std::size_t i = 0; pairs && i < values.size(); ++i) {
         for (std::size_t j = i; j < values.size(); ++j) {
             const mpq_class a = exact(values[i]), b = exact(values[j]);
-            out.push_back({{values[j], values[i], joined::series}, a + b, 2});
-            out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
+            if (every_part || both_parts_work(a, b, joined::series, s)) {
+                out.push_back({{values[j], values[i], joined::series}, a + b, 2});
+            }
+            if (every_part || both_parts_work(a, b, joined::parallel, s)) {
+                out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
+            }
         }
     }
     return out;
