@@ -2,6 +2,7 @@
 
 #include "qt/widgets.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -69,6 +70,8 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     }
     case ui::control_kind::drop_down:
         return new QComboBox(parent);
+    case ui::control_kind::check_box:
+        return new QCheckBox(caption, parent);
     case ui::control_kind::panel:
         return new QWidget(parent);
     case ui::control_kind::frame: {

@@ -3,6 +3,7 @@
 #include "qt/widgets.hpp"
 #include "resources/resources.hpp"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -54,6 +55,13 @@ void form_port::wire(const ui::control& c, QWidget* w) {
     case kind::push_button:
         if (c.does != ui::action::none) {
             connect(controls_.get<QPushButton>(c, kind::push_button), &QPushButton::clicked, this,
+                    [this, &c] { perform(c); });
+        }
+        break;
+    case kind::check_box:
+        // Clicked by the user only: the program's own check does not follow.
+        if (c.does != ui::action::none) {
+            connect(controls_.get<QCheckBox>(c, kind::check_box), &QCheckBox::clicked, this,
                     [this, &c] { perform(c); });
         }
         break;
@@ -129,6 +137,9 @@ std::string form_port::text(const ui::control& c) const {
 }
 
 ui::list_index form_port::selected(const ui::control& list) const {
+    if (list.kind == kind::check_box) {
+        return controls_.get<QCheckBox>(list, kind::check_box)->isChecked() ? 1 : 0;
+    }
     return static_cast<ui::list_index>(
         controls_.get<QComboBox>(list, kind::drop_down)->currentIndex());
 }
@@ -147,6 +158,7 @@ void form_port::set_text(const ui::control& c, std::string_view text) {
     }
     case kind::push_button:
     case kind::option:
+    case kind::check_box:
         controls_.get<QAbstractButton>(c, c.kind)->setText(t);
         break;
     default:
@@ -224,6 +236,10 @@ void form_port::set_items(const ui::control& list, std::span<const std::string_v
 
 void form_port::select(const ui::control& list, ui::list_index item) {
     const QScopedValueRollback quiet(checking_, true);
+    if (list.kind == kind::check_box) {
+        controls_.get<QCheckBox>(list, kind::check_box)->setChecked(item != 0);
+        return;
+    }
     controls_.get<QComboBox>(list, kind::drop_down)->setCurrentIndex(item);
 }
 

@@ -23,6 +23,7 @@ struct designer_texts {
     std::string uin, tolerance, uout, load, scale_value;
     list_index scale = 0, series = 2, parts = 1;
     std::string own_r1, own_r2;
+    bool every_part = false; // "Także części o znikomym wpływie"
 };
 
 // The search and the circuit where every box reads, and beside each box what is wrong with

@@ -203,6 +203,7 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
         q.scale_value = *scale.value;
         q.series = out.series;
         q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
+        q.every_part = t.every_part;
         out.request = q;
     }
     read_own(t, separator, out);
@@ -248,10 +249,17 @@ namespace detail {
 namespace {
 
 designer_texts texts_of(const reader& r) {
-    return {r.text(dw::txt_uin),        r.text(dw::txt_tol),        r.text(dw::txt_uout),
-            r.text(dw::txt_rl),         r.text(dw::txt_skala),      r.selected(dw::cmb_skala),
-            r.selected(dw::cmb_szereg), r.selected(dw::cmb_czesci), r.text(dw::txt_wr1),
-            r.text(dw::txt_wr2)};
+    return {r.text(dw::txt_uin),
+            r.text(dw::txt_tol),
+            r.text(dw::txt_uout),
+            r.text(dw::txt_rl),
+            r.text(dw::txt_skala),
+            r.selected(dw::cmb_skala),
+            r.selected(dw::cmb_szereg),
+            r.selected(dw::cmb_czesci),
+            r.text(dw::txt_wr1),
+            r.text(dw::txt_wr2),
+            r.selected(dw::chk_znikome) == 1};
 }
 
 void put_row(effect& e, std::size_t i, const designer_row* row) {

@@ -31,12 +31,14 @@ struct finder_texts {
     // The value exactly, in the box's unit, while the box still shows what a table filled
     // it with: a result such as 4,7 μF and 10 μF in series has no end to its digits.
     std::optional<rational> exact_value;
+    bool every_part = false; // "Także części o znikomym wpływie"
 };
 
 struct finder_reading {
     std::optional<finder_request> request;
     element_kind kind = element_kind::resistors;
     std::array<std::string, 4> messages; // the value, the range's two ends, the values left out
+    bool from_table = false; // the value is a table's, searched exactly, shown as it shows it
 };
 finder_reading read_finder(const finder_texts& t, std::string_view separator);
 
@@ -57,7 +59,8 @@ struct finder_list {
 finder_list finder_list_of(const finder_reading& r, std::string_view separator,
                            std::stop_token stop = {});
 
-// The text the value box is filled with for a table's result: to 15 digits, its unit's.
+// The text the value box is filled with for a table's result: to 6 digits, as the table
+// shows it, in its unit.
 std::string finder_value_text(rational value, element_kind kind, std::string_view separator);
 // The list's item for a kind.
 list_index kind_item(element_kind kind);

@@ -151,7 +151,7 @@ list_index kind_item(element_kind kind) {
 }
 
 std::string finder_value_text(rational value, element_kind kind, std::string_view separator) {
-    return format_quantity(value.num, value.den, box_unit(kind), 15, separator);
+    return format_quantity(value.num, value.den, box_unit(kind), 6, separator);
 }
 
 namespace {
@@ -210,6 +210,7 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     read_value value = positive(t.value, box_unit(k.kind), separator);
     if (value.value && t.exact_value) {
         value.value = t.exact_value;
+        out.from_table = true;
     }
     out.messages[0] = value.message;
     const auto target = in_parts_unit(value, k.kind, out.messages[0]);
@@ -221,6 +222,7 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
         q.value = *target;
         q.series = series_by_item[chosen_or(t.series, series_by_item.size(), 3)];
         q.max_parts = std::clamp<int>(t.parts + 1, 1, 4);
+        q.every_part = t.every_part;
         q.first_decade = range->first;
         q.last_decade = std::max(range->first, range->last);
         q.low = range->low;
@@ -259,7 +261,8 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     }
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
                   std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
-                  " części, dla " + format_quantity(typed.num, typed.den, u, 15, separator) + ":";
+                  " części, dla " +
+                  format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator) + ":";
     const double tolerance = tolerance_tenths(q.series) / 1000.0;
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
@@ -290,10 +293,15 @@ namespace detail {
 namespace {
 
 finder_texts texts_of(const reader& r) {
-    return {r.text(fw::txt_wartosc),    r.text(fw::txt_od),
-            r.text(fw::txt_do),         r.text(fw::txt_bez),
-            r.selected(fw::cmb_rodzaj), r.selected(fw::cmb_szereg),
-            r.selected(fw::cmb_czesci), std::nullopt};
+    return {r.text(fw::txt_wartosc),
+            r.text(fw::txt_od),
+            r.text(fw::txt_do),
+            r.text(fw::txt_bez),
+            r.selected(fw::cmb_rodzaj),
+            r.selected(fw::cmb_szereg),
+            r.selected(fw::cmb_czesci),
+            std::nullopt,
+            r.selected(fw::chk_znikome) == 1};
 }
 
 void put_row(effect& e, std::size_t i, const finder_row* row) {

@@ -27,6 +27,7 @@ enum class control_kind : std::uint8_t {
     picture,     // a bitmap at its own size, from the top-left corner, never scaled
     separator,   // etched horizontal line: `rect.width` long at `rect.top`
     bands,       // resistors drawn with their colour bands, side by side
+    check_box,   // check box: read and set as a list of two, 1 checked
 };
 
 // A box the user types in or reads a result from.

@@ -351,6 +351,19 @@ constexpr control input_list(std::string_view name, int column, int row,
         .tab_stop(tab);
 }
 
+// The rule the tool windows' lists keep by default, and the box that lifts it.
+inline constexpr std::string_view working_parts_tooltip =
+    "Każda część działa: pominięta (zwarta w szeregu, usunięta z równoległego) zmienia "
+    "wartość o co najmniej dziesiątą część tolerancji szeregu";
+constexpr control every_part_box(int tab, action recompute) {
+    return make(check_box, "chk_znikome", {}, input_at(0, 4, 0, 6600, 285),
+                "Także części o &znikomym wpływie",
+                "Pokazuje też połączenia z częściami, które prawie nie zmieniają wartości")
+        .named("Także części o znikomym wpływie")
+        .tab_stop(tab)
+        .performs(recompute);
+}
+
 // A window's controls, added in its table's order by the named steps that make it.
 template <std::size_t n>
 struct control_list {
@@ -421,7 +434,8 @@ constexpr control result_cell(const result_column& c, int index, int top, int ta
 template <std::size_t n, std::size_t columns>
 constexpr void add_results(control_list<n>& l, const std::array<result_column, columns>& cols,
                            int width, int rows, int first_tab, action copy) {
-    l.add(make(label, "lbl_wyniki", {}, {120, results_top, width - 240, 255}));
+    l.add(make(label, "lbl_wyniki", {}, {120, results_top, width - 240, 255}, {},
+               working_parts_tooltip));
     for (std::size_t c = 0; c < cols.size(); ++c) {
         l.add(make(label, "lbl_kolumna", {}, {cols[c].left, results_top + 300, cols[c].width, 255},
                    cols[c].heading, cols[c].tooltip)
@@ -495,9 +509,10 @@ constexpr void add_search_inputs(control_list<n>& l) {
     l.add(input_list("cmb_szereg", 1, 2, "Szereg", 6));
     l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
     l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 7));
+    l.add(every_part_box(8, action::compute_designs));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
                "&Oblicz")
-              .tab_stop(8)
+              .tab_stop(9)
               .default_button()
               .performs(action::compute_designs));
 }
@@ -509,27 +524,27 @@ constexpr void add_own_divider(control_list<n>& l) {
     l.add(make(label, "lbl_wlasny", {}, {120, own_top + 150, 1800, 255}, "Twój dzielnik:"));
     l.add(make(label, "lbl_wr1", {}, {1980, own_top + 150, 360, 255}, "R1"));
     l.add(entry("txt_wr1", {}, {2340, own_top + 130, 1740, 285}, own_tooltip,
-                "R1 twojego dzielnika", 19)
+                "R1 twojego dzielnika", 20)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr1", {}, {4140, own_top + 150, 3120, 255}).with_fore(message_red));
     l.add(make(label, "lbl_wr2", {}, {7440, own_top + 150, 360, 255}, "R2"));
     l.add(entry("txt_wr2", {}, {7800, own_top + 130, 1740, 285}, own_tooltip,
-                "R2 twojego dzielnika", 20)
+                "R2 twojego dzielnika", 21)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr2", {}, {9600, own_top + 150, 5280, 255}).with_fore(message_red));
     for (const result_column& col : designer_columns) {
-        l.add(result_cell(col, designer_rows, own_row_top, 21, action::copy_design));
+        l.add(result_cell(col, designer_rows, own_row_top, 22, action::copy_design));
     }
 }
 
 inline constexpr auto designer_controls = [] {
     constexpr std::size_t cells = designer_columns.size();
-    control_list<39 + cells + (designer_rows + 1) * cells> l;
+    control_list<40 + cells + (designer_rows + 1) * cells> l;
     add_circuit_inputs(l);
     add_search_inputs(l);
-    add_results(l, designer_columns, designer_width, designer_rows, 9, action::copy_design);
+    add_results(l, designer_columns, designer_width, designer_rows, 10, action::copy_design);
     add_own_divider(l);
-    add_copies(l, designer_width, designer_bottom, 10080, 22, action::copy_all_designs);
+    add_copies(l, designer_width, designer_bottom, 10080, 23, action::copy_all_designs);
     return l.done();
 }();
 
@@ -580,19 +595,20 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_bez", 1, 2, "Bez wartości", excluded_tooltip));
     l.add(input_box("txt_bez", 1, 2, excluded_tooltip, "Bez wartości", 6).aligned(align::left));
     l.add(input_message("lbl_bbez", 1, 2, 2280));
+    l.add(every_part_box(7, action::compute_networks));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 3 * input_pitch, 1380, 375},
                "&Oblicz")
-              .tab_stop(7)
+              .tab_stop(8)
               .default_button()
               .performs(action::compute_networks));
 }
 
 inline constexpr auto finder_controls = [] {
     constexpr std::size_t cells = finder_columns.size();
-    control_list<26 + cells + finder_rows * cells> l;
+    control_list<27 + cells + finder_rows * cells> l;
     add_finder_inputs(l);
-    add_results(l, finder_columns, finder_width, finder_rows, 8, action::copy_network);
-    add_copies(l, finder_width, finder_bottom, 8280, 18, action::copy_all_networks);
+    add_results(l, finder_columns, finder_width, finder_rows, 9, action::copy_network);
+    add_copies(l, finder_width, finder_bottom, 8280, 19, action::copy_all_networks);
     return l.done();
 }();
 

@@ -30,6 +30,10 @@ native_control native(const ui::control& entry) {
         n.cls = WC_BUTTONW;
         n.style |= BS_AUTORADIOBUTTON;
         break;
+    case ui::control_kind::check_box:
+        n.cls = WC_BUTTONW;
+        n.style |= BS_AUTOCHECKBOX;
+        break;
     case ui::control_kind::label:
         n.style |= align | SS_NOTIFY | SS_NOPREFIX;
         break;

@@ -108,13 +108,19 @@ std::string form_window::text(const ui::control& c) const {
 }
 
 ui::list_index form_window::selected(const ui::control& list) const {
-    if (list.kind != ui::control_kind::drop_down) {
+    const auto slot = slot_of(list);
+    if (!slot) {
         return -1;
     }
-    if (const auto slot = slot_of(list)) {
-        return static_cast<ui::list_index>(SendMessageW(controls_[*slot].hwnd, CB_GETCURSEL, 0, 0));
+    HWND w = controls_[*slot].hwnd;
+    switch (list.kind) {
+    case ui::control_kind::drop_down:
+        return static_cast<ui::list_index>(SendMessageW(w, CB_GETCURSEL, 0, 0));
+    case ui::control_kind::check_box:
+        return SendMessageW(w, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    default:
+        return -1;
     }
-    return -1;
 }
 
 void form_window::set_text(const ui::control& entry, std::string_view text) {
@@ -182,6 +188,11 @@ void form_window::set_items(const ui::control& list, std::span<const std::string
 }
 
 void form_window::select(const ui::control& list, ui::list_index item) {
+    if (list.kind == ui::control_kind::check_box) {
+        SendMessageW(of_kind(list, ui::control_kind::check_box).hwnd, BM_SETCHECK,
+                     item != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+        return;
+    }
     SendMessageW(of_kind(list, ui::control_kind::drop_down).hwnd, CB_SETCURSEL,
                  static_cast<WPARAM>(item), 0);
 }

@@ -165,7 +165,8 @@ void form_window::on_notification(control_window& c, WORD code) {
     if (kind == ui::control_kind::option && code == BN_CLICKED &&
         SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         perform(c.entry->does, &c);
-    } else if (kind == ui::control_kind::push_button && code == BN_CLICKED) {
+    } else if ((kind == ui::control_kind::push_button || kind == ui::control_kind::check_box) &&
+               code == BN_CLICKED) {
         perform(c.entry->does, &c);
     } else if (kind == ui::control_kind::label && code == STN_CLICKED) {
         perform(c.entry->does, &c);

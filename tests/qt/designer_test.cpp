@@ -144,8 +144,9 @@ void designer_test::keyboard_and_copies() {
     QVERIFY(d);
     d->activateWindow();
     child<QLineEdit>(d, "txt_uin")->setFocus();
-    const QStringList order{"txt_uin",   "txt_tol",    "txt_uout",   "txt_rl",     "cmb_skala",
-                            "txt_skala", "cmb_szereg", "cmb_czesci", "cmd_oblicz", "cmd_dzielnik"};
+    const QStringList order{"txt_uin",     "txt_tol",    "txt_uout",    "txt_rl",
+                            "cmb_skala",   "txt_skala",  "cmb_szereg",  "cmb_czesci",
+                            "chk_znikome", "cmd_oblicz", "cmd_dzielnik"};
     for (const QString& name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -56,7 +56,7 @@ void finder_test::opens_from_a_combinations_table() {
     QCOMPARE(child<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("Kondensatory"));
     QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
     QCOMPARE(child<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
-    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19727891156463 μF"));
+    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19728 μF"));
     QCOMPARE(child<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF + 10 μF"));
 }
 
@@ -71,7 +71,7 @@ void finder_test::from_the_menu_by_keyboard() {
     child<QLineEdit>(d, "txt_wartosc")->setFocus();
     for (const char* name :
          {"txt_wartosc", "cmb_rodzaj", "cmb_szereg", "cmb_czesci", "txt_od", "txt_do", "txt_bez",
-          "cmd_oblicz", "cmd_wszystko", "cmd_zamknij", "txt_wartosc"}) {
+          "chk_znikome", "cmd_oblicz", "cmd_wszystko", "cmd_zamknij", "txt_wartosc"}) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }

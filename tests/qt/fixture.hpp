@@ -236,6 +236,8 @@ inline const char* class_of(ui::control_kind k) {
         return "QPushButton";
     case ui::control_kind::drop_down:
         return "QComboBox";
+    case ui::control_kind::check_box:
+        return "QCheckBox";
     case ui::control_kind::panel:
         return "QWidget";
     case ui::control_kind::frame:

@@ -154,11 +154,12 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::cmb_szereg, property::selected), "1"); // E6
     EXPECT_EQ(written(e, fw::lbl_jwartosc), "μF");
     EXPECT_EQ(written(e, fw::txt_od), "1p");
-    EXPECT_EQ(written(e, fw::txt_wartosc), "3,19727891156463 μF");
+    EXPECT_EQ(written(e, fw::txt_wartosc), "3,19728 μF");
     EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
     // At the table's value exactly, while the box shows it.
     EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
+    EXPECT_EQ(written(e, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
     EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder_copies[0]);
     // The menu opens it empty; an open one is only raised.
     main_state fresh;
@@ -193,6 +194,32 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(kind, fw::lbl_jod), "mH");
     EXPECT_EQ(written(kind, fw::txt_do), "1 H");
     (void)computed;
+}
+
+// 4,7 μF and 10 μF in series, from E6 with up to three parts: by default no row holds a
+// part that changes its value by less than 2 % (a tenth of E6's 20 %), where a picofarad in
+// parallel with the exact pair would have filled the list; the box brings them back.
+TEST(finder_window, rows_hold_parts_that_work_unless_every_part_is_asked_for) {
+    fake_reader r;
+    r.texts[{window_id::finder, "txt_wartosc"}] = "3,19728µ";
+    r.texts[{window_id::finder, "txt_od"}] = "1p";
+    r.texts[{window_id::finder, "txt_do"}] = "10m";
+    r.lists[fw::cmb_rodzaj.slot] = 1;
+    r.lists[fw::cmb_szereg.slot] = 1;
+    r.lists[fw::cmb_czesci.slot] = 2;
+    main_state state;
+    main_state every;
+    const effect working =
+        searched(perform(action::compute_networks, state, r, {window_id::finder, {}}), state);
+    r.lists[fw::chk_znikome.slot] = 1;
+    const effect all =
+        searched(perform(action::compute_networks, every, r, {window_id::finder, {}}), every);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::string row = written(working, fw::cmd_siec[i]).value_or("");
+        EXPECT_EQ(row.find("pF"), std::string::npos) << row;
+    }
+    EXPECT_NE(written(all, fw::cmd_siec[1]).value_or("").find("pF"), std::string::npos)
+        << written(all, fw::cmd_siec[1]).value_or("");
 }
 
 } // namespace

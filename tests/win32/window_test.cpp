@@ -105,6 +105,7 @@ std::wstring class_of(ui::control_kind k) {
     switch (k) {
     case ui::control_kind::option:
     case ui::control_kind::push_button:
+    case ui::control_kind::check_box:
         return L"Button";
     case ui::control_kind::label:
     case ui::control_kind::picture:
