@@ -15,7 +15,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
     /usr/lib/wine/wineserver -p -f &
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
     for floor in bare_window bare_themed_window; do
-        echo \"== \$floor (first) against kwarv.exe (second)\"
+        echo \"== \$floor (first) against kwarv.exe (second), started by turns\"
         /usr/lib/wine/wine64 '$build/bench/windows_launcher.exe' $runs \
             '$build/bench/'\$floor.exe '$build/win32/kwarv.exe'
     done

@@ -65,8 +65,12 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     const int runs = std::max(1, _wtoi(argv[1]));
     std::vector<double> ms[2], mb[2];
+    // By turns, each first in every other pair and after a pause: a program started right
+    // after another pays for the X server and Wine still tidying up after that one.
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < 2; ++k) {
+            const int p = i % 2 == 0 ? k : 1 - k;
+            Sleep(200);
             const sample s = run(argv[2 + p]);
             ms[p].push_back(s.ms);
             mb[p].push_back(s.working_set_mb);

@@ -254,9 +254,10 @@ private:
                 if (r_.stop.stop_requested()) {
                     return;
                 }
+                const double value = x.x; // a copy: the packed table's doubles are unaligned
                 if (x.kind != leg_kind::single && usable(x) &&
-                    !too_far(joined_double(x.x, std::max(x.x, smallest), how),
-                             joined_double(x.x, largest, how))) {
+                    !too_far(joined_double(value, std::max(value, smallest), how),
+                             joined_double(value, largest, how))) {
                     around(legs, x, how, hint);
                 }
             }

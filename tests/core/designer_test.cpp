@@ -1,7 +1,7 @@
 // The divider designer against a brute force: every R1′ and R2′ of up to four parts of a
 // small range, weighed in GMP's exact rationals, ranked by the same rule.
 #include "core/designer.hpp"
-#include "leg_oracle.hpp"
+#include "designer_oracle.hpp"
 
 #include <algorithm>
 #include <gmpxx.h>
@@ -26,134 +26,7 @@ std::ostream& operator<<(std::ostream& os, const divider_design& d) {
 
 namespace {
 
-mpq_class q_of(rational r) {
-    mpq_class q(mpz_class(std::to_string(r.num)), mpz_class(std::to_string(r.den)));
-    q.canonicalize();
-    return q;
-}
-
-using test::legs_of;
-using test::oracle_leg;
-
-std::array<int, 6> key(const leg& l) {
-    return test::leg_key(l);
-}
-
-struct weighed {
-    const oracle_leg* r1;
-    const oracle_leg* r2;
-    mpq_class error;
-    mpq_class off_scale;
-};
-
-// The scaled quantity and the error of R1 and R2 (R2 as loaded), in any arithmetic.
-template <class T>
-std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin, const T& t, const T& one,
-                                 const T& two, const std::optional<T>& load) {
-    const T r2 = load ? T(two * *load / (two + *load)) : two;
-    T scaled = one;
-    switch (r.scale) {
-    case scale_kind::r1:
-        break;
-    case scale_kind::total:
-        scaled = one + two;
-        break;
-    case scale_kind::current:
-        scaled = uin / (one + r2);
-        break;
-    case scale_kind::output_impedance:
-        scaled = one * r2 / (one + r2);
-        break;
-    }
-    const T error = r2 / (one + r2) - t;
-    return {scaled, error < 0 ? T(-error) : error};
-}
-
-// Every pair of legs weighed: first roughly, in doubles, for the error the list's
-// last would have (with ties and a margin far wider than a long double's doubt), then every
-// one within it exactly, in GMP; so ranges of seven decades stay quick.
-std::vector<divider_design> oracle(const designer_request& r) {
-    const std::vector<oracle_leg> legs =
-        legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
-    const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
-    using real = double;
-    const auto as_real = [](rational q) { return static_cast<real>(approximate(q)); };
-    const real uin_x = as_real(r.uin), t_x = as_real(r.uout) / uin_x, v_x = as_real(r.scale_value);
-    const std::optional<real> load_x =
-        r.load ? std::optional<real>(as_real(*r.load)) : std::nullopt;
-    std::vector<real> approx;
-    for (const oracle_leg& l : legs) {
-        approx.push_back(l.value.get_d());
-    }
-    constexpr real margin = 1e-9;
-    const auto each_rough = [&](auto&& take) {
-        for (std::size_t i = 0; i < legs.size(); ++i) {
-            if (r.scale == scale_kind::r1 &&
-                (approx[i] < v_x / 2 * (1 - margin) || approx[i] > 2 * v_x * (1 + margin))) {
-                continue; // no R2 brings this R1 into the window
-            }
-            for (std::size_t j = 0; j < legs.size(); ++j) {
-                if (legs[i].parts + legs[j].parts > r.max_parts) {
-                    continue;
-                }
-                const auto [scaled, error] =
-                    scaled_and_error<real>(r, uin_x, t_x, approx[i], approx[j], load_x);
-                if (scaled >= v_x / 2 * (1 - margin) && scaled <= 2 * v_x * (1 + margin)) {
-                    take(i, j, error);
-                }
-            }
-        }
-    };
-    std::vector<real> nearest; // the count smallest errors, largest first
-    each_rough([&](std::size_t, std::size_t, real error) {
-        if (nearest.size() < r.count || error < nearest.front()) {
-            nearest.push_back(error);
-            std::push_heap(nearest.begin(), nearest.end());
-            if (nearest.size() > r.count) {
-                std::pop_heap(nearest.begin(), nearest.end());
-                nearest.pop_back();
-            }
-        }
-    });
-    const real limit = nearest.empty() ? 0 : nearest.front() * (1 + margin) + margin * t_x;
-    const std::optional<mpq_class> load =
-        r.load ? std::optional<mpq_class>(q_of(*r.load)) : std::nullopt;
-    std::vector<weighed> all;
-    each_rough([&](std::size_t i, std::size_t j, real error) {
-        if (error > limit) {
-            return;
-        }
-        const auto [scaled, exact_error] =
-            scaled_and_error<mpq_class>(r, uin, t, legs[i].value, legs[j].value, load);
-        if (scaled >= v / 2 && scaled <= 2 * v) {
-            all.push_back({&legs[i], &legs[j], exact_error, abs(scaled - v)});
-        }
-    });
-    std::sort(all.begin(), all.end(), [](const weighed& x, const weighed& y) {
-        if (x.error != y.error) {
-            return x.error < y.error;
-        }
-        const int px = x.r1->parts + x.r2->parts, py = y.r1->parts + y.r2->parts;
-        if (px != py) {
-            return px < py;
-        }
-        if (x.off_scale != y.off_scale) {
-            return x.off_scale < y.off_scale;
-        }
-        if (x.r1->value != y.r1->value) {
-            return x.r1->value < y.r1->value;
-        }
-        if (key(x.r1->l) != key(y.r1->l)) {
-            return key(x.r1->l) < key(y.r1->l);
-        }
-        return key(x.r2->l) < key(y.r2->l);
-    });
-    std::vector<divider_design> out;
-    for (std::size_t i = 0; i < all.size() && i < r.count; ++i) {
-        out.push_back({all[i].r1->l, all[i].r2->l, all[i].r1->parts + all[i].r2->parts});
-    }
-    return out;
-}
+using test::designer_oracle;
 
 struct designer_case {
     const char* name;
@@ -165,7 +38,7 @@ class designer : public testing::TestWithParam<designer_case> {};
 TEST_P(designer, ranks_as_weighing_every_divider_does) {
     const designer_request& r = GetParam().request;
     const designer_result got = design_dividers(r);
-    EXPECT_EQ(got.designs, oracle(r));
+    EXPECT_EQ(got.designs, designer_oracle(r));
     EXPECT_EQ(got.why_none.has_value(), got.designs.empty());
     if (std::string_view(GetParam().name) != "nothing_fits") {
         EXPECT_EQ(got.designs.size(), r.count); // a full list, not an empty one matched
@@ -245,7 +118,7 @@ TEST(designer, ranks_over_the_whole_range_as_weighing_every_divider_does) {
         q->last_decade = 6;
         const designer_result got = design_dividers(*q);
         EXPECT_EQ(got.designs.size(), 10u);
-        EXPECT_EQ(got.designs, oracle(*q));
+        EXPECT_EQ(got.designs, designer_oracle(*q));
     }
 }
 

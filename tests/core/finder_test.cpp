@@ -3,7 +3,7 @@
 // text of their own, weighed in GMP's exact rationals and ranked by the stated rule.
 #include "core/finder.hpp"
 #include "core/legs.hpp"
-#include "leg_oracle.hpp"
+#include "finder_oracle.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,157 +18,7 @@
 namespace kwarvex {
 namespace {
 
-// A network as the oracle builds it: a part, or members joined 'S' (values add) or 'P'.
-struct onet {
-    std::optional<standard_value> part;
-    char how = 'S';
-    std::vector<onet> members;
-};
-
-std::string text_of(const onet& n) {
-    if (n.part) {
-        return std::to_string(n.part->mantissa) + "e" + std::to_string(n.part->exponent);
-    }
-    std::vector<std::string> inner;
-    for (const onet& m : n.members) {
-        inner.push_back(text_of(m));
-    }
-    std::sort(inner.begin(), inner.end());
-    std::string out(1, n.how);
-    out += "(";
-    for (const std::string& s : inner) {
-        out += s + ",";
-    }
-    return out + ")";
-}
-
-onet joined(const onet& a, const onet& b, char how) {
-    onet n{std::nullopt, how, {}};
-    for (const onet* x : {&a, &b}) {
-        if (!x->part && x->how == how) {
-            n.members.insert(n.members.end(), x->members.begin(), x->members.end());
-        } else {
-            n.members.push_back(*x);
-        }
-    }
-    return n;
-}
-
-mpq_class value_of(const onet& n) {
-    if (n.part) {
-        return test::exact(*n.part);
-    }
-    mpq_class sum = 0;
-    for (const onet& m : n.members) {
-        sum += n.how == 'S' ? value_of(m) : mpq_class(1 / value_of(m));
-    }
-    return n.how == 'S' ? sum : mpq_class(1 / sum);
-}
-
-void leaves(const onet& n, std::vector<standard_value>& out) {
-    if (n.part) {
-        out.push_back(*n.part);
-    }
-    for (const onet& m : n.members) {
-        leaves(m, out);
-    }
-}
-
-onet from(const network& n) {
-    onet o{n.part, n.how == adds::sum ? 'S' : 'P', {}};
-    for (const network& m : n.members) {
-        o.members.push_back(from(m));
-    }
-    return o;
-}
-
-// The network's value with its part number `k` left out of its join; none where it is
-// that part.
-std::optional<mpq_class> value_without(const onet& n, int& k) {
-    if (n.part) {
-        return k-- == 0 ? std::nullopt : std::optional<mpq_class>(test::exact(*n.part));
-    }
-    std::optional<mpq_class> sum;
-    for (const onet& m : n.members) {
-        if (const auto v = value_without(m, k)) {
-            const mpq_class term = n.how == 'S' ? *v : mpq_class(1 / *v);
-            sum = sum ? mpq_class(*sum + term) : term;
-        }
-    }
-    if (sum && n.how == 'P') {
-        sum = mpq_class(1 / *sum);
-    }
-    return sum;
-}
-
-// Each part left out changes the value by a tenth of the series' tolerance or more.
-bool every_part_works(const onet& n, e_series s) {
-    std::vector<standard_value> all;
-    leaves(n, all);
-    const mpq_class v = value_of(n), f(tolerance_tenths(s), 10000);
-    for (int i = 0; all.size() > 1 && i < static_cast<int>(all.size()); ++i) {
-        int k = i;
-        if (abs(*value_without(n, k) - v) < f * v) {
-            return false;
-        }
-    }
-    return true;
-}
-
-struct ranked {
-    std::string text;
-    mpq_class error;
-    int parts;
-    int distinct;
-    mpq_class value;
-};
-
-// Every network of up to `most` parts, each once, ranked by error, parts, different values
-// and value; the finder's last tie-break, the networks' written order, is its own.
-std::vector<ranked> every_network(const std::vector<standard_value>& parts, int most,
-                                  const mpq_class& target, std::optional<e_series> rule) {
-    std::vector<std::vector<onet>> by_size(static_cast<std::size_t>(most) + 1);
-    std::set<std::string> seen;
-    for (const standard_value& v : parts) {
-        by_size[1].push_back({v, 'S', {}});
-    }
-    for (int k = 2; k <= most; ++k) {
-        for (int i = 1; i <= k / 2; ++i) {
-            for (const onet& a : by_size[static_cast<std::size_t>(i)]) {
-                for (const onet& b : by_size[static_cast<std::size_t>(k - i)]) {
-                    for (const char how : {'S', 'P'}) {
-                        onet n = joined(a, b, how);
-                        if (seen.insert(text_of(n)).second) {
-                            by_size[static_cast<std::size_t>(k)].push_back(std::move(n));
-                        }
-                    }
-                }
-            }
-        }
-    }
-    std::vector<ranked> out;
-    for (int k = 1; k <= most; ++k) {
-        for (const onet& n : by_size[static_cast<std::size_t>(k)]) {
-            if (rule && !every_part_works(n, *rule)) {
-                continue;
-            }
-            std::vector<standard_value> all;
-            leaves(n, all);
-            std::sort(all.begin(), all.end(), [](standard_value a, standard_value b) {
-                return std::pair(a.exponent, a.mantissa) < std::pair(b.exponent, b.mantissa);
-            });
-            const int distinct =
-                static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
-            const mpq_class v = value_of(n);
-            out.push_back({text_of(n), abs(v - target), k, distinct, v});
-        }
-    }
-    std::sort(out.begin(), out.end(), [](const ranked& x, const ranked& y) {
-        return std::tie(x.error, x.parts, x.distinct, x.value) <
-               std::tie(y.error, y.parts, y.distinct, y.value);
-    });
-    return out;
-}
+using namespace test;
 
 struct finder_case {
     const char* name;
@@ -194,36 +44,7 @@ TEST_P(finder, ranks_as_weighing_every_network_does) {
     r.low = c.low;
     r.high = c.high;
     r.every_part = c.every_part;
-    std::vector<standard_value> parts;
-    for (const test::oracle_leg& l : test::legs_of(c.series, c.first, c.last, false)) {
-        const mpq_class v = test::exact(l.l.part);
-        const auto q = [](rational x) { return mpq_class(x.num, x.den); };
-        if (std::find(c.excluded.begin(), c.excluded.end(), l.l.part) == c.excluded.end() &&
-            (!c.low || v >= q(*c.low)) && (!c.high || v <= q(*c.high))) {
-            parts.push_back(l.l.part);
-        }
-    }
-    const std::vector<ranked> all =
-        every_network(parts, c.most, mpq_class(c.value.num, c.value.den),
-                      c.every_part ? std::nullopt : std::optional(c.series));
-    const std::vector<found_network> got = find_networks(r).networks;
-    ASSERT_EQ(got.size(), std::min<std::size_t>(10, all.size()));
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        const std::string text = text_of(from(got[i].net));
-        EXPECT_EQ(got[i].exact, all[i].error == 0) << text;
-        // Within its tie, any order the finder's own last rule gives; the same group.
-        const auto same = [&](const ranked& x) {
-            return std::tie(x.error, x.parts, x.distinct, x.value) ==
-                   std::tie(all[i].error, all[i].parts, all[i].distinct, all[i].value);
-        };
-        const auto found =
-            std::find_if(all.begin(), all.end(), [&](const ranked& x) { return x.text == text; });
-        ASSERT_NE(found, all.end()) << text;
-        EXPECT_TRUE(same(*found)) << i << ": " << text << " instead of " << all[i].text;
-        for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(text_of(from(got[j].net)), text) << "twice: " << text;
-        }
-    }
+    EXPECT_EQ(test::finder_mismatch(r), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,7 +115,7 @@ std::vector<ranked> nearest_networks(const std::vector<standard_value>& parts, i
         for (std::size_t j = i; j < singles.size(); ++j) {
             for (const char how : {'S', 'P'}) {
                 pairs.push_back({join(singles[i].x, singles[j].x, how),
-                                 joined(singles[i].n, singles[j].n, how)});
+                                 joined_net(singles[i].n, singles[j].n, how)});
             }
         }
     }
@@ -313,7 +134,7 @@ std::vector<ranked> nearest_networks(const std::vector<standard_value>& parts, i
             for (const leg& a : singles) {
                 for (const leg& p : pairs) {
                     if (most >= 3) {
-                        take(join(a.x, p.x, how), [&] { return joined(a.n, p.n, how); });
+                        take(join(a.x, p.x, how), [&] { return joined_net(a.n, p.n, how); });
                     }
                 }
             }
@@ -322,7 +143,7 @@ std::vector<ranked> nearest_networks(const std::vector<standard_value>& parts, i
             }
             for (const leg& p : pairs) {
                 for (const leg& q : pairs) {
-                    take(join(p.x, q.x, how), [&] { return joined(p.n, q.n, how); });
+                    take(join(p.x, q.x, how), [&] { return joined_net(p.n, q.n, how); });
                 }
             }
             const char inner = how == 'S' ? 'P' : 'S';
@@ -330,7 +151,7 @@ std::vector<ranked> nearest_networks(const std::vector<standard_value>& parts, i
                 for (const leg& c : singles) {
                     for (const leg& p : pairs) {
                         take(join(d.x, join(c.x, p.x, inner), how),
-                             [&] { return joined(d.n, joined(c.n, p.n, inner), how); });
+                             [&] { return joined_net(d.n, joined_net(c.n, p.n, inner), how); });
                     }
                 }
             }
