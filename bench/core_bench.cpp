@@ -111,20 +111,11 @@ BENCHMARK(value_finder)
     ->Unit(benchmark::kMillisecond);
 
 // The first search of a series: its table of legs built, then the search, as when a user
-// first picks the series. The designer's four parts of E192, and the finder's capacitors.
+// first picks the series. The designer's four parts of E192 (R1 near 10 kΩ), and the
+// finder's capacitors from E192 with four parts over ten decades.
 void first_search(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
-        // Twenty other tables push the one wanted out of the budget.
-        finder_request other;
-        other.value = {4300, 1};
-        other.max_parts = 2;
-        other.series = e_series::e96;
-        for (int last = 4; last <= 10; ++last) {
-            other.last_decade = last;
-            benchmark::DoNotOptimize(find_networks(other));
-        }
-        state.ResumeTiming();
+        detail::drop_leg_tables();
         if (state.range(0) == 0) {
             designer_request r;
             r.uin = {12, 1};
@@ -143,7 +134,7 @@ void first_search(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(first_search)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
 // four parts pays for: E24, E96 and E192.

@@ -89,28 +89,11 @@ public:
 
     std::vector<candidate> run() {
         const std::vector<leg_entry>& singles = table_.singles;
-        if (r_.max_parts == 3) {
-            // A pair on one side only: each single weighed against every leg, from either
-            // side, so that the million pairs are looked up, not walked through.
-            const std::vector<leg_entry>& legs = table_.all;
-            for (const leg_entry& one : singles) {
-                if (r_.stop.stop_requested()) {
-                    return {};
-                }
-                weigh(one, legs);
-            }
-            for (const leg_entry& two : singles) {
-                weigh_pairs_over(two, legs);
-            }
-            return best_;
-        }
-        // Two parts, one a side; or four, both legs from every leg.
-        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
         // R1 is cut by the scale first: it is the scale, lies below the total and below
         // the input resistance the current allows, and above the output impedance.
         const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
-        // The R1s are tried from the one an exact design at the scale's value has outward,
-        // so that the list soon holds good designs and most R1s are passed over at once.
+        // The legs are tried from the R1 an exact design at the scale's value has outward,
+        // so that the list soon holds good designs and most legs are passed over at once.
         double low = 0, high = infinity, middle = v;
         switch (r_.scale) {
         case scale_kind::r1:
@@ -131,16 +114,37 @@ public:
             middle = v / t_;
             break;
         }
+        if (r_.max_parts == 3) {
+            // A pair on one side only: each single weighed against every leg, from either
+            // side, so that the million pairs are looked up, not walked through. R2's
+            // singles from the R2 that middle R1 asks for.
+            const std::vector<leg_entry>& legs = table_.all;
+            from_middle(singles, middle, low, high,
+                        [&](const leg_entry& one) { weigh(one, legs); });
+            from_middle(singles, inverse_load(middle * t_ / (1 - t_)), 0, infinity,
+                        [&](const leg_entry& two) { weigh_pairs_over(two, legs); });
+            return best_;
+        }
+        // Two parts, one a side; or four, both legs from every leg.
+        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
+        from_middle(legs, middle, low, high, [&](const leg_entry& one) { weigh(one, legs); });
+        return best_;
+    }
+
+    // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
+    // `middle` outward, until the search is asked to stop.
+    template <class Weigh>
+    void from_middle(const std::vector<leg_entry>& legs, double middle, double low, double high,
+                     Weigh&& weigh) {
         const auto at = std::lower_bound(legs.begin(), legs.end(), middle,
                                          [](const leg_entry& l, double x) { return l.x < x; });
         walk_outward(
             legs, at, low, high,
             [&](const leg_entry& e) { return e.x > middle ? e.x / middle : middle / e.x; },
-            [&](const leg_entry& one, double) {
-                weigh(one, legs);
+            [&](const leg_entry& leg, double) {
+                weigh(leg);
                 return !r_.stop.stop_requested();
             });
-        return best_;
     }
 
 private:

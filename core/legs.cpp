@@ -192,5 +192,10 @@ std::size_t kept_leg_bytes() {
     return kept_bytes();
 }
 
+void drop_leg_tables() {
+    const std::scoped_lock hold(cache_lock);
+    cache.clear();
+}
+
 } // namespace detail
 } // namespace kwarvex

@@ -83,6 +83,8 @@ namespace detail {
 std::size_t build_leg_table(e_series s, int first_decade = 0, int last_decade = 6);
 // The bytes of the tables kept now.
 std::size_t kept_leg_bytes();
+// Every table no search holds dropped, for measuring a first search.
+void drop_leg_tables();
 } // namespace detail
 
 } // namespace kwarvex
