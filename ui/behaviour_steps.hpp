@@ -23,6 +23,28 @@ void fill_list(effect& e, control_id list, const Items& items, list_index chosen
     e.steps.emplace_back(set(list, property::selected, chosen));
 }
 
+// A tool window's list: at once where there is nothing to search for (`searching` false),
+// else searched off the window's thread and shown once found. `list_of(stop)` makes the
+// list, `shown(state, list)` the steps that show it.
+template <class Make, class Show>
+void list_or_search(effect& e, main_state& state, window_id w, control_id heading, bool searching,
+                    Make list_of, Show shown) {
+    if (!searching) {
+        for (step& s : shown(state, list_of(std::stop_token{})).steps) {
+            e.steps.push_back(std::move(s));
+        }
+        return;
+    }
+    e.steps.emplace_back(start_search{
+        w, heading, [list_of, shown](std::stop_token stop) -> search_found {
+            auto list = list_of(stop);
+            if (stop.stop_requested()) {
+                return {};
+            }
+            return [list = std::move(list), shown](main_state& s) { return shown(s, list); };
+        }});
+}
+
 // A row's button of the designer or the finder pressed: its row as one line, and the
 // line under the list saying so; nothing for an empty row.
 effect copy_row(std::span<const control_id> buttons, const std::vector<std::string>& copies,

@@ -314,21 +314,12 @@ effect computed(main_state& state, const designer_texts& t, std::string_view sep
     }
     e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
     e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
-    if (!reading.request) {
-        for (step& s : shown(state, designer_list_of(reading, separator)).steps) {
-            e.steps.push_back(std::move(s));
-        }
-        return e;
-    }
-    e.steps.emplace_back(start_search{
-        window_id::designer, dw::lbl_wyniki,
-        [reading, separator = std::string(separator)](std::stop_token stop) -> search_found {
-            designer_list list = designer_list_of(reading, separator, stop);
-            if (stop.stop_requested()) {
-                return {};
-            }
-            return [list = std::move(list)](main_state& s) { return shown(s, list); };
-        }});
+    list_or_search(
+        e, state, window_id::designer, dw::lbl_wyniki, reading.request.has_value(),
+        [reading, separator = std::string(separator)](std::stop_token stop) {
+            return designer_list_of(reading, separator, std::move(stop));
+        },
+        [](main_state& s, const designer_list& list) { return shown(s, list); });
     return e;
 }
 

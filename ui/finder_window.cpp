@@ -355,21 +355,12 @@ effect computed(main_state& state, finder_texts t, std::string_view separator) {
     for (std::size_t i = 0; i < messages.size(); ++i) {
         e.steps.emplace_back(write(messages[i], reading.messages[i]));
     }
-    if (!reading.request) {
-        for (step& s : shown(state, finder_list_of(reading, separator)).steps) {
-            e.steps.push_back(std::move(s));
-        }
-        return e;
-    }
-    e.steps.emplace_back(start_search{
-        window_id::finder, fw::lbl_wyniki,
-        [reading, separator = std::string(separator)](std::stop_token stop) -> search_found {
-            finder_list list = finder_list_of(reading, separator, stop);
-            if (stop.stop_requested()) {
-                return {};
-            }
-            return [list = std::move(list)](main_state& s) { return shown(s, list); };
-        }});
+    list_or_search(
+        e, state, window_id::finder, fw::lbl_wyniki, reading.request.has_value(),
+        [reading, separator = std::string(separator)](std::stop_token stop) {
+            return finder_list_of(reading, separator, std::move(stop));
+        },
+        [](main_state& s, const finder_list& list) { return shown(s, list); });
     return e;
 }
 

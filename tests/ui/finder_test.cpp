@@ -136,6 +136,16 @@ using test::fake_reader;
 using test::searched;
 using test::written;
 
+// 3,19728 μF typed, capacitors of 1 pF to 10 mF from E6, up to three parts.
+void type_capacitors(fake_reader& r) {
+    r.texts[{window_id::finder, "txt_wartosc"}] = "3,19728µ";
+    r.texts[{window_id::finder, "txt_od"}] = "1p";
+    r.texts[{window_id::finder, "txt_do"}] = "10m";
+    r.lists[fw::cmb_rodzaj.slot] = 1;
+    r.lists[fw::cmb_szereg.slot] = 1;
+    r.lists[fw::cmb_czesci.slot] = 2;
+}
+
 TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     fake_reader r;
     r.texts[{window_id::main, "txt_p1"}] = "4u7";
@@ -179,12 +189,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
                   ->text,
               state.finder_all);
     // Typed over, the box's text is what counts.
-    r.texts[{window_id::finder, "txt_wartosc"}] = "3,19728µ";
-    r.texts[{window_id::finder, "txt_od"}] = "1p";
-    r.texts[{window_id::finder, "txt_do"}] = "10m";
-    r.lists[fw::cmb_rodzaj.slot] = 1;
-    r.lists[fw::cmb_szereg.slot] = 1;
-    r.lists[fw::cmb_czesci.slot] = 2;
+    type_capacitors(r);
     const effect typed =
         searched(perform(action::compute_networks, state, r, {window_id::finder, {}}), state);
     EXPECT_NE(written(typed, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
@@ -201,12 +206,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
 // parallel with the exact pair would have filled the list; the box brings them back.
 TEST(finder_window, rows_hold_parts_that_work_unless_every_part_is_asked_for) {
     fake_reader r;
-    r.texts[{window_id::finder, "txt_wartosc"}] = "3,19728µ";
-    r.texts[{window_id::finder, "txt_od"}] = "1p";
-    r.texts[{window_id::finder, "txt_do"}] = "10m";
-    r.lists[fw::cmb_rodzaj.slot] = 1;
-    r.lists[fw::cmb_szereg.slot] = 1;
-    r.lists[fw::cmb_czesci.slot] = 2;
+    type_capacitors(r);
     main_state state;
     main_state every;
     const effect working =
