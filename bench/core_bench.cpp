@@ -60,9 +60,9 @@ BENCHMARK(divider_design)->Unit(benchmark::kMicrosecond);
 
 // The series by their place in e_series: 1 is E6, 6 is E192.
 // The designer's ten best, 12 V ± 5 % → 3,3 V, parts of 1 Ω to 10 MΩ: the series, the most
-// parts, the scale (0: R1 10 kΩ, 1: R1 + R2 10 kΩ, 2: 1 mA drawn, 3: R1 ∥ R2 10 kΩ) and the
-// load (1: 100 kΩ, 0: none) by the arguments. The series' table of legs is built before the
-// first run and kept, as in the program.
+// parts, the scale (0: R1 10 kΩ, 1: R1 + R2 10 kΩ, 2: 1 mA drawn, 3: R1 ∥ R2 10 kΩ), the
+// load (1: 100 kΩ, 0: none) and every part (1: the check box ticked) by the arguments. The
+// series' table of legs is built before the first run and kept, as in the program.
 void divider_designer(benchmark::State& state) {
     designer_request r;
     r.uin = {12, 1};
@@ -74,20 +74,24 @@ void divider_designer(benchmark::State& state) {
     if (state.range(3) != 0) {
         r.load = rational{100000, 1};
     }
+    r.every_part = state.range(4) != 0;
     benchmark::DoNotOptimize(design_dividers(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(design_dividers(r));
     }
 }
 BENCHMARK(divider_designer)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}, {0, 1, 2, 3}, {0, 1}})
-    ->ArgsProduct({{5, 6}, {4}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {3}, {0, 1, 2, 3}, {0, 1}, {0}})
+    ->ArgsProduct({{1, 2, 3, 4}, {2, 4}, {0}, {1}, {0}})
+    ->ArgsProduct({{5, 6}, {4}, {0, 1, 2, 3}, {0, 1}, {0}})
+    ->ArgsProduct({{6}, {3, 4}, {0, 1, 2, 3}, {1}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 // The value finder's ten best at each kind's range by default: 37,4 kΩ from 1 Ω–10 MΩ
 // (kind 0), 4,3 nF from 1 pF–10 mF (1, in pF) and 50 μH from 1 nH–1 H (2, in nH); the series
-// (0 is E3, 6 E192) and the most parts by the arguments. The series' table of legs is built
-// before the first run and kept, as in the program.
+// (0 is E3, 6 E192), the most parts and every part (1: the check box ticked) by the
+// arguments. The series' table of legs is built before the first run and kept, as in the
+// program.
 void value_finder(benchmark::State& state) {
     struct kind_range {
         rational value;
@@ -100,14 +104,16 @@ void value_finder(benchmark::State& state) {
     r.last_decade = k.last_decade;
     r.series = static_cast<e_series>(state.range(1));
     r.max_parts = static_cast<int>(state.range(2));
+    r.every_part = state.range(3) != 0;
     benchmark::DoNotOptimize(find_networks(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(find_networks(r));
     }
 }
 BENCHMARK(value_finder)
-    ->ArgsProduct({{0}, {0, 1, 2, 3, 4, 5, 6}, {3}})
-    ->ArgsProduct({{0, 1, 2}, {5, 6}, {4}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}, {3}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {1, 3, 5, 6}, {4}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {6}, {3, 4}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 // The first search of a series: its table of legs built, then the search, as when a user

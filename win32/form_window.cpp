@@ -252,9 +252,12 @@ void form_window::close_window() {
 
 void form_window::set_busy(bool busy) {
     busy_ = busy;
+    // Shown at once where the pointer is over this window; elsewhere WM_SETCURSOR sees to it.
     POINT at{};
-    if (GetCursorPos(&at) && WindowFromPoint(at) &&
-        (WindowFromPoint(at) == hwnd_ || IsChild(hwnd_, WindowFromPoint(at)))) {
+    if (!GetCursorPos(&at)) {
+        return;
+    }
+    if (HWND under = WindowFromPoint(at); under == hwnd_ || IsChild(hwnd_, under)) {
         SetCursor(LoadCursorW(nullptr, busy ? IDC_APPSTARTING : IDC_ARROW));
     }
 }

@@ -80,6 +80,9 @@ private:
     void create(HWND owner);
     void set_icons();
     bool on_command(WPARAM w, LPARAM l);
+    bool on_timer(WPARAM id);
+    bool on_set_cursor(HWND under, WORD hit);
+    bool on_activate(WORD state);
     void on_notification(control_window& c, WORD code);
     HBRUSH colour(const control_window& c, HDC dc);
     bool tooltip_text(NMHDR* header);

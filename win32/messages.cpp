@@ -33,13 +33,7 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
     case DM_GETDEFID:
         return MAKELRESULT(default_id(), DC_HASDEFID);
     case WM_TIMER:
-        if (w >= 1 && w <= timers_.size()) {
-            perform(timers_[w - 1]);
-            return 0;
-        }
-        if (w == deliver_timer) {
-            KillTimer(hwnd_, deliver_timer);
-            session_.deliver();
+        if (on_timer(w)) {
             return 0;
         }
         break;
@@ -50,25 +44,12 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
         session_.close_box(form_.id);
         return 0;
     case WM_SETCURSOR:
-        // A search runs: the arrow with the hourglass, as the window still answers.
-        if (busy_ && LOWORD(l) == HTCLIENT) {
-            SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
-            return TRUE;
-        }
-        if (control_window* c = find(reinterpret_cast<HWND>(w)); c && c->entry->pointing_hand) {
-            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        if (on_set_cursor(reinterpret_cast<HWND>(w), LOWORD(l))) {
             return TRUE;
         }
         break;
-    // As a dialog box does: the control that had the focus gets it back when the window
-    // is activated again (after a message box, another window or another program).
     case WM_ACTIVATE:
-        if (LOWORD(w) == WA_INACTIVE) {
-            if (HWND focused = GetFocus(); focused && IsChild(hwnd_, focused)) {
-                focus_ = focused;
-            }
-        } else if (focus_ && IsWindow(focus_) && shown_in_window(focus_)) {
-            SetFocus(focus_);
+        if (on_activate(LOWORD(w))) {
             return 0;
         }
         break;
@@ -81,6 +62,51 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
         break;
     }
     return std::nullopt;
+}
+
+// A table's timer performs its action; the session's own timer delivers its searches.
+bool form_window::on_timer(WPARAM id) {
+    if (id >= 1 && id <= timers_.size()) {
+        perform(timers_[id - 1]);
+        return true;
+    }
+    if (id == deliver_timer) {
+        KillTimer(hwnd_, deliver_timer);
+        session_.deliver();
+        return true;
+    }
+    return false;
+}
+
+// The pointer over `under`: the arrow with the hourglass while a search runs, as the window
+// still answers; a hand over a link. False: the system's.
+bool form_window::on_set_cursor(HWND under, WORD hit) {
+    if (busy_ && hit == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+        return true;
+    }
+    if (control_window* c = find(under); c && c->entry->pointing_hand) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return true;
+    }
+    return false;
+}
+
+// As a dialog box does: the control that had the focus gets it back when the window is
+// activated again (after a message box, another window or another program). True when it
+// was given back.
+bool form_window::on_activate(WORD state) {
+    if (state == WA_INACTIVE) {
+        if (HWND focused = GetFocus(); focused && IsChild(hwnd_, focused)) {
+            focus_ = focused;
+        }
+        return false;
+    }
+    if (focus_ && IsWindow(focus_) && shown_in_window(focus_)) {
+        SetFocus(focus_);
+        return true;
+    }
+    return false;
 }
 
 // The window's life, its painting, and changes of dpi, colours, theme and metrics.
