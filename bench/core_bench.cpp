@@ -90,7 +90,9 @@ BENCHMARK(divider_designer)
 // The value finder's ten best at each kind's range by default: 37,4 kΩ from 1 Ω–10 MΩ
 // (kind 0), 4,3 nF from 1 pF–10 mF (1, in pF) and 50 μH from 1 nH–1 H (2, in nH); the series
 // (0 is E3, 6 E192), the most parts and every part (1: the check box ticked) by the
-// arguments. The series' table of legs is built before the first run and kept, as in the
+// arguments. The last argument 1 asks for an awkward value instead, 37,4159 kΩ, 4,31729 nF
+// or 50,1234 μH: with many parts a round one is met exactly by fewer, and the search of the
+// most parts is passed over. The series' table of legs is built before the first run and kept, as in the
 // program.
 void value_finder(benchmark::State& state) {
     struct kind_range {
@@ -98,9 +100,10 @@ void value_finder(benchmark::State& state) {
         int last_decade;
     };
     constexpr kind_range kinds[] = {{{37400, 1}, 6}, {{4300, 1}, 9}, {{50000, 1}, 8}};
+    constexpr rational awkward[] = {{374159, 10}, {431729, 100}, {501234, 10}};
     const kind_range& k = kinds[state.range(0)];
     finder_request r;
-    r.value = k.value;
+    r.value = state.range(4) != 0 ? awkward[state.range(0)] : k.value;
     r.last_decade = k.last_decade;
     r.series = static_cast<e_series>(state.range(1));
     r.max_parts = static_cast<int>(state.range(2));
@@ -111,9 +114,9 @@ void value_finder(benchmark::State& state) {
     }
 }
 BENCHMARK(value_finder)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}, {3}, {0}})
-    ->ArgsProduct({{0, 1, 2}, {1, 3, 5, 6}, {4}, {0}})
-    ->ArgsProduct({{0, 1, 2}, {6}, {3, 4}, {1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}, {3}, {0}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {1, 3, 5, 6}, {4}, {0}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {6}, {3, 4}, {1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The first search of a series: its table of legs built, then the search, as when a user
@@ -132,7 +135,7 @@ void first_search(benchmark::State& state) {
             benchmark::DoNotOptimize(design_dividers(r));
         } else {
             finder_request r;
-            r.value = {4300, 1};
+            r.value = {431729, 100}; // awkward: every size of network searched
             r.last_decade = 9;
             r.series = e_series::e192;
             r.max_parts = 4;

@@ -156,7 +156,6 @@ private:
     wide p_, q_, e_, f_, vn_, vd_;
     double t_ = 0, load_x_ = 0, uin_x_ = 0, scale_x_ = 0;
     std::vector<candidate> best_;
-    std::size_t hint_ = 0; // where the last look-up landed
 
     double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
     // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
@@ -274,7 +273,7 @@ private:
             error(leg_entry{0, 0, leg_kind::single, from}) > best_.back().error + certain) {
             return;
         }
-        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, from, hint_));
+        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(table_, legs, from));
         // As many as the list holds from this side, and every one tied with the last of them:
         // a tie is decided by the rule, not by the order of equal values in the table.
         std::size_t taken = 0;

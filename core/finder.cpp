@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace kwarvex {
 namespace {
@@ -209,21 +210,20 @@ public:
 
     std::vector<candidate> run() {
         const std::vector<leg_entry>& singles = table_.singles;
-        std::size_t hint = 0;
         walk(
             singles, t_, false, 0, [](const leg_entry& e) { return e.x; },
-            [&](const leg_entry& e) { return leg_network(e); }, hint);
+            [&](const leg_entry& e) { return leg_network(e); });
         if (r_.max_parts >= 2) {
             const std::vector<leg_entry>& legs = table_.all;
             walk(
                 legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
-                [&](const leg_entry& e) { return leg_network(e); }, hint);
-            if (r_.max_parts >= 3) {
-                three_parts(legs, hint);
+                [&](const leg_entry& e) { return leg_network(e); });
+            if (r_.max_parts >= 3 && !closed_to(3)) {
+                three_parts(legs);
             }
-            if (r_.max_parts >= 4) {
-                pair_with_pair(legs, hint);
-                part_with_three(legs, hint);
+            if (r_.max_parts >= 4 && !closed_to(4)) {
+                pair_with_pair(legs);
+                part_with_three(legs);
             }
         }
         return std::move(best_);
@@ -231,14 +231,14 @@ public:
 
 private:
     // Three: each part joined either way with the pair the rest needs.
-    void three_parts(const std::vector<leg_entry>& legs, std::size_t& hint) {
+    void three_parts(const std::vector<leg_entry>& legs) {
         for (const leg_entry& x : table_.singles) {
             if (r_.stop.stop_requested()) {
                 return;
             }
             if (usable(x)) {
                 for (const adds how : {adds::sum, adds::reciprocal}) {
-                    around(legs, x, how, hint);
+                    around(legs, x, how);
                 }
             }
         }
@@ -247,54 +247,112 @@ private:
     // Four, two and two: each pair with the pair the rest needs, the pair looked up at least
     // as large; a pair whose every such network stays further than the list's last is
     // passed over.
-    void pair_with_pair(const std::vector<leg_entry>& legs, std::size_t& hint) {
+    void pair_with_pair(const std::vector<leg_entry>& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const adds how : {adds::sum, adds::reciprocal}) {
-            for (const leg_entry& x : legs) {
+            const auto [first, last] = within_reach(
+                legs, [&](double x) { return joined_double(x, std::max(x, smallest), how); },
+                [&](double x) { return joined_double(x, largest, how); });
+            for (auto x = first; x != last; ++x) {
                 if (r_.stop.stop_requested()) {
                     return;
                 }
-                const double value = x.x; // a copy: the packed table's doubles are unaligned
-                if (x.kind != leg_kind::single && usable(x) &&
+                const double value = x->x; // a copy: the packed table's doubles are unaligned
+                if (x->kind != leg_kind::single && usable(*x) &&
                     !too_far(joined_double(value, std::max(value, smallest), how),
                              joined_double(value, largest, how))) {
-                    around(legs, x, how, hint);
+                    around(legs, *x, how);
                 }
             }
         }
     }
 
-    // Four, one and three: a part joined one way with a network of three joined the other,
-    // each part of which is looked up from with the pair under it.
-    void part_with_three(const std::vector<leg_entry>& legs, std::size_t& hint) {
+    // Four, one and three: a part d joined one way with a network of three joined the
+    // other, each part c of which is looked up from with the pair under it.
+    void part_with_three(const std::vector<leg_entry>& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const leg_entry& d : table_.singles) {
             if (r_.stop.stop_requested()) {
                 return;
             }
             for (const adds how : {adds::sum, adds::reciprocal}) {
-                const double y = needed(t_, d.x, how);
-                const adds inner = other(how);
-                const auto value = [&](double c, double p) {
-                    return joined_double(d.x, joined_double(c, p, inner), how);
-                };
-                for (const leg_entry& c : table_.singles) {
-                    if (!usable(d) || !usable(c) ||
-                        too_far(value(c.x, smallest), value(c.x, largest))) {
-                        continue;
-                    }
-                    walk(
-                        legs, needed(y, c.x, inner), true, 2,
-                        [&](const leg_entry& e) { return value(c.x, e.x); },
-                        [&](const leg_entry& e) {
-                            return joined(leaf(table_.values[d.a]),
-                                          joined(leaf(table_.values[c.a]), leg_network(e), inner),
-                                          how);
-                        },
-                        hint);
+                if (usable(d) && !idle(d.x, how)) {
+                    three_with(legs, d, how, smallest, largest);
                 }
             }
         }
+    }
+
+    void three_with(const std::vector<leg_entry>& legs, const leg_entry& d, adds how,
+                    double smallest, double largest) {
+        const double y = needed(t_, d.x, how);
+        const adds inner = other(how);
+        const auto value = [&](double c, double p) {
+            return joined_double(d.x, joined_double(c, p, inner), how);
+        };
+        auto [first, last] =
+            within_reach(table_.singles, [&](double c) { return value(c, smallest); },
+                         [&](double c) { return value(c, largest); });
+        const std::pair<double, double> works = working_inner(d.x, how);
+        first = std::partition_point(first, last,
+                                     [&](const leg_entry& c) { return c.x < works.first; });
+        last = std::partition_point(first, last,
+                                    [&](const leg_entry& c) { return c.x <= works.second; });
+        for (auto at = first; at != last; ++at) {
+            const leg_entry& c = *at;
+            if (!usable(c) || too_far(value(c.x, smallest), value(c.x, largest))) {
+                continue;
+            }
+            walk(
+                legs, needed(y, c.x, inner), true, 2,
+                [&](const leg_entry& e) { return value(c.x, e.x); },
+                [&](const leg_entry& e) {
+                    return joined(leaf(table_.values[d.a]),
+                                  joined(leaf(table_.values[c.a]), leg_network(e), inner), how);
+                });
+        }
+    }
+
+    // Where the list is full and each part must work, the network's value V lies within
+    // the last's error of the target, and a part d joined `how` to the rest X works only
+    // where leaving it out changes V by a share f: in series d ≥ f·V; in parallel, where
+    // V/d = share, X/d ≥ f, so d ≤ V·(1 + f)/f. Bounds widened well past any rounding.
+    bool idle(double d, adds how) const {
+        if (r_.every_part || best_.size() < r_.count) {
+            return false;
+        }
+        const double f = share(), e = reach();
+        return how == adds::sum ? d < f * (t_ - e) * (1 - 1e-9)
+                                : d > (t_ + e) * (1 + f) / f * (1 + 1e-9);
+    }
+
+    // The parts c of d how (c inner p) that can work, under the same conditions.
+    // In parallel inside a sum (X = c ∥ p, V = d + X): left out, c leaves d + p, and
+    // p − X = X²/(c − X) ≥ f·V gives c ≤ X + X²/(f·V).
+    // In series inside a parallel join (X = c + p, V = d ∥ X): shorted, c changes V by
+    // d·c / (X·(d + p)) ≥ f, and with p = X − c, c ≥ f·X·(d + X)/(d + f·X).
+    std::pair<double, double> working_inner(double d, adds how) const {
+        if (r_.every_part || best_.size() < r_.count) {
+            return {0, infinity};
+        }
+        const double f = share(), e = reach();
+        if (how == adds::sum) {
+            const double x = t_ + e - d; // the most X can be
+            return {0, (x + x * x / (f * (t_ - e))) * (1 + 1e-9)};
+        }
+        const double x = needed(t_ - e, d, how); // the least X can be
+        return {f * x * (d + x) / (d + f * x) * (1 - 1e-9), infinity};
+    }
+
+    // The least share of the value a part's leaving out must change.
+    double share() const { return tolerance_tenths(r_.series) / 10000.0; }
+    // How far from the target a value can lie and still enter the full list, and more.
+    double reach() const { return best_.back().error * (1 + 1e-9) + 1e-9 * t_; }
+
+    // The list holds only exact networks of fewer than `parts`: none of `parts` can enter.
+    bool closed_to(int parts) const {
+        return best_.size() >= r_.count && best_.back().error_n == wide(0) &&
+               best_.back().parts < parts;
     }
 
     const finder_request& r_;
@@ -332,6 +390,24 @@ private:
         return clearly_further(nearest, best_.back().error);
     }
 
+    // The run of sorted `legs` whose networks can still enter the list. `low(x)` and
+    // `high(x)`, the least and the most a leg's networks can come to, both rise with the
+    // leg: those wholly below the target and too far come first, those wholly above last.
+    template <class Low, class High>
+    std::pair<std::vector<leg_entry>::const_iterator, std::vector<leg_entry>::const_iterator>
+    within_reach(const std::vector<leg_entry>& legs, Low&& low, High&& high) const {
+        const auto below = [&](const leg_entry& e) {
+            const double x = e.x, h = high(x);
+            return h < t_ && too_far(low(x), h);
+        };
+        const auto not_above = [&](const leg_entry& e) {
+            const double x = e.x, l = low(x);
+            return !(l > t_ && too_far(l, high(x)));
+        };
+        const auto first = std::partition_point(legs.begin(), legs.end(), below);
+        return {first, std::partition_point(first, legs.end(), not_above)};
+    }
+
     network leg_network(const leg_entry& e) const {
         if (e.kind == leg_kind::single) {
             return leaf(table_.values[e.a]);
@@ -341,24 +417,21 @@ private:
     }
 
     // `x` joined `how` with the pairs around the one the value needs.
-    void around(const std::vector<leg_entry>& legs, const leg_entry& x, adds how,
-                std::size_t& hint) {
+    void around(const std::vector<leg_entry>& legs, const leg_entry& x, adds how) {
         walk(
             legs, needed(t_, x.x, how), true, x.kind == leg_kind::single ? 1 : 2,
             [&](const leg_entry& e) { return joined_double(x.x, e.x, how); },
-            [&](const leg_entry& e) { return joined(leg_network(x), leg_network(e), how); }, hint);
+            [&](const leg_entry& e) { return joined(leg_network(x), leg_network(e), how); });
     }
 
     // The legs of `legs` from the one nearest `ideal` outward, the nearer side first: the
     // network's value `value(leg)` rises with the leg's, so its error only grows away from
     // there. `pairs_only`: singles are weighed elsewhere.
-    // Looked up from `hint`, the last look-up's place, by steps doubling away from it: the
-    // look-ups of one sweep move little, and stay in the cache.
     // `parts`: how many the network has besides the leg.
     template <class Value, class Make>
     void walk(const std::vector<leg_entry>& legs, double ideal, bool pairs_only, int parts,
-              Value&& value, Make&& make, std::size_t& hint) {
-        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(legs, ideal, hint));
+              Value&& value, Make&& make) {
+        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(table_, legs, ideal));
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
         walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
             if (best_.size() >= r_.count && clearly_further(err, best_.back().error)) {

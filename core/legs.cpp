@@ -28,11 +28,17 @@ void fill_singles(leg_table& t, e_series s, int first, int last) {
     }
 }
 
-// Every leg, singles and pairs, sorted by value. A comparison sort of E192's two million
-// took 140 ms; the legs are counted into buckets by the top bits of their value (a positive
-// double's bits order as the double does), made a second time straight into their
-// buckets, and each small bucket sorted: no second copy of the table, a third of the time.
-std::vector<leg_entry> sorted_legs(const leg_table& t, e_series s, bool every_pair) {
+constexpr int kept_bits = 24;
+std::uint64_t key_of(double x) {
+    return std::bit_cast<std::uint64_t>(x) >> (64 - kept_bits);
+}
+
+// Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
+// two million took 140 ms; the legs are counted into runs by the top bits of their value
+// (a positive double's bits order as the double does), made a second time straight into
+// their runs, and each small run sorted: no second copy of the table, a third of the time.
+// The runs' starts stay, as the table's index.
+void sort_legs(leg_table& t, e_series s, bool every_pair) {
     const std::size_t n = t.units.size();
     const auto each_leg = [&](auto&& take) {
         for (const leg_entry& e : t.singles) {
@@ -53,25 +59,25 @@ std::vector<leg_entry> sorted_legs(const leg_table& t, e_series s, bool every_pa
             }
         }
     };
-    constexpr int kept_bits = 24;
-    const auto key = [](double x) { return std::bit_cast<std::uint64_t>(x) >> (64 - kept_bits); };
     // The smallest leg is half the smallest part; the largest, twice the largest.
-    const std::uint64_t low = key(static_cast<double>(t.units.front()) / 2);
-    const std::uint64_t high = key(static_cast<double>(t.units.back()) * 2);
+    const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2);
+    const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2);
     std::vector<std::uint32_t> start(static_cast<std::size_t>(high - low) + 2, 0);
-    each_leg([&](const leg_entry& e) { ++start[static_cast<std::size_t>(key(e.x) - low) + 1]; });
+    each_leg([&](const leg_entry& e) { ++start[static_cast<std::size_t>(key_of(e.x) - low) + 1]; });
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
     std::vector<leg_entry> out(start.back());
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     each_leg(
-        [&](const leg_entry& e) { out[next[static_cast<std::size_t>(key(e.x) - low)]++] = e; });
+        [&](const leg_entry& e) { out[next[static_cast<std::size_t>(key_of(e.x) - low)]++] = e; });
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         std::sort(out.begin() + start[b], out.begin() + start[b + 1],
                   [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
     }
-    return out;
+    t.all = std::move(out);
+    t.first_key = low;
+    t.starts = std::move(start);
 }
 
 } // namespace
@@ -89,7 +95,8 @@ namespace {
 
 std::size_t bytes_of(const leg_table& t) {
     return (t.singles.size() + t.all.size()) * sizeof(leg_entry) +
-           t.units.size() * (sizeof(std::uint64_t) + sizeof(standard_value));
+           t.units.size() * (sizeof(std::uint64_t) + sizeof(standard_value)) +
+           t.starts.size() * sizeof(std::uint32_t);
 }
 
 // The legs a table will hold: n parts, and with pairs every two of them both ways.
@@ -115,33 +122,25 @@ std::size_t kept_bytes() {
 
 } // namespace
 
-std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& hint) {
-    const std::size_t n = legs.size();
-    std::size_t low = 0, high = n; // the answer lies in [low, high]
-    const std::size_t h = std::min(hint, n);
-    if (h < n && legs[h].x < ideal) {
-        std::size_t step = 1;
-        low = h + 1;
-        while (h + step < n && legs[h + step].x < ideal) {
-            low = h + step + 1;
-            step *= 2;
-        }
-        high = std::min(n, h + step);
-    } else {
-        std::size_t step = 1;
-        high = h;
-        while (step <= h && legs[h - step].x >= ideal) {
-            high = h - step;
-            step *= 2;
-        }
-        low = step <= h ? h - step + 1 : 0;
+std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal) {
+    // Also where `ideal` is not a number, or below every leg, or the legs are none.
+    if (legs.empty() || !(ideal > legs.front().x)) {
+        return 0;
     }
-    const auto first = legs.begin() + static_cast<std::ptrdiff_t>(low);
-    const auto last = legs.begin() + static_cast<std::ptrdiff_t>(high);
-    hint = static_cast<std::size_t>(
-        std::lower_bound(first, last, ideal, [](const leg_entry& l, double v) { return l.x < v; }) -
+    if (ideal > legs.back().x) {
+        return legs.size();
+    }
+    auto first = legs.begin(), last = legs.end();
+    if (&legs == &t.all && !t.starts.empty()) {
+        // Every leg of an earlier run is below `ideal`, and every one of a later run above.
+        const auto run = static_cast<std::size_t>(key_of(ideal) - t.first_key);
+        first = legs.begin() + t.starts[run];
+        last = legs.begin() + t.starts[run + 1];
+    }
+    return static_cast<std::size_t>(
+        std::lower_bound(first, last, ideal,
+                         [](const leg_entry& l, double v) { return l.x < v; }) -
         legs.begin());
-    return hint;
 }
 
 std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
@@ -169,7 +168,7 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
             }
         }
         if (pairs) {
-            t->all = sorted_legs(*t, s, every_pair);
+            sort_legs(*t, s, every_pair);
         }
         cache.push_front({key, std::move(t)});
         return cache.front().table;
@@ -184,7 +183,8 @@ namespace detail {
 std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
     leg_table t;
     fill_singles(t, s, first_decade, last_decade);
-    return sorted_legs(t, s, false).size() * sizeof(leg_entry);
+    sort_legs(t, s, false);
+    return bytes_of(t);
 }
 
 std::size_t kept_leg_bytes() {

@@ -31,6 +31,10 @@ struct leg_table {
     std::vector<std::uint64_t> units; // hundredths of the unit: 1 Ω is 100
     std::vector<leg_entry> singles;
     std::vector<leg_entry> all; // singles and pairs, where asked for
+    // Where in `all` each run of values sharing a double's top bits starts, from
+    // `first_key`'s: a look-up is one step there and a few within the run.
+    std::uint64_t first_key = 0;
+    std::vector<std::uint32_t> starts;
 };
 
 // What every table kept together may hold; one table alone, E192 over eleven decades,
@@ -49,9 +53,8 @@ bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, e_seri
 std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
                                               bool every_pair = false);
 
-// The first leg at or above `ideal`, galloping from `hint`, which it then holds: the
-// look-ups of one sweep move little, and stay in the cache.
-std::size_t seek(const std::vector<leg_entry>& legs, double ideal, std::size_t& hint);
+// The first leg of `legs`, the table's `singles` or `all`, at or above `ideal`.
+std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal);
 
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns

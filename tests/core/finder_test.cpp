@@ -67,13 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         finder_case{"e12_three_parts", e_series::e12, 2, 3, 3, {37400, 7}, {}, {}, {}},
         finder_case{"one_part", e_series::e12, 2, 3, 1, {3000, 1}, {}, {}, {}},
         finder_case{"two_parts", e_series::e12, 2, 3, 2, {3000, 1}, {}, {}, {}},
-        // Near ties: a network with more parts a few parts in 10^12 nearer than the last
-        // row, with fewer, takes its place.
+        // Values no network of three meets: the four parts' search is cut by the list's
+        // last and by the parts that would do no work, in series and in parallel.
+        finder_case{"e3_four_parts_awkward", e_series::e3, 0, 4, 4, {5012347, 1000}, {}, {}, {}},
         // Every network, the negligible parts' too.
         finder_case{
             "e3_four_parts_every_part", e_series::e3, 2, 4, 4, {33000, 1}, {}, {}, {}, true},
         finder_case{
             "e6_four_parts_every_part", e_series::e6, 2, 3, 4, {24691, 20}, {}, {}, {}, true},
+        // Near ties: a network with more parts a few parts in 10^12 nearer than the last
+        // row, with fewer, takes its place.
         finder_case{"near_tie_pair_below_a_part",
                     e_series::e3,
                     0,
