@@ -1,0 +1,247 @@
+#include "part_sets.hpp"
+
+#include "part_text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace kwarvex {
+namespace {
+
+constexpr std::string_view header = "# Kwarvex: moje części";
+
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// "rodzaj: rezystory" (or with "="): the setting's value, where the line is that setting.
+std::optional<std::string_view> setting(std::string_view line, std::string_view key) {
+    if (line.substr(0, key.size()) != key) {
+        return std::nullopt;
+    }
+    line = trimmed(line.substr(key.size()));
+    if (line.empty() || (line.front() != ':' && line.front() != '=')) {
+        return std::nullopt;
+    }
+    return trimmed(line.substr(1));
+}
+
+std::optional<element_kind> kind_named(std::string_view word) {
+    for (const element_kind k :
+         {element_kind::resistors, element_kind::capacitors, element_kind::inductors}) {
+        if (word == kind_word(k)) {
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+// "1 %", "0,5%", "5": tenths of a per cent, from 0,1 to 50 %.
+std::optional<int> tolerance_of(std::string_view text) {
+    if (!text.empty() && text.back() == '%') {
+        text = trimmed(text.substr(0, text.size() - 1));
+    }
+    const std::size_t mark = text.find_first_of(",.");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view tenth = mark == std::string_view::npos ? "" : text.substr(mark + 1);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 2 || !digits(whole) || !digits(tenth) || tenth.size() > 1 ||
+        (mark != std::string_view::npos && tenth.empty())) {
+        return std::nullopt;
+    }
+    int tenths = 0;
+    for (const char c : whole) {
+        tenths = tenths * 10 + (c - '0');
+    }
+    tenths = tenths * 10 + (tenth.empty() ? 0 : tenth.front() - '0');
+    return tenths >= 1 && tenths <= 500 ? std::optional(tenths) : std::nullopt;
+}
+
+std::string tolerance_text(int tenths) {
+    std::string out = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        out += ',' + std::to_string(tenths % 10);
+    }
+    return out + " %";
+}
+
+bool larger(standard_value a, standard_value b) {
+    return a.exponent != b.exponent ? a.exponent > b.exponent : a.mantissa > b.mantissa;
+}
+
+// The line's values, split at ";" and blanks; a unit written apart ("4,7 kΩ") stays with
+// its number. None where any of them does not read.
+std::optional<line_fault> values_of(std::string_view line, element_kind k,
+                                    std::vector<standard_value>& out) {
+    std::vector<std::string> tokens;
+    std::string token;
+    const auto flush = [&] {
+        if (token.empty()) {
+            return;
+        }
+        const char first = token.front();
+        const bool starts_number = (first >= '0' && first <= '9') || first == 'R' || first == 'r';
+        if (!starts_number && !tokens.empty()) {
+            tokens.back() += ' ' + token;
+        } else {
+            tokens.push_back(token);
+        }
+        token.clear();
+    };
+    for (const char c : line) {
+        if (c == ';' || c == ' ' || c == '\t') {
+            flush();
+        } else {
+            token += c;
+        }
+    }
+    flush();
+    std::vector<standard_value> found;
+    for (const std::string& t : tokens) {
+        const part_result r = read_part(t, k);
+        if (!r.reading) {
+            return line_fault::bad_value;
+        }
+        if (r.reading->kind && *r.reading->kind != k) {
+            return line_fault::other_kind;
+        }
+        found.push_back(r.reading->value);
+    }
+    out.insert(out.end(), found.begin(), found.end());
+    return std::nullopt;
+}
+
+template <class Line>
+void each_line(std::string_view text, Line&& take) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+    }
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        take(++number, line);
+    }
+}
+
+} // namespace
+
+std::string_view kind_word(element_kind k) {
+    constexpr std::array<std::string_view, 3> words{"cewki", "kondensatory", "rezystory"};
+    return words[static_cast<std::size_t>(k)];
+}
+
+void sort_values(std::vector<standard_value>& values) {
+    std::sort(values.begin(), values.end(),
+              [](standard_value a, standard_value b) { return larger(b, a); });
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+sets_reading read_sets(std::string_view text) {
+    sets_reading out;
+    part_set* set = nullptr;
+    const auto keep = [&](std::string_view line) {
+        (set ? set->unread : out.sets.unread).emplace_back(line);
+    };
+    const auto problem = [&](int number, std::string_view line, line_fault f) {
+        out.problems.push_back({number, std::string(line), f});
+        keep(line);
+    };
+    each_line(text, [&](int number, std::string_view raw) {
+        const std::string_view line = trimmed(raw);
+        if (line.empty() || line == header) {
+            return;
+        }
+        if (line.front() == '#') {
+            keep(raw);
+        } else if (line.front() == '[' && line.back() == ']') {
+            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
+            if (name.empty()) {
+                set = nullptr;
+                problem(number, raw, line_fault::bad_name);
+                return;
+            }
+            set = &out.sets.sets.emplace_back();
+            set->name = name;
+        } else if (!set) {
+            problem(number, raw, line_fault::no_set);
+        } else if (const auto word = setting(line, "rodzaj")) {
+            const auto k = kind_named(*word);
+            if (!k) {
+                problem(number, raw, line_fault::bad_kind);
+            } else {
+                set->kind = *k;
+            }
+        } else if (const auto percent = setting(line, "tolerancja")) {
+            const auto tenths = tolerance_of(*percent);
+            if (!tenths) {
+                problem(number, raw, line_fault::bad_tolerance);
+            } else {
+                set->tolerance_tenths = *tenths;
+            }
+        } else if (const auto fault = values_of(line, set->kind, set->values)) {
+            problem(number, raw, *fault);
+        }
+    });
+    for (part_set& s : out.sets.sets) {
+        sort_values(s.values);
+    }
+    return out;
+}
+
+std::string write_sets(const part_sets& s) {
+    std::string out(header);
+    out += '\n';
+    for (const std::string& line : s.unread) {
+        out += line + '\n';
+    }
+    for (const part_set& set : s.sets) {
+        out += "\n[" + set.name + "]\n";
+        out += "rodzaj: " + std::string(kind_word(set.kind)) + '\n';
+        out += "tolerancja: " + tolerance_text(set.tolerance_tenths) + '\n';
+        out += write_values(set.values, set.kind);
+        for (const std::string& line : set.unread) {
+            out += line + '\n';
+        }
+    }
+    return out;
+}
+
+values_reading read_values(std::string_view text, element_kind k) {
+    values_reading out;
+    each_line(text, [&](int number, std::string_view raw) {
+        const std::string_view line = trimmed(raw);
+        if (line.empty()) {
+            return;
+        }
+        if (const auto fault = values_of(line, k, out.values)) {
+            out.problems.push_back({number, std::string(raw), *fault});
+        }
+    });
+    sort_values(out.values);
+    return out;
+}
+
+std::string write_values(const std::vector<standard_value>& values, element_kind k) {
+    std::string out;
+    for (const standard_value v : values) {
+        out += part_code(v, k) + '\n';
+    }
+    return out;
+}
+
+} // namespace kwarvex

@@ -1,0 +1,76 @@
+#pragma once
+// The user's sets of parts and the plain-text file they are kept in, read and written with
+// no toolkit. The file is meant to be read and edited by hand (docs/part-sets.md):
+//
+//   # Kwarvex: moje części
+//   [Szuflada]
+//   rodzaj: rezystory
+//   tolerancja: 1 %
+//   4k7
+//   10k; 22k 47k
+//
+// A line that does not read is named, kept where it was and written back as it stood,
+// so that no save loses what a user wrote.
+
+#include "combination.hpp"
+#include "series.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kwarvex {
+
+struct part_set {
+    std::string name;
+    element_kind kind = element_kind::resistors;
+    int tolerance_tenths = 50;          // ±5 %
+    std::vector<standard_value> values; // in the kind's base unit, ascending, each once
+    std::vector<std::string> unread;    // its lines that did not read, as they stood
+};
+
+struct part_sets {
+    std::vector<part_set> sets;
+    std::vector<std::string> unread; // lines before the first set that did not read
+};
+
+enum class line_fault : std::uint8_t {
+    no_set,        // a value or a setting before any "[name]"
+    bad_name,      // "[]"
+    bad_kind,      // "rodzaj:" naming no kind
+    bad_tolerance, // "tolerancja:" not a percentage from 0,1 to 50
+    bad_value,     // not a part's value
+    other_kind,    // a value whose unit is another kind's
+};
+
+struct line_problem {
+    int line; // from 1
+    std::string text;
+    line_fault fault;
+};
+
+struct sets_reading {
+    part_sets sets;
+    std::vector<line_problem> problems;
+};
+
+// Every line that reads is taken; UTF-8, with or without a byte-order mark.
+sets_reading read_sets(std::string_view text);
+std::string write_sets(const part_sets& s);
+
+// The values as a list in the window's box reads them: one or more a line, separated by
+// ";" or blanks. Values repeated are taken once.
+struct values_reading {
+    std::vector<standard_value> values;
+    std::vector<line_problem> problems;
+};
+values_reading read_values(std::string_view text, element_kind k);
+// One a line, as the file writes them.
+std::string write_values(const std::vector<standard_value>& values, element_kind k);
+
+std::string_view kind_word(element_kind k); // "rezystory", "kondensatory", "cewki"
+
+// Ascending, each once.
+void sort_values(std::vector<standard_value>& values);
+
+} // namespace kwarvex

@@ -1,0 +1,94 @@
+#include "core/part_sets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kwarvex {
+namespace {
+
+constexpr auto R = element_kind::resistors;
+constexpr auto C = element_kind::capacitors;
+
+part_sets two_sets() {
+    part_sets s;
+    s.sets.push_back({"Szuflada", R, 10, {{100, 2}, {470, 3}, {100, 4}}, {}});
+    s.sets.push_back({"Montaż – podstawowe", C, 100, {{100, 5}, {220, 6}}, {}});
+    return s;
+}
+
+TEST(part_sets, a_written_file_reads_back_the_same) {
+    const part_sets s = two_sets();
+    const std::string text = write_sets(s);
+    EXPECT_EQ(text, "# Kwarvex: moje części\n"
+                    "\n[Szuflada]\nrodzaj: rezystory\ntolerancja: 1 %\n100R\n4k7\n10k\n"
+                    "\n[Montaż – podstawowe]\nrodzaj: kondensatory\ntolerancja: 10 %\n100n\n2u2\n");
+    const sets_reading back = read_sets(text);
+    EXPECT_TRUE(back.problems.empty());
+    ASSERT_EQ(back.sets.sets.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.sets.sets[i].name, s.sets[i].name);
+        EXPECT_EQ(back.sets.sets[i].kind, s.sets[i].kind);
+        EXPECT_EQ(back.sets.sets[i].tolerance_tenths, s.sets[i].tolerance_tenths);
+        EXPECT_EQ(back.sets.sets[i].values, s.sets[i].values);
+    }
+    EXPECT_EQ(write_sets(back.sets), text);
+}
+
+// A hand-edited file: a byte-order mark, Windows line ends, values several a line and a
+// unit apart, repeats, comments; and every kind of line that does not read. The lines that
+// read are taken, the others named by number, and a save writes each of them back.
+TEST(part_sets, a_damaged_file_loads_what_reads_and_keeps_the_rest) {
+    const std::string text = "\xEF\xBB\xBF"
+                             "4k7\r\n"                // 1: before any set
+                             "[Szuflada]\r\n"         // 2
+                             "# moje\r\n"             // 3
+                             "rodzaj = rezystory\r\n" // 4
+                             "tolerancja: 0,5%\r\n"   // 5
+                             "10k; 22k 4,7 kΩ\r\n"    // 6
+                             "4k7\r\n"                // 7: a repeat
+                             "10 zł\r\n"              // 8
+                             "100nF\r\n"              // 9
+                             "tolerancja: 70 %\r\n"   // 10
+                             "rodzaj: oporniki\r\n"   // 11
+                             "[ ]\r\n"                // 12
+                             "[Cewki]\n"              // 13
+                             "rodzaj: cewki\n"        // 14
+                             "33u 2u2H\n";            // 15
+    const sets_reading r = read_sets(text);
+    ASSERT_EQ(r.sets.sets.size(), 2U);
+    const part_set& drawer = r.sets.sets[0];
+    EXPECT_EQ(drawer.tolerance_tenths, 5);
+    EXPECT_EQ(drawer.values, (std::vector<standard_value>{{470, 3}, {100, 4}, {220, 4}}));
+    EXPECT_EQ(r.sets.sets[1].values, (std::vector<standard_value>{{220, 3}, {330, 4}}));
+    std::vector<std::pair<int, line_fault>> named;
+    for (const line_problem& p : r.problems) {
+        named.emplace_back(p.line, p.fault);
+    }
+    EXPECT_EQ(named, (std::vector<std::pair<int, line_fault>>{{1, line_fault::no_set},
+                                                              {8, line_fault::bad_value},
+                                                              {9, line_fault::other_kind},
+                                                              {10, line_fault::bad_tolerance},
+                                                              {11, line_fault::bad_kind},
+                                                              {12, line_fault::bad_name}}));
+    const std::string saved = write_sets(r.sets);
+    for (const char* kept :
+         {"4k7", "# moje", "10 zł", "100nF", "tolerancja: 70 %", "rodzaj: oporniki", "[ ]"}) {
+        EXPECT_NE(saved.find(std::string(kept) + '\n'), std::string::npos) << kept;
+    }
+    // Read again, the same lines fail and are kept again: nothing is lost by saving twice.
+    const sets_reading again = read_sets(saved);
+    EXPECT_EQ(again.problems.size(), r.problems.size());
+    EXPECT_EQ(write_sets(again.sets), saved);
+}
+
+TEST(part_sets, the_box_reads_values_a_line_or_several) {
+    const values_reading r = read_values("4k7\n\n10k;22k  4,7 kΩ\n1 Farad\n100n\n", R);
+    EXPECT_EQ(r.values, (std::vector<standard_value>{{470, 3}, {100, 4}, {220, 4}}));
+    ASSERT_EQ(r.problems.size(), 2U);
+    EXPECT_EQ(r.problems[0].line, 4);
+    EXPECT_EQ(r.problems[0].fault, line_fault::bad_value);
+    EXPECT_EQ(r.problems[1].line, 5);
+    EXPECT_EQ(write_values(r.values, R), "4k7\n10k\n22k\n");
+}
+
+} // namespace
+} // namespace kwarvex
