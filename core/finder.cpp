@@ -232,13 +232,17 @@ public:
 private:
     // Three: each part joined either way with the pair the rest needs.
     void three_parts(const std::vector<leg_entry>& legs) {
-        for (const leg_entry& x : table_.singles) {
-            if (r_.stop.stop_requested()) {
-                return;
-            }
-            if (usable(x)) {
-                for (const adds how : {adds::sum, adds::reciprocal}) {
-                    around(legs, x, how);
+        const double smallest = legs.front().x, largest = legs.back().x;
+        for (const adds how : {adds::sum, adds::reciprocal}) {
+            const auto [first, last] = within_reach(
+                table_.singles, [&](double x) { return joined_double(x, smallest, how); },
+                [&](double x) { return joined_double(x, largest, how); });
+            for (auto x = first; x != last; ++x) {
+                if (r_.stop.stop_requested()) {
+                    return;
+                }
+                if (usable(*x) && !idle(x->x, how)) {
+                    around(legs, *x, how);
                 }
             }
         }
