@@ -1,6 +1,7 @@
 // The Windows implementation against a real registry, real files and real processes.
 // Keys are written under a test key of the current user; the machine-wide keys of the
 // System Information lookup are touched only under Wine, in its throwaway prefix.
+#include "sysinfo/files.hpp"
 #include "sysinfo/sysinfo.hpp"
 
 #include <algorithm>
@@ -231,6 +232,14 @@ TEST_F(windows_platform, launches_system_information_from_the_machine_keys) {
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, tool_key);
     DeleteFileA(in_folder.c_str());
     EXPECT_FALSE(launch_system_info(*platform_, *platform_, *platform_));
+}
+
+// The user's roaming application data, through the known-folder API.
+TEST(windows_folders, keeps_the_sets_in_the_roaming_application_data) {
+    const std::string folder = windows_settings_folder();
+    char expected[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("APPDATA", expected, MAX_PATH), 0U);
+    EXPECT_EQ(folder, std::string(expected) + "\\Kwarvex");
 }
 
 } // namespace

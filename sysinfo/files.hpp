@@ -1,0 +1,54 @@
+#pragma once
+// The user's file of sets of parts, saved so that a crash or a full disk at any moment
+// leaves the old file or the new one whole, never a mix: the new text is written beside
+// the file and flushed to the disk, the old one is kept as ".bak", and the new replaces
+// the file in one step. The few calls this takes sit behind `file_calls`, so that a test
+// can fail or end the save at each of them. Paths are UTF-8.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kwarvex::sysinfo {
+
+class file_calls {
+public:
+    virtual ~file_calls() = default;
+    // The whole file into `bytes`; none where there is no such file; false on a failure.
+    virtual bool read(const std::string& path, std::optional<std::string>& bytes) = 0;
+    // The folder and those above it; true where it is there already.
+    virtual bool make_folder(const std::string& path) = 0;
+    // A new or emptied file, written, flushed to the disk and closed.
+    virtual bool write_flushed(const std::string& path, std::string_view bytes) = 0;
+    // `from` renamed over `to` in one step, `to` replaced where it exists, written through.
+    virtual bool replace(const std::string& from, const std::string& to) = 0;
+    virtual bool remove(const std::string& path) = 0;
+};
+
+// The system's own: POSIX calls with fsync, or the Windows W calls with
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH).
+std::unique_ptr<file_calls> system_file_calls();
+
+// Where the program keeps its file: Windows' roaming application data (the known-folder
+// API) and "Kwarvex"; elsewhere the front-end's own (Qt's standard paths). Empty where
+// the system names none.
+std::string windows_settings_folder();
+
+enum class save_status : std::uint8_t {
+    saved,
+    changed_since_read, // another copy of the program saved since this one read the file
+    failed,             // the folder, the disk or a name refused: nothing was replaced
+};
+
+// `text` saved as `name` in `folder`. `as_read`: the file's bytes when this copy last read
+// or saved it, none where there was no file; where the file now holds anything else, it
+// is left as it is and `changed_since_read` said, unless `overwrite`.
+save_status save_file(file_calls& f, const std::string& folder, const std::string& name,
+                      std::string_view text, const std::optional<std::string>& as_read,
+                      bool overwrite = false);
+
+// The path of `name` in `folder`, with the system's separator.
+std::string path_in(const std::string& folder, const std::string& name);
+
+} // namespace kwarvex::sysinfo
