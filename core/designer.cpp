@@ -441,7 +441,7 @@ designer_result design_dividers(const designer_request& r) {
     const bool loaded = r.load.has_value();
     if (!positive(r.uin) || !positive(r.uout) || !positive(r.scale_value) ||
         (loaded && !positive(*r.load)) || r.count == 0 || r.first_decade < 0 ||
-        r.first_decade > r.last_decade || r.last_decade > 6) {
+        r.first_decade > r.last_decade || r.last_decade > 6 || (r.own && !searchable(*r.own, 6))) {
         return {};
     }
     if (!fits(r.uin) || !fits(r.uout) || (loaded && !fits(*r.load))) {
@@ -452,8 +452,10 @@ designer_result design_dividers(const designer_request& r) {
         return {};
     }
     try {
+        const bool pairs = r.max_parts >= 3;
         const auto t =
-            leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
+            r.own ? leg_table_of(*r.own, pairs, r.every_part)
+                  : leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
         if (!t) {
             return {{}, no_design::out_of_memory};
         }

@@ -17,11 +17,13 @@
 
 #include "big.hpp"
 #include "design.hpp"
+#include "legs.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -43,6 +45,9 @@ struct designer_request {
     // part's centiohms stay below 2^32, so that a pair's terms stay within 64 bits).
     int first_decade = 0;
     int last_decade = 6;
+    // The user's own parts in place of the series and its decades, from 1 Ω to 10 MΩ, with
+    // their tolerance.
+    std::shared_ptr<const own_parts> own;
     // Every leg, with `every_part`; else only legs whose parts both do real work: leaving
     // either out changes the leg by at least a tenth of the series' tolerance.
     bool every_part = false;

@@ -145,8 +145,8 @@ std::optional<fraction> value_without(const network& n, int& k) {
 
 // Each part does real work: left out, it changes the value by at least a tenth of the
 // series' tolerance (tenths / 10 000 of it), weighed exactly.
-bool every_part_works(const network& n, const fraction& value, e_series s) {
-    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths(s));
+bool every_part_works(const network& n, const fraction& value, int tolerance_tenths) {
+    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths);
     const int parts = parts_of(n);
     for (int i = 0; parts > 1 && i < parts; ++i) {
         int k = i;
@@ -294,9 +294,9 @@ private:
         const auto value = [&](double c, double p) {
             return joined_double(d.x, joined_double(c, p, inner), how);
         };
-        auto [first, last] =
-            within_reach(table_.singles, [&](double c) { return value(c, smallest); },
-                         [&](double c) { return value(c, largest); });
+        auto [first, last] = within_reach(
+            table_.singles, [&](double c) { return value(c, smallest); },
+            [&](double c) { return value(c, largest); });
         const std::pair<double, double> works = working_inner(d.x, how);
         first = std::partition_point(first, last,
                                      [&](const leg_entry& c) { return c.x < works.first; });
@@ -349,7 +349,7 @@ private:
     }
 
     // The least share of the value a part's leaving out must change.
-    double share() const { return tolerance_tenths(r_.series) / 10000.0; }
+    double share() const { return table_.tolerance_tenths / 10000.0; }
     // How far from the target a value can lie and still enter the full list, and more.
     double reach() const { return best_.back().error * (1 + 1e-9) + 1e-9 * t_; }
 
@@ -481,7 +481,7 @@ private:
         if (best_.size() >= r_.count && !before(c, best_.back())) {
             return;
         }
-        if (!r_.every_part && !every_part_works(c.net, c.value, r_.series)) {
+        if (!r_.every_part && !every_part_works(c.net, c.value, table_.tolerance_tenths)) {
             return;
         }
         for (const candidate& b : best_) {
@@ -526,12 +526,15 @@ long double approximate(const network& n) {
 
 finder_result find_networks(const finder_request& r) {
     if (r.value.num <= 0 || r.value.den <= 0 || r.count == 0 || r.max_parts < 1 ||
-        r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade) {
+        r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade ||
+        (r.own && !searchable(*r.own, 10))) {
         return {};
     }
     try {
+        const bool pairs = r.max_parts >= 2;
         const auto t =
-            leg_table_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 2, r.every_part);
+            r.own ? leg_table_of(*r.own, pairs, r.every_part)
+                  : leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
         if (!t) {
             return {{}, true};
         }

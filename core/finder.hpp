@@ -18,11 +18,13 @@
 // needs under them; around every look-up the legs are weighed outward, nearest first,
 // until none can enter the list.
 
+#include "legs.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -52,6 +54,9 @@ struct finder_request {
     std::optional<rational> low, high;
     std::vector<standard_value> excluded;
     std::size_t count = 10;
+    // The user's own parts in place of the series and its decades, from 1 to 10^11 units,
+    // with their tolerance.
+    std::shared_ptr<const own_parts> own;
     // Every network, with `every_part`; else only those where each part does real work:
     // leaving it out (a part in series shorted, a part in parallel removed) changes the
     // value by at least a tenth of the series' tolerance.
@@ -70,7 +75,8 @@ struct finder_result {
     bool out_of_memory = false;
 };
 
-// None where no part is left to use, the value is not positive or memory ran out.
+// None where no part is left to use, the value is not positive, a part of the user's own
+// is out of range, or memory ran out.
 finder_result find_networks(const finder_request& r);
 
 } // namespace kwarvex

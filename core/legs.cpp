@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -13,7 +14,16 @@
 namespace kwarvex {
 namespace {
 
+// Each part a leg of its own.
+void index_singles(leg_table& t) {
+    for (std::size_t i = 0; i < t.units.size(); ++i) {
+        const auto at = static_cast<std::uint16_t>(i);
+        t.singles.push_back({at, at, leg_kind::single, static_cast<double>(t.units[i])});
+    }
+}
+
 void fill_singles(leg_table& t, e_series s, int first, int last) {
+    t.tolerance_tenths = tolerance_tenths(s);
     for (int e = first; e <= last; ++e) {
         for (const std::int16_t m : series_values(s)) {
             t.values.push_back({m, e});
@@ -22,10 +32,16 @@ void fill_singles(leg_table& t, e_series s, int first, int last) {
     }
     t.values.push_back({100, last + 1});
     t.units.push_back(100 * pow10(last + 1));
-    for (std::size_t i = 0; i < t.units.size(); ++i) {
-        const auto at = static_cast<std::uint16_t>(i);
-        t.singles.push_back({at, at, leg_kind::single, static_cast<double>(t.units[i])});
+    index_singles(t);
+}
+
+void fill_singles(leg_table& t, const own_parts& own) {
+    t.tolerance_tenths = own.tolerance_tenths;
+    for (const standard_value v : own.values) {
+        t.values.push_back(v);
+        t.units.push_back(static_cast<std::uint64_t>(v.mantissa) * pow10(v.exponent));
     }
+    index_singles(t);
 }
 
 constexpr int kept_bits = 24;
@@ -38,8 +54,11 @@ std::uint64_t key_of(double x) {
 // (a positive double's bits order as the double does), made a second time straight into
 // their runs, and each small run sorted: no second copy of the table, a third of the time.
 // The runs' starts stay, as the table's index.
-void sort_legs(leg_table& t, e_series s, bool every_pair) {
+void sort_legs(leg_table& t, bool every_pair) {
     const std::size_t n = t.units.size();
+    if (n == 0) {
+        return;
+    }
     const auto each_leg = [&](auto&& take) {
         for (const leg_entry& e : t.singles) {
             take(e);
@@ -51,7 +70,7 @@ void sort_legs(leg_table& t, e_series s, bool every_pair) {
                 const auto b = static_cast<double>(t.units[j]);
                 const auto ib = static_cast<std::uint16_t>(j);
                 for (const leg_kind how : {leg_kind::series, leg_kind::parallel}) {
-                    if (every_pair || both_work(t.units[i], t.units[j], how, s)) {
+                    if (every_pair || both_work(t.units[i], t.units[j], how, t.tolerance_tenths)) {
                         take(leg_entry{ia, ib, how,
                                        how == leg_kind::series ? a + b : a * b / (a + b)});
                     }
@@ -82,11 +101,11 @@ void sort_legs(leg_table& t, e_series s, bool every_pair) {
 
 } // namespace
 
-bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, e_series s) {
+bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, int tolerance_tenths) {
     // Left out, the smaller of a series pair changes it by a / (a + b), the larger of a
     // parallel pair by a / b; the other part by more. A tenth of the tolerance is
     // tenths / 10 000. Units below 2^44 keep every product inside 64 bits.
-    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths(s));
+    const auto tenths = static_cast<std::uint64_t>(tolerance_tenths);
     const std::uint64_t whole = how == leg_kind::series ? smaller + larger : larger;
     return how == leg_kind::single || smaller * 10000 >= tenths * whole;
 }
@@ -104,8 +123,17 @@ std::size_t legs_for(std::size_t n, bool pairs) {
     return n + (pairs ? n * (n + 1) : 0);
 }
 
+// A series over its decades, or a user's own parts; and whether every pair is kept.
+struct table_key {
+    e_series series = e_series::e3;
+    int first = 0, last = 0;
+    own_parts own;
+    bool every_pair = false;
+    bool operator==(const table_key&) const = default;
+};
+
 struct kept {
-    std::tuple<e_series, int, int, bool> key;
+    table_key key;
     std::shared_ptr<const leg_table> table;
 };
 
@@ -138,15 +166,15 @@ std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double 
         last = legs.begin() + t.starts[run + 1];
     }
     return static_cast<std::size_t>(
-        std::lower_bound(first, last, ideal,
-                         [](const leg_entry& l, double v) { return l.x < v; }) -
+        std::lower_bound(first, last, ideal, [](const leg_entry& l, double v) { return l.x < v; }) -
         legs.begin());
 }
 
-std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
-                                              bool every_pair) {
+namespace {
+
+template <class Fill>
+std::shared_ptr<const leg_table> kept_table(const table_key& key, bool pairs, Fill&& fill) {
     const std::scoped_lock hold(cache_lock);
-    const std::tuple key{s, first, last, every_pair};
     const auto found = std::find_if(cache.begin(), cache.end(), [&](const kept& k) {
         return k.key == key && (!pairs || !k.table->all.empty());
     });
@@ -156,7 +184,7 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
     }
     try {
         auto t = std::make_shared<leg_table>();
-        fill_singles(*t, s, first, last);
+        fill(*t);
         // Room first: of the tables no search holds, this one's without pairs goes, and the
         // least recently used go until the new one fits.
         const std::size_t wanted = legs_for(t->units.size(), pairs) * sizeof(leg_entry);
@@ -168,7 +196,7 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
             }
         }
         if (pairs) {
-            sort_legs(*t, s, every_pair);
+            sort_legs(*t, key.every_pair);
         }
         cache.push_front({key, std::move(t)});
         return cache.front().table;
@@ -178,12 +206,41 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
     }
 }
 
+} // namespace
+
+std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
+                                              bool every_pair) {
+    return kept_table({s, first, last, {}, every_pair}, pairs,
+                      [&](leg_table& t) { fill_singles(t, s, first, last); });
+}
+
+std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs, bool every_pair) {
+    return kept_table({e_series::e3, -1, -1, own, every_pair}, pairs,
+                      [&](leg_table& t) { fill_singles(t, own); });
+}
+
+bool searchable(const own_parts& own, int last) {
+    const auto& v = own.values;
+    const auto part = [&](standard_value x) {
+        return x.exponent >= 0 && x.exponent <= last && x.mantissa >= 100 && x.mantissa <= 999;
+    };
+    const auto ascending = [](standard_value a, standard_value b) {
+        return a.exponent != b.exponent ? a.exponent < b.exponent : a.mantissa < b.mantissa;
+    };
+    return !v.empty() && v.size() <= std::numeric_limits<std::uint16_t>::max() &&
+           std::all_of(v.begin(), v.end(), part) &&
+           std::adjacent_find(
+               v.begin(), v.end(),
+               [&](standard_value a, standard_value b) { return !ascending(a, b); }) == v.end() &&
+           own.tolerance_tenths >= 1 && own.tolerance_tenths <= 500;
+}
+
 namespace detail {
 
 std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
     leg_table t;
     fill_singles(t, s, first_decade, last_decade);
-    sort_legs(t, s, false);
+    sort_legs(t, false);
     return bytes_of(t);
 }
 

@@ -26,7 +26,20 @@ struct [[gnu::packed]] leg_entry {
     double x;
 };
 
+// A user's own parts in place of a series: values in the base unit, ascending, each once;
+// and their tolerance, which decides the parts that do real work.
+struct own_parts {
+    std::vector<standard_value> values;
+    int tolerance_tenths = 50;
+    bool operator==(const own_parts&) const = default;
+};
+
+// Some, ascending, each once, of three digits (1,00 to 9,99), from decade 0 to `last`,
+// and a tolerance from 0,1 to 50 %: what a search can take.
+bool searchable(const own_parts& own, int last);
+
 struct leg_table {
+    int tolerance_tenths = 50; // the series' or the set's
     std::vector<standard_value> values;
     std::vector<std::uint64_t> units; // hundredths of the unit: 1 Ω is 100
     std::vector<leg_entry> singles;
@@ -44,13 +57,16 @@ constexpr std::size_t leg_budget = std::size_t{64} << 20;
 // Whether each part of a pair does real work: leaving either out (the smaller of two in
 // series shorted, the larger of two in parallel removed) changes the pair's value by at
 // least a tenth of the series' tolerance. Units as the table's.
-bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, e_series s);
+bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, int tolerance_tenths);
 
 // The table of the series' parts from 10^first to 10^(last + 1) units, with its pairs when
 // `pairs`: every pair with `every_pair`, else those whose parts both work. Held by the
 // caller for as long as it searches it. Decades from 0; the last below 11. None where
 // memory runs out. Safe to call from any thread.
 std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
+                                              bool every_pair = false);
+// The same of the user's own parts, searchable.
+std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs,
                                               bool every_pair = false);
 
 // The first leg of `legs`, the table's `singles` or `all`, at or above `ideal`.

@@ -56,7 +56,8 @@ inline std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin,
 // one within it exactly, in GMP; so ranges of seven decades stay quick.
 inline std::vector<divider_design> designer_oracle(const designer_request& r) {
     const std::vector<oracle_leg> legs =
-        legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
+        r.own ? legs_of(r.own->values, r.own->tolerance_tenths, r.max_parts >= 3, r.every_part)
+              : legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
     const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
     using real = double;
     const auto as_real = [](rational q) { return static_cast<real>(approximate(q)); };

@@ -122,6 +122,43 @@ TEST(designer, ranks_over_the_whole_range_as_weighing_every_divider_does) {
     }
 }
 
+// A drawer of twelve resistors (±1 %) in place of a series: 12 V to 3,3 V in every scale,
+// with and without a load, and every leg with the check box ticked.
+TEST(designer, ranks_a_users_own_parts_as_weighing_every_divider_does) {
+    const auto drawer = std::make_shared<own_parts>(own_parts{{{100, 2},
+                                                               {220, 2},
+                                                               {470, 2},
+                                                               {100, 3},
+                                                               {220, 3},
+                                                               {330, 3},
+                                                               {470, 3},
+                                                               {680, 3},
+                                                               {100, 4},
+                                                               {220, 4},
+                                                               {470, 4},
+                                                               {100, 5}},
+                                                              10});
+    for (const scale_kind s : {r1, total, current, output_impedance}) {
+        for (const bool loaded : {false, true}) {
+            designer_request q =
+                from({12, 1}, {33, 10}, loaded ? std::optional(rational{100000, 1}) : std::nullopt,
+                     s, s == current ? rational{1, 1000} : rational{10000, 1}, e6, 4);
+            q.own = drawer;
+            q.every_part = loaded && s == r1;
+            const designer_result got = design_dividers(q);
+            EXPECT_EQ(got.designs.size(), 10u);
+            EXPECT_EQ(got.designs, designer_oracle(q)) << static_cast<int>(s) << loaded;
+        }
+    }
+    // What no search can take: none, out of order, past 10 MΩ.
+    designer_request q = from({12, 1}, {33, 10}, {}, r1, {10000, 1}, e6, 4);
+    for (const own_parts& bad : {own_parts{{}, 10}, own_parts{{{470, 3}, {100, 3}}, 10},
+                                 own_parts{{{100, 3}, {100, 7}}, 10}}) {
+        q.own = std::make_shared<own_parts>(bad);
+        EXPECT_TRUE(design_dividers(q).designs.empty());
+    }
+}
+
 TEST(designer, refuses_what_it_cannot_design_for) {
     designer_request r = from({12, 1}, {33, 10}, {}, scale_kind::r1, {10000, 1}, e6, 2);
     r.uout = {12, 1};

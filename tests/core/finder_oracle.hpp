@@ -101,10 +101,10 @@ inline std::optional<mpq_class> value_without(const onet& n, int& k) {
 }
 
 // Each part left out changes the value by a tenth of the series' tolerance or more.
-inline bool every_part_works(const onet& n, e_series s) {
+inline bool every_part_works(const onet& n, int tenths) {
     std::vector<standard_value> all;
     leaves(n, all);
-    const mpq_class v = value_of(n), f(tolerance_tenths(s), 10000);
+    const mpq_class v = value_of(n), f(tenths, 10000);
     for (int i = 0; all.size() > 1 && i < static_cast<int>(all.size()); ++i) {
         int k = i;
         if (abs(*value_without(n, k) - v) < f * v) {
@@ -125,7 +125,7 @@ struct ranked {
 // Every network of up to `most` parts, each once, ranked by error, parts, different values
 // and value; the finder's last tie-break, the networks' written order, is its own.
 inline std::vector<ranked> every_network(const std::vector<standard_value>& parts, int most,
-                                         const mpq_class& target, std::optional<e_series> rule) {
+                                         const mpq_class& target, std::optional<int> rule) {
     std::vector<std::vector<onet>> by_size(static_cast<std::size_t>(most) + 1);
     std::set<std::string> seen;
     for (const standard_value& v : parts) {
@@ -173,7 +173,8 @@ inline std::vector<ranked> every_network(const std::vector<standard_value>& part
 inline std::vector<standard_value> usable_parts(const finder_request& r) {
     std::vector<standard_value> parts;
     const auto q = [](rational x) { return mpq_class(x.num, x.den); };
-    for (const oracle_leg& l : legs_of(r.series, r.first_decade, r.last_decade, false)) {
+    for (const oracle_leg& l : r.own ? legs_of(r.own->values, r.own->tolerance_tenths, false, false)
+                                     : legs_of(r.series, r.first_decade, r.last_decade, false)) {
         const mpq_class v = exact(l.l.part);
         if (std::find(r.excluded.begin(), r.excluded.end(), l.l.part) == r.excluded.end() &&
             (!r.low || v >= q(*r.low)) && (!r.high || v <= q(*r.high))) {
@@ -186,9 +187,10 @@ inline std::vector<standard_value> usable_parts(const finder_request& r) {
 // Where the finder's list differs from weighing every network: what differs; empty where
 // it agrees row by row, within a tie any order the finder's own last rule gives.
 inline std::string finder_mismatch(const finder_request& r) {
-    const std::vector<ranked> all =
-        every_network(usable_parts(r), r.max_parts, mpq_class(r.value.num, r.value.den),
-                      r.every_part ? std::nullopt : std::optional(r.series));
+    const std::vector<ranked> all = every_network(
+        usable_parts(r), r.max_parts, mpq_class(r.value.num, r.value.den),
+        r.every_part ? std::nullopt
+                     : std::optional(r.own ? r.own->tolerance_tenths : tolerance_tenths(r.series)));
     const std::vector<found_network> got = find_networks(r).networks;
     if (got.size() != std::min<std::size_t>(r.count, all.size())) {
         return std::to_string(got.size()) + " rows for " + std::to_string(all.size());

@@ -32,13 +32,34 @@ struct oracle_leg {
 // Leaving either part out changes the pair by a tenth of the series' tolerance or more:
 // the smaller a of a series pair a + b by a / (a + b), the larger b of a parallel pair by
 // a / b.
-inline bool both_parts_work(const mpq_class& a, const mpq_class& b, joined how, e_series s) {
-    const mpq_class f(tolerance_tenths(s), 10000);
+inline bool both_parts_work(const mpq_class& a, const mpq_class& b, joined how, int tenths) {
+    const mpq_class f(tenths, 10000);
     return (how == joined::series ? mpq_class(a / (a + b)) : mpq_class(a / b)) >= f;
 }
 
 // 10^first Ω to 10^(last + 1) Ω; with `pairs`, the pairs in series and in parallel too:
 // every one with `every_part`, else those whose parts both work.
+// The same of any parts, with their tolerance.
+inline std::vector<oracle_leg> legs_of(const std::vector<standard_value>& values, int tenths,
+                                       bool pairs, bool every_part) {
+    std::vector<oracle_leg> out;
+    for (const standard_value& v : values) {
+        out.push_back({{v, std::nullopt, joined::series}, exact(v), 1});
+    }
+    for (std::size_t i = 0; pairs && i < values.size(); ++i) {
+        for (std::size_t j = i; j < values.size(); ++j) {
+            const mpq_class a = exact(values[i]), b = exact(values[j]);
+            if (every_part || both_parts_work(a, b, joined::series, tenths)) {
+                out.push_back({{values[j], values[i], joined::series}, a + b, 2});
+            }
+            if (every_part || both_parts_work(a, b, joined::parallel, tenths)) {
+                out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
+            }
+        }
+    }
+    return out;
+}
+
 inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pairs,
                                        bool every_part = false) {
     std::vector<standard_value> values;
@@ -48,22 +69,7 @@ inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pai
         }
     }
     values.push_back({100, last + 1});
-    std::vector<oracle_leg> out;
-    for (const standard_value& v : values) {
-        out.push_back({{v, std::nullopt, joined::series}, exact(v), 1});
-    }
-    for (std::size_t i = 0; pairs && i < values.size(); ++i) {
-        for (std::size_t j = i; j < values.size(); ++j) {
-            const mpq_class a = exact(values[i]), b = exact(values[j]);
-            if (every_part || both_parts_work(a, b, joined::series, s)) {
-                out.push_back({{values[j], values[i], joined::series}, a + b, 2});
-            }
-            if (every_part || both_parts_work(a, b, joined::parallel, s)) {
-                out.push_back({{values[j], values[i], joined::parallel}, a * b / (a + b), 2});
-            }
-        }
-    }
-    return out;
+    return legs_of(values, tolerance_tenths(s), pairs, every_part);
 }
 
 // A leg's keys after its value: one part before a pair, series before parallel, the larger

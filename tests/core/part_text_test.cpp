@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"1206", R, {}, {}, part_misread::too_many_digits},
         read_case{"1234567890123456789012k", R, {}, {}, part_misread::too_many_digits},
         read_case{"R01", R, {}, {}, part_misread::out_of_range}, read_case{"10T", R, {}, {}},
-        read_case{"1000G", R, {}, {}, part_misread::out_of_range}, read_case{"4,7 kV", R, {}, {}},
+        read_case{"100G", R, {}, {}, part_misread::out_of_range}, read_case{"4,7 kV", R, {}, {}},
         read_case{"25V", C, {}, {}}, read_case{"5%", R, {}, {}}, read_case{"1 Farad", C, {}, {}},
         read_case{"100 pcs", R, {}, {}}, read_case{"X7R", C, {}, {}}, read_case{"C12", C, {}, {}},
         read_case{"", R, {}, {}}, read_case{"1.2.3", R, {}, {}}, read_case{"k7", R, {}, {}}));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The file's own writing reads back to the same value, over every decade a set may hold.
 TEST(part_code, reads_back_to_the_same_value) {
     for (const element_kind k : {R, C, L}) {
-        for (int e = -1; e <= 11; ++e) {
+        for (int e = -1; e <= 10; ++e) {
             for (const std::int16_t m : {100, 120, 470, 499, 910, 999}) {
                 if (e == -1 && m % 10 != 0) {
                     continue;
