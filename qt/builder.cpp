@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -54,6 +55,11 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     case ui::control_kind::text_box: {
         auto* e = new QLineEdit(parent);
         e->setAlignment(to_alignment(c.alignment, Qt::AlignVCenter));
+        return e;
+    }
+    case ui::control_kind::text_area: {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
         return e;
     }
     case ui::control_kind::result_box: {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -133,6 +134,9 @@ std::string form_port::text(const ui::control& c) const {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         return button->text().toStdString();
     }
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+        return area->toPlainText().toStdString();
+    }
     return controls_.get<QLabel>(c, kind::label)->text().toStdString();
 }
 
@@ -160,6 +164,9 @@ void form_port::set_text(const ui::control& c, std::string_view text) {
     case kind::option:
     case kind::check_box:
         controls_.get<QAbstractButton>(c, c.kind)->setText(t);
+        break;
+    case kind::text_area:
+        controls_.get<QPlainTextEdit>(c, kind::text_area)->setPlainText(t);
         break;
     default:
         controls_.get<QLabel>(c, kind::label)->setText(t);

@@ -54,6 +54,7 @@ public:
     form_dialog* table_window() const { return owned(ui::window_id::table); }
     form_dialog* designer_window() const { return owned(ui::window_id::designer); }
     form_dialog* finder_window() const { return owned(ui::window_id::finder); }
+    form_dialog* parts_window() const { return owned(ui::window_id::parts); }
 
     std::unique_ptr<ui::window_port> create_window(ui::window_id w) override;
     std::string resource_string(int id) const override;

@@ -4,8 +4,11 @@
 #include "qt/widgets.hpp"
 #include "sysinfo/sysinfo.hpp"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace kwarvex {
@@ -37,6 +40,30 @@ ui::services system_services() {
         .annotate_name = {},
         .make_worker = {},
         .uptime = {},
+        .ask =
+            [](const ui::window_port& over, const ui::message& m) {
+                QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
+                                QMessageBox::Yes | QMessageBox::No,
+                                static_cast<const form_port&>(over).window());
+                box.button(QMessageBox::Yes)->setText(to_qstring(ui::yes_button));
+                box.button(QMessageBox::No)->setText(to_qstring(ui::no_button));
+                return box.exec() == QMessageBox::Yes;
+            },
+        .choose_file = [](const ui::window_port& over, bool to_write, const std::string& title,
+                          const std::string& suggested) -> std::optional<std::string> {
+            QWidget* owner = static_cast<const form_port&>(over).window();
+            const QString path = to_write ? QFileDialog::getSaveFileName(owner, to_qstring(title),
+                                                                         to_qstring(suggested))
+                                          : QFileDialog::getOpenFileName(owner, to_qstring(title));
+            return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+        },
+        .sets_folder =
+            [] {
+                const QString config =
+                    QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+                return config.isEmpty() ? std::string() : (config + "/kwarvex").toStdString();
+            },
+        .files = {},
     };
 }
 

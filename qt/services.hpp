@@ -10,7 +10,9 @@
 namespace kwarvex {
 
 inline QMessageBox::Icon to_qicon(ui::message_icon icon) {
-    return icon == ui::message_icon::warning ? QMessageBox::Warning : QMessageBox::NoIcon;
+    return icon == ui::message_icon::warning    ? QMessageBox::Warning
+           : icon == ui::message_icon::question ? QMessageBox::Question
+                                                : QMessageBox::NoIcon;
 }
 
 ui::local_time to_local_time(const QDateTime& t);

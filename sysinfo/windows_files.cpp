@@ -1,4 +1,5 @@
 #include "sysinfo/files.hpp"
+#include "sysinfo/system_library.hpp"
 
 #include <vector>
 #include <windows.h>
@@ -103,18 +104,12 @@ std::unique_ptr<file_calls> system_file_calls() {
 
 std::string windows_settings_folder() {
     // Looked up when first asked for: shell32 and ole32 cost the start-up nothing.
-    using known_folder = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, PWSTR*);
-    using task_free = void(WINAPI*)(void*);
+    using known_folder = HRESULT WINAPI(const GUID&, DWORD, HANDLE, PWSTR*);
+    using task_free = void WINAPI(void*);
     static const GUID roaming_app_data{
         0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
-    const HMODULE shell = LoadLibraryW(L"shell32.dll");
-    const HMODULE ole = LoadLibraryW(L"ole32.dll");
-    const auto get = shell ? reinterpret_cast<known_folder>(reinterpret_cast<void (*)()>(
-                                 GetProcAddress(shell, "SHGetKnownFolderPath")))
-                           : nullptr;
-    const auto release = ole ? reinterpret_cast<task_free>(reinterpret_cast<void (*)()>(
-                                   GetProcAddress(ole, "CoTaskMemFree")))
-                             : nullptr;
+    auto* const get = system_function<known_folder>(L"shell32.dll", "SHGetKnownFolderPath");
+    auto* const release = system_function<task_free>(L"ole32.dll", "CoTaskMemFree");
     std::string out;
     PWSTR path = nullptr;
     if (get && release && SUCCEEDED(get(roaming_app_data, 0, nullptr, &path)) && path) {

@@ -7,8 +7,8 @@
 
 namespace kwarvex::ui {
 
-enum class window_id : std::uint8_t { main, about, table, designer, finder };
-inline constexpr std::size_t window_count = 5;
+enum class window_id : std::uint8_t { main, about, table, designer, finder, parts };
+inline constexpr std::size_t window_count = 6;
 
 enum class action : std::uint8_t {
     none,
@@ -52,6 +52,26 @@ enum class action : std::uint8_t {
     compute_networks,  // "&Oblicz" or Enter
     copy_network,      // a row as one line
     copy_all_networks, // the list as tab-separated text
+    // The user's sets of parts.
+    open_parts,        // from the menu
+    load_parts,        // once created: its lists
+    sets_read,         // the file was read: its sets into the state and the lists
+    parts_pick,        // a set chosen: what was typed kept, the set shown
+    parts_new,         // "&Nowy"
+    parts_copy,        // "&Powiel"
+    parts_delete,      // "&Usuń": asked first
+    parts_deleted,     // the user said yes
+    parts_add_series,  // a series over a range added to the values
+    parts_import,      // "&Importuj…": a file chosen
+    parts_import_read, // and read
+    parts_imported,    // its values added
+    parts_export,      // "&Eksportuj…": a file chosen
+    parts_export_write,
+    parts_exported,
+    parts_save,        // "&Zapisz"
+    parts_saved,       // what came of it
+    parts_reload,      // another copy saved: its sets read
+    parts_overwrite,   // or this copy's kept
     // Any owned window: OK, Esc or its close box.
     close,
 };

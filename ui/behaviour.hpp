@@ -4,6 +4,7 @@
 // in order through its contract (ui/contract.hpp). Nothing here touches a control.
 
 #include "core/combination.hpp"
+#include "core/part_sets.hpp"
 #include "ui/action.hpp"
 #include "ui/controls.hpp"
 #include "ui/presentation.hpp"
@@ -54,7 +55,7 @@ struct open_window {
 // A list's items, in their order; none chosen.
 struct list_items {
     control_id control;
-    std::vector<std::string_view> items;
+    std::vector<std::string> items;
     bool operator==(const list_items&) const = default;
 };
 // The window's client area, in twips; its anchored controls follow the edges.
@@ -101,6 +102,42 @@ struct show_bands {
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
+// A question over that window with "Tak" and "Nie"; on "Tak" `if_yes` follows, on "Nie"
+// `if_no`, with the window as their source. The steps after it wait until it is answered.
+struct ask_user {
+    window_id over;
+    message asked;
+    action if_yes = action::none;
+    action if_no = action::none;
+    bool operator==(const ask_user&) const = default;
+};
+// A file the user chooses, to read or to write (`suggested` its name then); once chosen,
+// its path is left in the state's `files.path` and `then` follows.
+struct choose_file {
+    window_id over;
+    bool to_write = false;
+    std::string title;
+    std::string suggested;
+    action then = action::none;
+    bool operator==(const choose_file&) const = default;
+};
+// The sets' file read or saved, or the chosen file read or written, through the system's
+// services; what came of it is left in the state's `files` and `then` follows.
+enum class file_work : std::uint8_t {
+    read_sets,
+    save_sets,
+    overwrite_sets,
+    read_chosen,
+    write_chosen
+};
+struct file_job {
+    file_work does;
+    std::string text; // what is written
+    action then = action::none;
+    window_id from = window_id::parts;
+    bool operator==(const file_job&) const = default;
+};
+
 struct effect;
 struct main_state;
 // What a search found, as the effect it has once back on the window's thread; empty once
@@ -121,7 +158,8 @@ inline constexpr int slow_ms = 150;
 inline constexpr std::string_view searching_heading = "Szukam\u2026";
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, show_bands, request, start_search>;
+                          copy_text, pop_up_menu, show_bands, request, start_search, ask_user,
+                          choose_file, file_job>;
 
 struct effect {
     std::vector<step> steps;
@@ -145,6 +183,28 @@ struct effect {
 // A window as the session keeps it: not made (or closed and dropped), made hidden, shown.
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
+// What the last file job or file choice came to.
+enum class file_outcome : std::uint8_t { done, failed, changed_since_read, cancelled };
+struct file_answers {
+    std::string path; // the file chosen
+    file_outcome outcome = file_outcome::done;
+    std::optional<std::string> bytes; // what was read; none where there was no file
+};
+
+// The file of the user's sets, in their folder.
+inline constexpr std::string_view sets_file_name = "moje-czesci.txt";
+
+// The user's sets as the window edits them, and the file as this copy last read or saved it.
+struct sets_state {
+    bool read = false;                   // the file was read once
+    part_sets sets;                      // as saved, or as last taken from the window
+    std::vector<std::string> boxes;      // each set's values as typed
+    std::vector<std::string> tolerances; // and its tolerance
+    std::optional<std::string> as_read;  // the file's bytes when read or saved; none: no file
+    std::size_t shown = 0;               // the set the window shows
+    std::string where;                   // the file's path, as shown
+};
+
 // The program's own state: the sampled list indexes and the row the panel shows, and what
 // each result says beyond its box. Which windows exist is the session's to know.
 struct main_state {
@@ -162,6 +222,8 @@ struct main_state {
     // What a table filled the finder's value box with, and that value exactly.
     std::optional<std::pair<std::string, rational>> finder_filled;
     control_id table_source; // the result box the table window shows
+    sets_state parts;
+    file_answers files;
 };
 
 // What an action reads from the windows and the system.

@@ -2,8 +2,10 @@
 // What the windows' behaviour files share, and each window's part of `perform`: not for
 // front-ends, which see only behaviour.hpp.
 
+#include "core/legs.hpp"
 #include "ui/behaviour.hpp"
 
+#include <memory>
 #include <span>
 
 namespace kwarvex::ui::detail {
@@ -19,7 +21,7 @@ inline change set(control_id control, property what, int value = 0) {
 // A list's items and the one chosen, as the program chooses it.
 template <class Items>
 void fill_list(effect& e, control_id list, const Items& items, list_index chosen) {
-    e.steps.emplace_back(list_items{list, {items.begin(), items.end()}});
+    e.steps.emplace_back(list_items{list, std::vector<std::string>(items.begin(), items.end())});
     e.steps.emplace_back(set(list, property::selected, chosen));
 }
 
@@ -64,6 +66,26 @@ effect table_action(action a, main_state& state, const reader& r, const source& 
 effect designer_action(action a, main_state& state, const reader& r, const source& from);
 // The value finder: opened from the menu or filled from a table, its networks and copies.
 effect finder_action(action a, main_state& state, const reader& r, const source& from);
+// The user's sets of parts: their window, and what the tool windows' series lists offer.
+effect parts_action(action a, main_state& state, const reader& r, const source& from);
+// A "Szereg" list's items: `series`, then the user's sets of kind `k` as "Moje: name".
+std::vector<std::string> series_items(const main_state& state,
+                                      std::span<const std::string_view> series, element_kind k);
+// The parts of the set a list names at `item`, past its `series` first items, those from
+// decade 0 to `last_decade`, and its name; none where the item is a series.
+struct chosen_set {
+    std::shared_ptr<const own_parts> parts;
+    std::string name;
+};
+chosen_set own_item(const main_state& state, element_kind k, list_index item, std::size_t series,
+                    int last_decade);
+// The series whose tolerance is the nearest not below a set's, for its parts' markings.
+e_series series_like(int tolerance_tenths);
+// The open tool windows' series lists, after the sets changed.
+effect series_lists_refreshed(main_state& state, const reader& r);
+// A list filled again, its choice kept where it is still there.
+void refill_series(effect& e, control_id list, const std::vector<std::string>& items,
+                   list_index was, list_index otherwise);
 // Closing a window by its close box, Esc or a button; the main window ends the program.
 effect close(main_state& state, const reader& r, window_id w);
 

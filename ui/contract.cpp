@@ -281,6 +281,58 @@ void session::request_service(request r, window_id w) {
     }
 }
 
+void session::choose(const choose_file& c) {
+    const window_port* port = window_of(c.over);
+    const auto path = port && services_.choose_file
+                          ? services_.choose_file(*port, c.to_write, c.title, c.suggested)
+                          : std::nullopt;
+    if (path) {
+        state_.files.path = *path;
+        perform(c.over, c.then);
+    }
+}
+
+void session::do_file_job(const file_job& j) {
+    const auto calls = services_.files ? services_.files() : sysinfo::system_file_calls();
+    file_answers& a = state_.files;
+    a.outcome = file_outcome::done;
+    a.bytes.reset();
+    const std::string folder = services_.sets_folder ? services_.sets_folder() : std::string();
+    switch (j.does) {
+    case file_work::read_sets:
+        state_.parts.where =
+            folder.empty() ? "" : sysinfo::path_in(folder, std::string(sets_file_name));
+        if (folder.empty() || !calls->read(state_.parts.where, a.bytes)) {
+            a.outcome = file_outcome::failed;
+        }
+        break;
+    case file_work::save_sets:
+    case file_work::overwrite_sets: {
+        const sysinfo::save_status s =
+            folder.empty()
+                ? sysinfo::save_status::failed
+                : sysinfo::save_file(*calls, folder, std::string(sets_file_name), j.text,
+                                     state_.parts.as_read, j.does == file_work::overwrite_sets);
+        a.outcome = s == sysinfo::save_status::saved ? file_outcome::done
+                    : s == sysinfo::save_status::changed_since_read
+                        ? file_outcome::changed_since_read
+                        : file_outcome::failed;
+        break;
+    }
+    case file_work::read_chosen:
+        if (!calls->read(a.path, a.bytes) || !a.bytes) {
+            a.outcome = file_outcome::failed;
+        }
+        break;
+    case file_work::write_chosen:
+        if (!calls->write_flushed(a.path, j.text)) {
+            a.outcome = file_outcome::failed;
+        }
+        break;
+    }
+    perform(j.from, j.then);
+}
+
 // False where a step failed and what follows it must not run.
 bool session::apply_step(const step& s, window_id w) {
     if (const auto* c = std::get_if<change>(&s)) {
@@ -289,7 +341,8 @@ bool session::apply_step(const step& s, window_id w) {
         }
     } else if (const auto* l = std::get_if<list_items>(&s)) {
         if (window_port* port = window_of(l->control.window)) {
-            port->set_items(control_at(l->control), l->items);
+            const std::vector<std::string_view> items(l->items.begin(), l->items.end());
+            port->set_items(control_at(l->control), items);
         }
     } else if (const auto* o = std::get_if<open_window>(&s)) {
         open(*o);
@@ -325,6 +378,14 @@ bool session::apply_step(const step& s, window_id w) {
         if (window_of(search->window)) {
             start(*search);
         }
+    } else if (const auto* q = std::get_if<ask_user>(&s)) {
+        if (const window_port* port = window_of(q->over); port && services_.ask) {
+            perform(q->over, services_.ask(*port, q->asked) ? q->if_yes : q->if_no);
+        }
+    } else if (const auto* c = std::get_if<choose_file>(&s)) {
+        choose(*c);
+    } else if (const auto* j = std::get_if<file_job>(&s)) {
+        do_file_job(*j);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // it turns its native notifications into ui::session calls (the action of a control, a
 // menu item or a timer; a copy key in a result box) and decides nothing itself.
 
+#include "sysinfo/files.hpp"
 #include "ui/behaviour.hpp"
 #include "ui/form.hpp"
 #include "ui/worker.hpp"
@@ -142,6 +143,18 @@ struct services {
     std::function<std::unique_ptr<worker>()> make_worker;
     // A clock that only goes forward, for how long a search has run. Empty: the system's.
     std::function<std::chrono::milliseconds()> uptime;
+    // A question over that window with "Tak" and "Nie": true for "Tak".
+    std::function<bool(const window_port& over, const message& m)> ask;
+    // A file the user chooses to read, or to write under a suggested name; none: cancelled.
+    std::function<std::optional<std::string>(const window_port& over, bool to_write,
+                                             const std::string& title,
+                                             const std::string& suggested)>
+        choose_file;
+    // Where the user's sets are kept (Qt's standard paths; Windows' roaming application
+    // data); empty where the system names no place.
+    std::function<std::string()> sets_folder;
+    // The file calls the saves go through. Empty: the system's.
+    std::function<std::unique_ptr<sysinfo::file_calls>()> files;
 };
 
 // The program's state and its windows, driven by the front-end's events; it applies every
@@ -196,6 +209,8 @@ private:
     void place_beside_main(window_port& port);
     void close(window_id w);
     void request_service(request r, window_id w);
+    void do_file_job(const file_job& j);
+    void choose(const choose_file& c);
     void start(const start_search& s);
     void stop_search(window_id w);
     std::chrono::milliseconds uptime() const;

@@ -8,6 +8,7 @@
 #include "ui/standard.hpp"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -24,6 +25,9 @@ struct designer_texts {
     list_index scale = 0, series = 2, parts = 1;
     std::string own_r1, own_r2;
     bool every_part = false; // "Także części o znikomym wpływie"
+    // The user's set chosen in place of a series; its tolerance is the parts'.
+    std::shared_ptr<const own_parts> own;
+    std::string own_name;
 };
 
 // The search and the circuit where every box reads, and beside each box what is wrong with
@@ -32,6 +36,7 @@ struct designer_reading {
     std::optional<designer_request> request;
     std::optional<circuit> conditions;
     e_series series = e_series::e24;     // the parts' tolerance, and how their bands are read
+    std::string parts_name;              // "E24", or "zestawu „Szuflada”"
     std::array<std::string, 5> messages; // Uin, its tolerance, Uout, RL, the scale's value
     std::optional<std::pair<leg_values, leg_values>> own;
     std::array<std::string, 2> own_messages;

@@ -109,11 +109,11 @@ std::string why_none(no_design why) {
            "dwukrotności wartości.";
 }
 
-std::string heading_of(const designer_request& q, const circuit& c, std::size_t found,
-                       std::string_view separator) {
+std::string heading_of(const designer_request& q, std::string_view parts, const circuit& c,
+                       std::size_t found, std::string_view separator) {
     // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
     std::string out = counted(found, "Najlepszy", "najlepsze", "najlepszych");
-    out += " z " + std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
+    out += " z " + std::string(parts) + ", do " + std::to_string(q.max_parts) +
            " części, dla Uin " + format_fraction(c.uin.num, c.uin.den, 15, separator) + " V";
     if (c.uin_tolerance.num != 0) {
         const rational pct = exact::times(c.uin_tolerance, rational{100, 1}).value_or(rational{});
@@ -189,10 +189,13 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     const read_value scale =
         positive(t.scale_value, t.scale == 2 ? unit::ampere : unit::ohm, separator);
     out.messages[4] = scale.message;
-    out.series = series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
+    out.series = t.own ? detail::series_like(t.own->tolerance_tenths)
+                       : series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
+    const int parts_tenths = t.own ? t.own->tolerance_tenths : tolerance_tenths(out.series);
+    out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
     if (uin.value && tolerance && uout.value && (!loaded || load.value)) {
-        out.conditions = circuit{*uin.value, *tolerance, *uout.value, load.value,
-                                 rational{tolerance_tenths(out.series), 1000}};
+        out.conditions =
+            circuit{*uin.value, *tolerance, *uout.value, load.value, rational{parts_tenths, 1000}};
     }
     if (out.conditions && scale.value) {
         designer_request q;
@@ -202,6 +205,7 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
         q.scale = static_cast<scale_kind>(chosen_or(t.scale, 4, 0));
         q.scale_value = *scale.value;
         q.series = out.series;
+        q.own = t.own;
         q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
         q.every_part = t.every_part;
         out.request = q;
@@ -222,7 +226,8 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
         if (found.designs.empty()) {
             out.heading = why_none(found.why_none.value_or(no_design::out_of_range));
         } else {
-            out.heading = heading_of(*r.request, *r.conditions, found.designs.size(), separator);
+            out.heading = heading_of(*r.request, r.parts_name, *r.conditions, found.designs.size(),
+                                     separator);
         }
         for (const divider_design& d : found.designs) {
             out.rows.push_back(row_of(*r.conditions, s, drawn(d.r1, separator),
@@ -259,7 +264,9 @@ designer_texts texts_of(const reader& r) {
             r.selected(dw::cmb_czesci),
             r.text(dw::txt_wr1),
             r.text(dw::txt_wr2),
-            r.selected(dw::chk_znikome) == 1};
+            r.selected(dw::chk_znikome) == 1,
+            nullptr,
+            {}};
 }
 
 void put_row(effect& e, std::size_t i, const designer_row* row) {
@@ -304,7 +311,11 @@ effect shown(main_state& state, const designer_list& list) {
 
 // The messages beside the boxes at once; the list once the search has run, off the
 // window's thread.
-effect computed(main_state& state, const designer_texts& t, std::string_view separator) {
+effect computed(main_state& state, designer_texts t, std::string_view separator) {
+    chosen_set own =
+        own_item(state, element_kind::resistors, t.series, tables::designer_series_items.size(), 6);
+    t.own = std::move(own.parts);
+    t.own_name = std::move(own.name);
     const designer_reading reading = read_designer(t, separator);
     effect e;
     const std::array<control_id, 5> messages{dw::lbl_buin, dw::lbl_btol, dw::lbl_buout, dw::lbl_brl,
@@ -323,11 +334,13 @@ effect computed(main_state& state, const designer_texts& t, std::string_view sep
     return e;
 }
 
-effect load_designer() {
+effect load_designer(const main_state& state) {
     effect e;
     const designer_texts defaults;
     fill_list(e, dw::cmb_skala, tables::scale_items, defaults.scale);
-    fill_list(e, dw::cmb_szereg, tables::designer_series_items, defaults.series);
+    fill_list(e, dw::cmb_szereg,
+              series_items(state, tables::designer_series_items, element_kind::resistors),
+              defaults.series);
     fill_list(e, dw::cmb_czesci, tables::parts_items, defaults.parts);
     e.steps.emplace_back(write(dw::txt_tol, std::string(zero_text)));
     for (std::size_t i = 0; i < dw::cmd_dzielnik.size(); ++i) {
@@ -341,6 +354,9 @@ effect load_designer() {
 effect open_designer(main_state& state, const reader& r, const source& from) {
     const bool open = r.window(window_id::designer) != window_state::closed;
     effect e;
+    if (!state.parts.read) {
+        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+    }
     if (!open) {
         e.steps.emplace_back(open_window{window_id::designer, true, false});
     }
@@ -375,7 +391,7 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case action::open_designer:
         return open_designer(state, r, from);
     case action::load_designer:
-        return load_designer();
+        return load_designer(state);
     case action::designer_scale:
         return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_skala))))}};
     case action::compute_designs:

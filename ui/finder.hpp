@@ -8,6 +8,7 @@
 #include "ui/standard.hpp"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -32,6 +33,9 @@ struct finder_texts {
     // it with: a result such as 4,7 μF and 10 μF in series has no end to its digits.
     std::optional<rational> exact_value;
     bool every_part = false; // "Także części o znikomym wpływie"
+    // The user's set chosen in place of a series; its tolerance is the parts'.
+    std::shared_ptr<const own_parts> own;
+    std::string own_name;
 };
 
 struct finder_reading {
@@ -39,6 +43,8 @@ struct finder_reading {
     element_kind kind = element_kind::resistors;
     std::array<std::string, 4> messages; // the value, the range's two ends, the values left out
     bool from_table = false; // the value is a table's, searched exactly, shown as it shows it
+    e_series series = e_series::e24; // how the parts' bands are read
+    std::string parts_name;          // "E24", or "zestawu „Szuflada”"
 };
 finder_reading read_finder(const finder_texts& t, std::string_view separator);
 

@@ -207,6 +207,9 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     finder_reading out;
     const kind_defaults& k = defaults_of(t.kind);
     out.kind = k.kind;
+    out.series = t.own ? detail::series_like(t.own->tolerance_tenths)
+                       : series_by_item[chosen_or(t.series, series_by_item.size(), 3)];
+    out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
     read_value value = positive(t.value, box_unit(k.kind), separator);
     if (value.value && t.exact_value) {
         value.value = t.exact_value;
@@ -221,6 +224,7 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
         finder_request q;
         q.value = *target;
         q.series = series_by_item[chosen_or(t.series, series_by_item.size(), 3)];
+        q.own = t.own;
         q.max_parts = std::clamp<int>(t.parts + 1, 1, 4);
         q.every_part = t.every_part;
         q.first_decade = range->first;
@@ -260,10 +264,10 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
         return out;
     }
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
-                  std::string(series_name(q.series)) + ", do " + std::to_string(q.max_parts) +
-                  " części, dla " +
+                  r.parts_name + ", do " + std::to_string(q.max_parts) + " części, dla " +
                   format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator) + ":";
-    const double tolerance = tolerance_tenths(q.series) / 1000.0;
+    const double tolerance =
+        (q.own ? q.own->tolerance_tenths : tolerance_tenths(q.series)) / 1000.0;
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
         finder_row row;
@@ -282,7 +286,7 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
                       written(v * (1 - tolerance), 6) + "\t" + written(v * (1 + tolerance), 6);
         std::vector<std::optional<standard_value>> parts;
         parts_in_order(f.net, parts, r.kind);
-        row.marking = markings_of(parts, q.series, u, separator);
+        row.marking = markings_of(parts, r.series, u, separator);
         out.all += row.columns + "\n";
         out.rows.push_back(std::move(row));
     }
@@ -301,7 +305,9 @@ finder_texts texts_of(const reader& r) {
             r.selected(fw::cmb_szereg),
             r.selected(fw::cmb_czesci),
             std::nullopt,
-            r.selected(fw::chk_znikome) == 1};
+            r.selected(fw::chk_znikome) == 1,
+            nullptr,
+            {}};
 }
 
 void put_row(effect& e, std::size_t i, const finder_row* row) {
@@ -345,6 +351,10 @@ effect shown(main_state& state, const finder_list& list) {
 // The messages beside the boxes at once; the list once the search has run, off the
 // window's thread.
 effect computed(main_state& state, finder_texts t, std::string_view separator) {
+    chosen_set own =
+        own_item(state, defaults_of(t.kind).kind, t.series, tables::finder_series_items.size(), 10);
+    t.own = std::move(own.parts);
+    t.own_name = std::move(own.name);
     if (state.finder_filled && state.finder_filled->first == t.value) {
         t.exact_value = state.finder_filled->second;
     }
@@ -365,23 +375,23 @@ effect computed(main_state& state, finder_texts t, std::string_view separator) {
 }
 
 // The kind's units beside its boxes, its series and its range of parts.
-void kind_chosen(effect& e, list_index kind) {
+void kind_chosen(effect& e, const main_state& state, list_index kind) {
     const kind_defaults& k = defaults_of(kind);
+    fill_list(e, fw::cmb_szereg, series_items(state, tables::finder_series_items, k.kind),
+              k.series);
     for (const control_id unit_label : {fw::lbl_jwartosc, fw::lbl_jod, fw::lbl_jdo}) {
         e.steps.emplace_back(write(unit_label, std::string(k.unit)));
     }
-    e.steps.emplace_back(set(fw::cmb_szereg, property::selected, k.series));
     e.steps.emplace_back(write(fw::txt_od, std::string(k.low)));
     e.steps.emplace_back(write(fw::txt_do, std::string(k.high)));
 }
 
-effect load_finder() {
+effect load_finder(const main_state& state) {
     effect e;
     const finder_texts defaults;
     fill_list(e, fw::cmb_rodzaj, tables::kind_items, defaults.kind);
-    fill_list(e, fw::cmb_szereg, tables::finder_series_items, defaults.series);
     fill_list(e, fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
-    kind_chosen(e, defaults.kind);
+    kind_chosen(e, state, defaults.kind);
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
         put_row(e, i, nullptr);
     }
@@ -394,6 +404,9 @@ effect load_finder() {
 effect open_finder(main_state& state, const reader& r, const source& from) {
     const bool open = r.window(window_id::finder) != window_state::closed;
     effect e;
+    if (!state.parts.read) {
+        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+    }
     if (!open) {
         e.steps.emplace_back(open_window{window_id::finder, true, false});
     }
@@ -409,7 +422,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
         t.value = finder_value_text(notes->value, notes->kind, r.separator());
         state.finder_filled = std::pair{t.value, notes->value};
         e.steps.emplace_back(set(fw::cmb_rodzaj, property::selected, t.kind));
-        kind_chosen(e, t.kind);
+        kind_chosen(e, state, t.kind);
         e.steps.emplace_back(write(fw::txt_wartosc, t.value));
         for (step& s : computed(state, t, r.separator()).steps) {
             e.steps.push_back(std::move(s));
@@ -426,10 +439,10 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
     case action::open_finder:
         return open_finder(state, r, from);
     case action::load_finder:
-        return load_finder();
+        return load_finder(state);
     case action::finder_kind: {
         effect e;
-        kind_chosen(e, r.selected(fw::cmb_rodzaj));
+        kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }
     case action::compute_networks:

@@ -28,6 +28,7 @@ enum class control_kind : std::uint8_t {
     separator,   // etched horizontal line: `rect.width` long at `rect.top`
     bands,       // resistors drawn with their colour bands, side by side
     check_box,   // check box: read and set as a list of two, 1 checked
+    text_area,   // multi-line entry: Enter starts a line, Tab leaves it; lines end in '\n'
 };
 
 // A box the user types in or reads a result from.
@@ -38,7 +39,7 @@ constexpr bool is_box(control_kind k) {
 // Named after the label right before it, as Windows' screen readers name an edit box or a
 // list; its table names it too, for toolkits that do not look.
 constexpr bool named_by_label(control_kind k) {
-    return is_box(k) || k == control_kind::drop_down;
+    return is_box(k) || k == control_kind::drop_down || k == control_kind::text_area;
 }
 
 // What a screen reader must be able to name once shown: what takes the focus or the
@@ -276,6 +277,7 @@ const form& table_form();
 const form& designer_form();
 // Any value from standard parts: the networks of up to four parts that come nearest it.
 const form& finder_form();
+const form& parts_form();
 
 // The table window's rows: as many as the most a result can have (two series, each with
 // two values and two pairs).

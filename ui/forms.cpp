@@ -70,6 +70,21 @@ const form finder{window_id::finder,
                   action::close,
                   action::close};
 
+const form parts{window_id::parts,
+                 "frm_moje",
+                 parts_caption,
+                 parts_width,
+                 parts_height,
+                 border::fixed_dialog,
+                 res::icon_omega,
+                 parts_controls,
+                 {},
+                 {},
+                 action::load_parts,
+                 {},
+                 action::close,
+                 action::close};
+
 const form about{window_id::about,
                  "frm_about",
                  "About",
@@ -107,6 +122,10 @@ const form& finder_form() {
     return finder;
 }
 
+const form& parts_form() {
+    return parts;
+}
+
 table_size table_size_for(int rows, bool divider) {
     const int missing = std::max(0, table_row_count - rows) * table_row_pitch;
     return {divider ? table_wide_width : table_narrow_width,
@@ -123,6 +142,8 @@ const form& form_of(window_id w) {
         return designer;
     case window_id::finder:
         return finder;
+    case window_id::parts:
+        return parts;
     case window_id::main:
         break;
     }

@@ -49,7 +49,7 @@ template <class Items>
 list_items items_of(control_id list, const Items& items) {
     list_items l{list, {}};
     for (const auto& item : items) {
-        l.items.push_back(item.text);
+        l.items.emplace_back(item.text);
     }
     return l;
 }

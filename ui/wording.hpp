@@ -11,7 +11,7 @@
 
 namespace kwarvex::ui {
 
-enum class message_icon : std::uint8_t { none, warning };
+enum class message_icon : std::uint8_t { none, warning, question };
 
 // A modal box with a single OK button.
 struct message {
@@ -22,6 +22,9 @@ struct message {
 };
 
 inline constexpr std::string_view error_title = "Błąd";
+// A question's two buttons.
+inline constexpr std::string_view yes_button = "Tak";
+inline constexpr std::string_view no_button = "Nie";
 
 inline constexpr std::string_view divider_warning =
     "Uin musi być większe od Uout i Uin, Uout, R1>0!!!";

@@ -44,6 +44,11 @@ native_control native(const ui::control& entry) {
         n.style |= ES_AUTOHSCROLL | (entry.alignment == ui::align::right ? ES_RIGHT : ES_LEFT) |
                    (entry.kind == ui::control_kind::result_box ? ES_READONLY : 0);
         break;
+    case ui::control_kind::text_area:
+        n.cls = WC_EDITW;
+        n.ex_style |= WS_EX_CLIENTEDGE;
+        n.style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | ES_LEFT;
+        break;
     case ui::control_kind::push_button:
         n.cls = WC_BUTTONW;
         n.style |= entry.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -108,7 +113,7 @@ void form_window::create_controls() {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
         if (c.entry->kind == ui::control_kind::result_box) {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
-        } else if (ui::is_box(c.entry->kind)) {
+        } else if (ui::is_box(c.entry->kind) || c.entry->kind == ui::control_kind::text_area) {
             SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
         if (!c.entry->accessible_name.empty()) {

@@ -104,7 +104,11 @@ void form_window::set_icons() {
 
 std::string form_window::text(const ui::control& c) const {
     const auto slot = slot_of(c);
-    return slot ? window_text(controls_[*slot].hwnd) : std::string();
+    std::string text = slot ? window_text(controls_[*slot].hwnd) : std::string();
+    if (c.kind == ui::control_kind::text_area) {
+        std::erase(text, '\r'); // its lines end in CR LF; the description's in LF
+    }
+    return text;
 }
 
 ui::list_index form_window::selected(const ui::control& list) const {

@@ -273,6 +273,17 @@ LRESULT CALLBACK form_window::box_proc(HWND hwnd, UINT message, WPARAM w, LPARAM
     if (message == WM_GETOBJECT) {
         reinterpret_cast<form_window*>(data)->start_naming();
     }
+    // A box of many lines takes Enter for a new line, and leaves Tab and Esc to the dialog
+    // manager, as a box of one line does.
+    if (message == WM_GETDLGCODE && (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_MULTILINE) != 0) {
+        LRESULT code = DefSubclassProc(hwnd, message, w, l) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        const auto* key = reinterpret_cast<const MSG*>(l);
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+            key->wParam == VK_RETURN) {
+            code |= DLGC_WANTALLKEYS;
+        }
+        return code;
+    }
     return DefSubclassProc(hwnd, message, w, l);
 }
 

@@ -1,10 +1,14 @@
 #include "win32/services.hpp"
 
+#include "sysinfo/files.hpp"
 #include "sysinfo/sysinfo.hpp"
 #include "win32/form_window.hpp"
 #include "win32/system_library.hpp"
 #include "win32/text.hpp"
 
+#include <algorithm>
+#include <commdlg.h>
+#include <cwchar>
 #include <initguid.h>
 #include <oleacc.h>
 #include <shellapi.h>
@@ -32,6 +36,35 @@ IAccPropServices* annotation_service() {
     return service;
 }
 
+// The common dialog to open or save a file; none where it was cancelled or is missing.
+std::optional<std::string> choose_file(const ui::window_port& over, bool to_write,
+                                       const std::string& title, const std::string& suggested) {
+    auto* const open =
+        system_function<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    auto* const save =
+        system_function<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    std::wstring path(32768, L'\0');
+    const std::wstring name = widen(suggested);
+    std::copy(name.begin(),
+              name.begin() + static_cast<std::ptrdiff_t>(std::min(name.size(), path.size() - 1)),
+              path.begin());
+    const std::wstring caption = widen(title);
+    OPENFILENAMEW chosen{};
+    chosen.lStructSize = sizeof chosen;
+    chosen.hwndOwner = static_cast<const form_window&>(over).hwnd();
+    chosen.lpstrFile = path.data();
+    chosen.nMaxFile = static_cast<DWORD>(path.size());
+    chosen.lpstrTitle = caption.c_str();
+    chosen.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                   (to_write ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const bool done = to_write ? save && save(&chosen) : open && open(&chosen);
+    if (!done) {
+        return std::nullopt;
+    }
+    path.resize(std::wcslen(path.c_str()));
+    return narrow(path);
+}
+
 } // namespace
 
 ui::services system_services() {
@@ -45,7 +78,9 @@ ui::services system_services() {
         .show_message =
             [](const ui::window_port& over, const ui::message& m) {
                 HWND owner = static_cast<const form_window&>(over).hwnd();
-                const UINT icon = m.icon == ui::message_icon::warning ? MB_ICONEXCLAMATION : 0;
+                const UINT icon = m.icon == ui::message_icon::warning    ? MB_ICONEXCLAMATION
+                                  : m.icon == ui::message_icon::question ? MB_ICONQUESTION
+                                                                         : 0;
                 MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(), MB_OK | icon);
             },
         // The URL goes to the shell as a document to open, never through a command line.
@@ -90,6 +125,16 @@ ui::services system_services() {
             },
         .make_worker = {},
         .uptime = {},
+        // The system's own "Tak" and "Nie", in the user's language.
+        .ask =
+            [](const ui::window_port& over, const ui::message& m) {
+                HWND owner = static_cast<const form_window&>(over).hwnd();
+                return MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(),
+                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
+            },
+        .choose_file = choose_file,
+        .sets_folder = [] { return sysinfo::windows_settings_folder(); },
+        .files = {},
     };
 }
 

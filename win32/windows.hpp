@@ -40,6 +40,7 @@ public:
     form_window* table() const { return owned(ui::window_id::table); }
     form_window* designer() const { return owned(ui::window_id::designer); }
     form_window* finder() const { return owned(ui::window_id::finder); }
+    form_window* parts() const { return owned(ui::window_id::parts); }
 
     ~main_window() override;
 

@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kwarvex::test {
 
@@ -40,6 +42,11 @@ struct fixture {
     int launches = 0;
     bool tool_starts = true;
     std::string separator; // the user's, as the locale gives it now
+    // The user's configuration folder, a fresh one for each test unless it is given one.
+    std::shared_ptr<QTemporaryDir> config = std::make_shared<QTemporaryDir>();
+    QStringList questions;
+    bool answer = true;
+    std::optional<std::string> chosen_file;
     std::unique_ptr<frm_kwarv> window;
 
     explicit fixture(const QString& separator_at_start = QStringLiteral(","))
@@ -65,6 +72,15 @@ struct fixture {
             .annotate_name = {},
             .make_worker = {},
             .uptime = {},
+            .ask =
+                [this](const ui::window_port&, const ui::message& m) {
+                    questions.append(to_qstring(m.text));
+                    return answer;
+                },
+            .choose_file = [this](const ui::window_port&, bool, const std::string&,
+                                  const std::string&) { return chosen_file; },
+            .sets_folder = [this] { return (config->path() + "/kwarvex").toStdString(); },
+            .files = {},
         });
     }
 
@@ -230,6 +246,8 @@ inline const char* class_of(ui::control_kind k) {
         return "QLabel";
     case ui::control_kind::text_box:
         return "QLineEdit";
+    case ui::control_kind::text_area:
+        return "QPlainTextEdit";
     case ui::control_kind::result_box:
         return "kwarvex::result_box";
     case ui::control_kind::push_button:

@@ -4,6 +4,7 @@
 #include "fixture.hpp"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 using namespace kwarvex;
@@ -98,6 +99,18 @@ bool panels(const Save& save) {
     f.searched(ui::window_id::finder);
     QTest::qWait(100);
     save(f.window->finder_window()->grab(), "finder");
+    // The user's sets: a drawer of resistors, as typed.
+    f.window->findChild<QAction*>("mnu_moje")->trigger();
+    QWidget* parts = f.window->parts_window();
+    f.type_in(parts, "txt_nazwa", "Szuflada");
+    f.type_in(parts, "txt_tolerancja", "1");
+    parts->findChild<QPlainTextEdit*>("txt_wartosci")
+        ->setPlainText(
+            QStringLiteral("100R\n220R\n470R\n1k\n2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n"));
+    f.type_in(parts, "txt_odm", "1k");
+    f.type_in(parts, "txt_dom", "10k");
+    QTest::qWait(100);
+    save(parts->grab(), "parts");
     return true;
 }
 

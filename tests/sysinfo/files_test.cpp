@@ -1,66 +1,13 @@
 #include "sysinfo/files.hpp"
+#include "tests/sysinfo/fake_files.hpp"
 
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
 
 namespace kwarvex::sysinfo {
 namespace {
 
-struct died {};
-
-// Files in memory. Each call is a step; at `end_at` the program dies inside it (a write
-// leaves half its bytes), at `fail_at` the call fails, as a full disk or a locked file does.
-class fake_files final : public file_calls {
-public:
-    std::map<std::string, std::string> files;
-    std::set<std::string> folders;
-    int steps = 0, end_at = -1, fail_at = -1;
-
-    bool read(const std::string& path, std::optional<std::string>& bytes) override {
-        if (!step()) {
-            return false;
-        }
-        const auto f = files.find(path);
-        bytes = f == files.end() ? std::nullopt : std::optional(f->second);
-        return true;
-    }
-    bool make_folder(const std::string& path) override {
-        if (!step()) {
-            return false;
-        }
-        folders.insert(path);
-        return true;
-    }
-    bool write_flushed(const std::string& path, std::string_view bytes) override {
-        if (steps == end_at) {
-            files[path] = std::string(bytes.substr(0, bytes.size() / 2));
-        }
-        if (!step()) {
-            return false;
-        }
-        files[path] = std::string(bytes);
-        return true;
-    }
-    bool replace(const std::string& from, const std::string& to) override {
-        if (!step() || !files.contains(from)) {
-            return false;
-        }
-        files[to] = files[from];
-        files.erase(from);
-        return true;
-    }
-    bool remove(const std::string& path) override { return files.erase(path) == 1; }
-
-private:
-    bool step() {
-        const int now = steps++;
-        if (now == end_at) {
-            throw died{};
-        }
-        return now != fail_at;
-    }
-};
+using test::died;
+using test::fake_files;
 
 const std::string folder = "/home/ala/.config/kwarvex";
 const std::string target = folder + "/części.txt";

@@ -14,15 +14,22 @@ namespace {
 
 namespace dw = ids::designer;
 
+// Made in one go: GCC 12 for Windows at -O3 takes assignments to a fresh one's strings for
+// overlapping copies.
 designer_texts typical() {
-    designer_texts t;
-    t.uin = "12";
-    t.tolerance = "5";
-    t.uout = "3,3";
-    t.load = "100k";
-    t.scale_value = "10k";
-    t.parts = 2; // four
-    return t;
+    return {.uin = "12",
+            .tolerance = "5",
+            .uout = "3,3",
+            .load = "100k",
+            .scale_value = "10k",
+            .scale = 0,
+            .series = 2,
+            .parts = 2, // four
+            .own_r1 = {},
+            .own_r2 = {},
+            .every_part = false,
+            .own = {},
+            .own_name = {}};
 }
 
 struct bad_case {

@@ -1,5 +1,6 @@
 // The session with stand-in windows: which windows exist, where they go, what their close
 // box and Esc do, and what reaches the system's services.
+#include "tests/sysinfo/fake_files.hpp"
 #include "ui/contract.hpp"
 #include "ui/controls.hpp"
 
@@ -19,6 +20,8 @@ struct fake_port final : window_port {
     bool closed = false;
     int moves = 0;
     std::map<std::uint16_t, std::string> typed; // what the user typed, by slot
+    std::map<std::uint16_t, list_index> chosen; // each list's item, by slot
+    std::map<std::uint16_t, std::vector<std::string>> items;
     bool clipboard_works = true;
     std::string copied;
     std::map<std::pair<std::uint16_t, property>, std::string> seen;
@@ -31,8 +34,17 @@ struct fake_port final : window_port {
         const auto found = typed.find(id_of(form_of(id), c).slot);
         return found == typed.end() ? std::string() : found->second;
     }
-    list_index selected(const control&) const override { return 0; }
-    void set_text(const control& c, std::string_view t) override { note(c, property::text, t); }
+    list_index selected(const control& c) const override {
+        const auto found = chosen.find(id_of(form_of(id), c).slot);
+        return found == chosen.end() ? 0 : found->second;
+    }
+    // A box shows what the program writes in it, as a real one does.
+    void set_text(const control& c, std::string_view t) override {
+        note(c, property::text, t);
+        if (c.kind == control_kind::text_box || c.kind == control_kind::text_area) {
+            typed[id_of(form_of(id), c).slot] = std::string(t);
+        }
+    }
     void set_tooltip(const control& c, std::string_view t) override {
         note(c, property::tooltip, t);
     }
@@ -44,8 +56,10 @@ struct fake_port final : window_port {
     void set_bold(const control&, bool) override {}
     void set_checked(const control& c) override { note(c, property::checked, "1"); }
     void set_focus(const control&) override {}
-    void set_items(const control&, std::span<const std::string_view>) override {}
-    void select(const control&, list_index) override {}
+    void set_items(const control& c, std::span<const std::string_view> i) override {
+        items[id_of(form_of(id), c).slot].assign(i.begin(), i.end());
+    }
+    void select(const control& c, list_index i) override { chosen[id_of(form_of(id), c).slot] = i; }
     void set_shape(const control&, std::string_view) override {}
     void set_bands(const control&, std::span<const std::vector<std::uint32_t>>) override {}
     void set_client_size(int, int) override {}
@@ -121,6 +135,12 @@ struct program final : front_end {
     std::vector<std::pair<window_id, std::string>> messages;
     std::vector<std::string> links;
     bool link_opens = true;
+    static constexpr std::string_view folder = "/home/ala/.config/kwarvex";
+    // The user's disk, shared by every copy of the program a test starts.
+    std::shared_ptr<sysinfo::test::fake_files> disk = std::make_shared<sysinfo::test::fake_files>();
+    std::vector<std::string> questions;
+    bool answer = true;
+    std::optional<std::string> chosen_path;
     fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
     session s{*this, services{
                          .now = [] { return local_time{2001, 1, 29, 9, 5, 30}; },
@@ -142,6 +162,17 @@ struct program final : front_end {
                              return std::make_unique<fake_worker>(&searches);
                          },
                          .uptime = [this] { return clock; },
+                         .ask =
+                             [this](const window_port&, const message& m) {
+                                 questions.push_back(m.text);
+                                 return answer;
+                             },
+                         .choose_file = [this](const window_port&, bool, const std::string&,
+                                               const std::string&) { return chosen_path; },
+                         .sets_folder = [] { return std::string(folder); },
+                         .files = [this]() -> std::unique_ptr<sysinfo::file_calls> {
+                             return std::make_unique<sysinfo::test::files_of>(*disk);
+                         },
                      }};
 
     std::unique_ptr<window_port> create_window(window_id w) override {
@@ -365,4 +396,149 @@ TEST(session, a_long_search_says_so_and_shows_the_window_busy) {
 }
 
 } // namespace
+namespace pw = ids::parts;
+
+const std::string sets_path = std::string(program::folder) + "/moje-czesci.txt";
+
+fake_port& parts_window(program& p) {
+    p.s.start(p.main);
+    p.s.perform(window_id::main, action::open_parts);
+    return *p.owned(window_id::parts);
+}
+
+// A set typed by a new user is saved, read by the next start of the program, shown again and
+// offered where a series is chosen, and a search over it says so.
+TEST(parts, a_set_typed_survives_a_restart_and_is_searched_like_a_series) {
+    program first;
+    fake_port& w = parts_window(first);
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Zestaw 1");
+    w.typed = {
+        {pw::txt_nazwa.slot, "Szuflada"},
+        {pw::txt_tolerancja.slot, "1"},
+        {pw::txt_wartosci.slot, "100\n220 470\n1k; 2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n"}};
+    first.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
+    EXPECT_EQ(
+        first.disk->files.at(sets_path),
+        "# Kwarvex: moje części\n\n[Szuflada]\nrodzaj: rezystory\ntolerancja: 1 %\n100R\n220R\n"
+        "470R\n1k\n2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n");
+
+    program second;
+    second.disk = first.disk;
+    fake_port& d = designer_with_a_divider(second);
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
+    d.chosen[ids::designer::cmb_szereg.slot] = 6;
+    second.s.perform(window_id::designer, action::compute_designs);
+    second.searches.run();
+    second.s.deliver();
+    EXPECT_TRUE(
+        d.shows(ids::designer::lbl_wyniki).starts_with("10 najlepszych z zestawu „Szuflada”"))
+        << d.shows(ids::designer::lbl_wyniki);
+    second.s.perform(window_id::main, action::open_parts);
+    EXPECT_EQ(second.owned(window_id::parts)->shows(pw::txt_wartosci),
+              "100R\n220R\n470R\n1k\n2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n");
+}
+
+// A hand-broken file: what reads is loaded, the bad line is named, and a save keeps it.
+TEST(parts, a_damaged_line_is_named_and_kept_by_a_save) {
+    program p;
+    p.disk->files[sets_path] = "[Szuflada]\nrodzaj: rezystory\n4k7\n10 zł\n10k\n";
+    fake_port& w = parts_window(p);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "4k7\n10k\n");
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Pominięte w pliku (zostaną w nim): wiersz 4 („10 zł”): nie rozumiem wartości");
+    w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_wartosci.slot, "4k7\n10k\n22k\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    const std::string& saved = p.disk->files.at(sets_path);
+    EXPECT_NE(saved.find("22k\n10 zł\n"), std::string::npos) << saved;
+    EXPECT_EQ(p.disk->files.at(sets_path + ".bak"),
+              "[Szuflada]\nrodzaj: rezystory\n4k7\n10 zł\n10k\n");
+}
+
+// Typing that does not read, a save that fails, another copy's save: each is told, and
+// nothing typed is lost or overwritten unasked.
+TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
+    program p;
+    fake_port& w = parts_window(p);
+    w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_wartosci.slot, "4k7\n4,7 kV\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Zestaw „Szuflada”: wiersz 2 („4,7 kV”): nie rozumiem wartości");
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+
+    w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
+    p.disk->fail_at = p.disk->steps + 2; // the new file's write: a full disk
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się zapisać pliku"));
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+    p.s.perform(window_id::parts, action::parts_new);
+    w.chosen[pw::cmb_zestaw.slot] = 0;
+    p.s.perform(window_id::parts, action::parts_pick); // back to the first: as typed
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "4k7\n10k\n");
+
+    // Another copy saves meanwhile: asked, "Nie" keeps this one's, "Tak" takes theirs.
+    p.disk->fail_at = -1;
+    p.disk->files[sets_path] = "[Tamta]\n1k\n";
+    p.answer = false;
+    w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_wartosci.slot, "4k7\n10k\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    ASSERT_EQ(p.questions.size(), 1U);
+    EXPECT_NE(p.disk->files.at(sets_path).find("[Szuflada]"), std::string::npos);
+    p.disk->files[sets_path] = "[Tamta]\n1k\n";
+    p.answer = true;
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Tamta");
+}
+
+// A bill of materials imported into a set: the values added, what was skipped said.
+TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
+    program p;
+    fake_port& w = parts_window(p);
+    p.disk->files["/home/ala/bom.csv"] =
+        "\"Reference\",\"Value\"\n\"R1,R2\",\"37k4\"\n\"C1\",\"100n\"\n"
+        "\"R3\",\"4K7\"\n";
+    p.chosen_path = "/home/ala/bom.csv";
+    w.typed = {{pw::txt_nazwa.slot, "Płytka"},
+               {pw::txt_tolerancja.slot, "1"},
+               {pw::txt_wartosci.slot, "10k"}};
+    p.s.perform(window_id::parts, action::parts_import);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Wczytano 2 wartości z 2 wierszy; pominięto 1. Np. „C1,100n”");
+    // Cancelled: nothing changes.
+    p.chosen_path.reset();
+    p.s.perform(window_id::parts, action::parts_import);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+}
+
+// Deleting asks first; a series over a range is added as the user asked.
+TEST(parts, a_set_is_deleted_only_when_the_user_says_so_and_a_series_added_over_a_range) {
+    program p;
+    fake_port& w = parts_window(p);
+    w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_odm.slot, "1k"},
+               {pw::txt_dom.slot, "2k"}};
+    w.chosen[pw::cmb_szeregm.slot] = 2; // E12
+    p.s.perform(window_id::parts, action::parts_add_series);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "1k\n1k2\n1k5\n1k8\n");
+    p.s.perform(window_id::parts, action::parts_copy);
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada (kopia)");
+    p.answer = false;
+    p.s.perform(window_id::parts, action::parts_delete);
+    EXPECT_EQ(p.questions.back(),
+              "Usunąć zestaw „Szuflada (kopia)”? Z pliku zniknie po zapisaniu.");
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada (kopia)");
+    p.answer = true;
+    p.s.perform(window_id::parts, action::parts_delete);
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada");
+}
+
 } // namespace kwarvex::ui

@@ -57,6 +57,10 @@ struct fakes {
                 },
             .make_worker = {},
             .uptime = {},
+            .ask = {},
+            .choose_file = {},
+            .sets_folder = {},
+            .files = {},
         };
     }
 };

@@ -168,6 +168,18 @@ int main(int argc, char* argv[]) {
     d.click(*window.table(), "cmd_dobor");
     delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder");
+    // The user's sets: a drawer of resistors, as typed.
+    window.perform(ui::action::open_parts);
+    if (form_window* parts = window.parts()) {
+        SetWindowTextW(parts->handle("txt_nazwa"), L"Szuflada");
+        SetWindowTextW(parts->handle("txt_tolerancja"), L"1");
+        SetWindowTextW(
+            parts->handle("txt_wartosci"),
+            L"100R\r\n220R\r\n470R\r\n1k\r\n2k2\r\n3k3\r\n4k7\r\n6k8\r\n10k\r\n22k\r\n47k\r\n100k");
+        SetWindowTextW(parts->handle("txt_odm"), L"1k");
+        SetWindowTextW(parts->handle("txt_dom"), L"10k");
+    }
+    owned(window.parts(), "win-parts");
     window.perform(ui::action::about);
     owned(window.about(), "win-about");
     // A high-contrast scheme, as "High Contrast Black" sets it.
@@ -179,7 +191,7 @@ int main(int argc, char* argv[]) {
     f.high_contrast = true;
     SetSysColors(static_cast<int>(std::size(roles)), roles, scheme);
     for (form_window* owned_window :
-         {window.about(), window.table(), window.designer(), window.finder()}) {
+         {window.about(), window.table(), window.designer(), window.finder(), window.parts()}) {
         if (owned_window) {
             SendMessageW(owned_window->hwnd(), WM_CLOSE, 0, 0);
         }

@@ -114,6 +114,7 @@ std::wstring class_of(ui::control_kind k) {
         return L"Static";
     case ui::control_kind::text_box:
     case ui::control_kind::result_box:
+    case ui::control_kind::text_area:
         return L"Edit";
     case ui::control_kind::drop_down:
         return L"ComboBox";

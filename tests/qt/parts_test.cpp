@@ -1,0 +1,101 @@
+#include "fixture.hpp"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace kwarvex;
+using namespace kwarvex::test;
+
+class parts_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void realises_the_table();
+    void typed_saved_and_there_after_a_restart();
+    void named_laid_out_and_by_keyboard();
+};
+
+namespace {
+
+form_dialog* opened(fixture& f) {
+    f.window->findChild<QAction*>("mnu_moje")->trigger();
+    form_dialog* d = f.window->parts_window();
+    return d && QTest::qWaitForWindowExposed(d) ? d : nullptr;
+}
+
+QPlainTextEdit* values_of(QWidget* d) {
+    return child<QPlainTextEdit>(d, "txt_wartosci");
+}
+
+} // namespace
+
+void parts_test::realises_the_table() {
+    fixture f;
+    auto port = f.window->create_window(ui::window_id::parts);
+    QWidget* d = static_cast<form_port&>(*port).window();
+    check_window(ui::parts_form(), d, d);
+    check_realises(ui::parts_form(), d);
+}
+
+// Twelve resistors typed as a new user types them, saved, and there again in a program
+// started anew on the same folder, offered in the designer's series.
+void parts_test::typed_saved_and_there_after_a_restart() {
+    fixture first;
+    first.show();
+    form_dialog* d = opened(first);
+    QVERIFY(d);
+    first.type_in(d, "txt_nazwa", "Szuflada");
+    first.type_in(d, "txt_tolerancja", "1");
+    QPlainTextEdit* values = values_of(d);
+    values->setFocus();
+    for (const char* v :
+         {"100", "220", "470", "1k", "2k2", "3k3", "4k7", "6k8", "10k", "22k", "47k", "100k"}) {
+        QTest::keyClicks(values, v);
+        QTest::keyClick(values, Qt::Key_Return); // a new line, not the default button
+    }
+    QVERIFY(!QFile::exists(first.config->path() + "/kwarvex/moje-czesci.txt"));
+    first.click_in(d, "cmd_zapisz");
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+    QFile file(first.config->path() + "/kwarvex/moje-czesci.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(
+        file.readAll().contains("[Szuflada]\nrodzaj: rezystory\ntolerancja: 1 %\n100R\n220R\n"));
+    QTest::keyClick(values, Qt::Key_Escape);
+    QTRY_VERIFY(!first.window->parts_window());
+
+    fixture second;
+    second.config = first.config;
+    second.show();
+    second.window->findChild<QAction*>("mnu_projektant")->trigger();
+    form_dialog* designer = second.window->designer_window();
+    QVERIFY(designer && QTest::qWaitForWindowExposed(designer));
+    auto* series = child<QComboBox>(designer, "cmb_szereg");
+    QCOMPARE(series->itemText(series->count() - 1), QStringLiteral("Moje: Szuflada"));
+    form_dialog* again = opened(second);
+    QVERIFY(again);
+    QCOMPARE(values_of(again)->toPlainText(),
+             QStringLiteral("100R\n220R\n470R\n1k\n2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n"));
+}
+
+void parts_test::named_laid_out_and_by_keyboard() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    QCOMPARE(fixture::unnamed(d, ui::parts_form()).join(" "), QString());
+    check_layout_rules(d, controls_of(d), intended_overlaps(ui::parts_form()));
+    check_text_fits(d);
+    QVERIFY(ui::twips_to_pixels(ui::parts_form().client_width) <= 1366 - 16);
+    QVERIFY(ui::twips_to_pixels(ui::parts_form().client_height) <= 768 - 40 - 32);
+    // Tab leaves the values for the series beside them; Enter there saves.
+    values_of(d)->setFocus();
+    QTest::keyClick(values_of(d), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QComboBox>(d, "cmb_szeregm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+}
+
+QTEST_MAIN(parts_test)
+#include "parts_test.moc"

@@ -1,0 +1,548 @@
+// The user's sets of parts: the window that edits them, and the series lists of the tool
+// windows that offer them. The file is read once, when a window that needs it first opens,
+// and written only by "&Zapisz".
+#include "core/part_import.hpp"
+#include "core/part_text.hpp"
+#include "ui/behaviour_steps.hpp"
+#include "ui/part_words.hpp"
+
+#include <algorithm>
+
+namespace kwarvex::ui::detail {
+namespace {
+
+namespace pw = ids::parts;
+
+constexpr std::array<element_kind, 3> kind_by_item{
+    element_kind::resistors, element_kind::capacitors, element_kind::inductors};
+constexpr std::array<e_series, 7> series_by_item{e_series::e3,  e_series::e6,  e_series::e12,
+                                                 e_series::e24, e_series::e48, e_series::e96,
+                                                 e_series::e192};
+constexpr std::size_t shown_skipped_lines = 3;
+
+list_index item_of(element_kind k) {
+    return static_cast<list_index>(std::find(kind_by_item.begin(), kind_by_item.end(), k) -
+                                   kind_by_item.begin());
+}
+
+std::string tolerance_text(int tenths, std::string_view separator) {
+    std::string out = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        out.append(separator).append(std::to_string(tenths % 10));
+    }
+    return out;
+}
+
+// "1", "0,5", "0.5 %": tenths of a per cent from 0,1 to 50.
+std::optional<int> tolerance_of(std::string_view text) {
+    const sets_reading r = read_sets("[x]\ntolerancja: " + std::string(text) + "\n");
+    if (!r.problems.empty() || r.sets.sets.empty()) {
+        return std::nullopt;
+    }
+    return r.sets.sets.front().tolerance_tenths;
+}
+
+// A window that shows no set still edits one: the first the user will save.
+void ensure_a_set(sets_state& s, std::string_view separator) {
+    if (s.sets.sets.empty()) {
+        s.sets.sets.push_back({"Zestaw 1", element_kind::resistors, 50, {}, {}});
+    }
+    s.boxes.resize(s.sets.sets.size());
+    s.tolerances.resize(s.sets.sets.size());
+    for (std::size_t i = 0; i < s.sets.sets.size(); ++i) {
+        if (s.tolerances[i].empty()) {
+            s.tolerances[i] = tolerance_text(s.sets.sets[i].tolerance_tenths, separator);
+        }
+    }
+    s.shown = std::min(s.shown, s.sets.sets.size() - 1);
+}
+
+// What is typed for the shown set, kept in the state.
+void take_edits(sets_state& s, const reader& r) {
+    if (r.window(window_id::parts) == window_state::closed || s.sets.sets.empty()) {
+        return;
+    }
+    part_set& one = s.sets.sets[s.shown];
+    one.name = r.text(pw::txt_nazwa);
+    one.kind = kind_by_item[chosen_or(r.selected(pw::cmb_rodzajm), kind_by_item.size(), 0)];
+    s.tolerances[s.shown] = r.text(pw::txt_tolerancja);
+    s.boxes[s.shown] = r.text(pw::txt_wartosci);
+}
+
+void say(effect& e, std::string text) {
+    e.steps.emplace_back(write(pw::lbl_komunikat, std::move(text)));
+}
+
+effect shown_set(const sets_state& s) {
+    effect e;
+    std::vector<std::string> names;
+    for (const part_set& one : s.sets.sets) {
+        names.push_back(one.name);
+    }
+    fill_list(e, pw::cmb_zestaw, names, static_cast<list_index>(s.shown));
+    const part_set& one = s.sets.sets[s.shown];
+    e.steps.emplace_back(write(pw::txt_nazwa, one.name));
+    e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
+    e.steps.emplace_back(write(pw::txt_tolerancja, s.tolerances[s.shown]));
+    e.steps.emplace_back(write(pw::txt_wartosci, s.boxes[s.shown]));
+    e.steps.emplace_back(write(pw::lbl_plik, s.where.empty()
+                                                 ? std::string("Brak folderu na plik zestawów.")
+                                                 : "Plik: " + s.where));
+    return e;
+}
+
+std::string line_fault_text(line_fault f) {
+    switch (f) {
+    case line_fault::no_set:
+        return "przed nazwą zestawu";
+    case line_fault::bad_name:
+        return "pusta nazwa";
+    case line_fault::bad_kind:
+        return "nieznany rodzaj";
+    case line_fault::bad_tolerance:
+        return "tolerancja poza 0,1–50 %";
+    case line_fault::bad_value:
+        return "nie rozumiem wartości";
+    case line_fault::other_kind:
+        return "wartość innego rodzaju";
+    }
+    return {};
+}
+
+std::string problems_text(const std::vector<line_problem>& problems, std::string_view where) {
+    std::string out;
+    for (std::size_t i = 0; i < problems.size() && i < shown_skipped_lines; ++i) {
+        out += (i == 0 ? "" : "; ") + std::string(where) + "wiersz " +
+               std::to_string(problems[i].line) + " („" + problems[i].text +
+               "”): " + line_fault_text(problems[i].fault);
+    }
+    if (problems.size() > shown_skipped_lines) {
+        out += "; i " + std::to_string(problems.size() - shown_skipped_lines) + " więcej";
+    }
+    return out;
+}
+
+// The file as read: its sets into the state, the lines that did not read named.
+effect sets_read(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    effect e;
+    std::string said;
+    s.boxes.clear();
+    s.tolerances.clear();
+    if (state.files.outcome != file_outcome::done) {
+        s.sets = {};
+        // A save reads the file again first, and replaces nothing it cannot read.
+        said = "Nie udało się odczytać pliku zestawów.";
+        s.as_read.reset();
+    } else {
+        const sets_reading read = read_sets(state.files.bytes.value_or(""));
+        s.sets = read.sets;
+        s.as_read = state.files.bytes;
+        for (const part_set& one : s.sets.sets) {
+            s.boxes.push_back(write_values(one.values, one.kind));
+        }
+        if (!read.problems.empty()) {
+            said = "Pominięte w pliku (zostaną w nim): " + problems_text(read.problems, "");
+        }
+    }
+    s.read = true;
+    s.shown = 0;
+    ensure_a_set(s, r.separator());
+    if (r.window(window_id::parts) != window_state::closed) {
+        e = shown_set(s);
+        say(e, said);
+    }
+    for (step& st : series_lists_refreshed(state, r).steps) {
+        e.steps.push_back(std::move(st));
+    }
+    return e;
+}
+
+effect open_parts(main_state& state, const reader& r) {
+    effect e;
+    const bool open = r.window(window_id::parts) != window_state::closed;
+    if (!open) {
+        e.steps.emplace_back(open_window{window_id::parts, true, false});
+    }
+    if (!state.parts.read) {
+        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+    } else if (!open) {
+        ensure_a_set(state.parts, r.separator());
+        for (step& st : shown_set(state.parts).steps) {
+            e.steps.push_back(std::move(st));
+        }
+    }
+    e.steps.emplace_back(open_window{window_id::parts, false, true});
+    return e;
+}
+
+effect load_parts() {
+    effect e;
+    fill_list(e, pw::cmb_rodzajm, tables::kind_items, 0);
+    fill_list(e, pw::cmb_szeregm, tables::parts_series_items, 2);
+    e.steps.emplace_back(set(pw::txt_wartosci, property::focus));
+    return e;
+}
+
+effect added_set(main_state& state, part_set one, std::string tolerance, std::string box) {
+    sets_state& s = state.parts;
+    s.sets.sets.push_back(std::move(one));
+    s.tolerances.push_back(std::move(tolerance));
+    s.boxes.push_back(std::move(box));
+    s.shown = s.sets.sets.size() - 1;
+    effect e = shown_set(s);
+    say(e, {});
+    e.steps.emplace_back(set(pw::txt_nazwa, property::focus));
+    return e;
+}
+
+std::string free_name(const sets_state& s, std::string base) {
+    const auto taken = [&](const std::string& n) {
+        return std::any_of(s.sets.sets.begin(), s.sets.sets.end(),
+                           [&](const part_set& p) { return p.name == n; });
+    };
+    std::string name = base;
+    for (int i = 2; taken(name); ++i) {
+        name = base + " " + std::to_string(i);
+    }
+    return name;
+}
+
+} // namespace
+
+namespace {
+
+// Every set as typed, read: none where any does not read, its name and line said.
+std::optional<part_sets> checked_sets(main_state& state, effect& e) {
+    sets_state& s = state.parts;
+    part_sets out = s.sets;
+    for (std::size_t i = 0; i < out.sets.size(); ++i) {
+        part_set& one = out.sets[i];
+        const std::string where = "Zestaw „" + one.name + "”: ";
+        std::string wrong;
+        const auto tolerance = tolerance_of(s.tolerances[i]);
+        const values_reading values = read_values(s.boxes[i], one.kind);
+        const bool twice = std::count_if(out.sets.begin(), out.sets.end(),
+                                         [&](const part_set& p) { return p.name == one.name; }) > 1;
+        if (one.name.find_first_not_of(" \t") == std::string::npos ||
+            one.name.find_first_of("[]") != std::string::npos) {
+            wrong = "Zestaw bez nazwy albo z nawiasem kwadratowym w nazwie.";
+        } else if (twice) {
+            wrong = where + "ta nazwa jest już zajęta.";
+        } else if (!tolerance) {
+            wrong = where + "tolerancja musi być od 0,1 do 50 %.";
+        } else if (!values.problems.empty()) {
+            wrong = where + problems_text(values.problems, "");
+        }
+        if (!wrong.empty()) {
+            if (i != s.shown) {
+                s.shown = i;
+                for (step& st : shown_set(s).steps) {
+                    e.steps.push_back(std::move(st));
+                }
+            }
+            say(e, wrong);
+            return std::nullopt;
+        }
+        one.tolerance_tenths = *tolerance;
+        one.values = values.values;
+    }
+    return out;
+}
+
+effect save(main_state& state, const reader& r) {
+    take_edits(state.parts, r);
+    effect e;
+    if (const auto sets = checked_sets(state, e)) {
+        e.steps.emplace_back(
+            file_job{file_work::save_sets, write_sets(*sets), action::parts_saved});
+    }
+    return e;
+}
+
+effect saved(main_state& state, const reader& r, file_work how) {
+    sets_state& s = state.parts;
+    effect e;
+    switch (state.files.outcome) {
+    case file_outcome::done: {
+        // What was saved is now the state's, read back as the next start reads it.
+        effect check;
+        s.sets = *checked_sets(state, check);
+        s.as_read = write_sets(s.sets);
+        say(e, "Zapisano.");
+        for (step& st : series_lists_refreshed(state, r).steps) {
+            e.steps.push_back(std::move(st));
+        }
+        break;
+    }
+    case file_outcome::changed_since_read:
+        e.steps.emplace_back(ask_user{
+            window_id::parts,
+            {"Moje części", message_icon::question,
+             "Inna kopia programu zapisała zestawy, odkąd je wczytano.\n\nWczytać jej zestawy "
+             "(zmiany z tego okna przepadną)? „Nie” zapisze zestawy z tego okna w ich miejsce."},
+            action::parts_reload,
+            action::parts_overwrite});
+        break;
+    case file_outcome::failed:
+    case file_outcome::cancelled:
+        say(e, "Nie udało się zapisać pliku " + s.where +
+                   " (folder tylko do odczytu albo pełny dysk?). Zmiany zostają w oknie.");
+        break;
+    }
+    (void)how;
+    return e;
+}
+
+effect overwrite(main_state& state) {
+    effect e;
+    if (const auto sets = checked_sets(state, e)) {
+        e.steps.emplace_back(
+            file_job{file_work::overwrite_sets, write_sets(*sets), action::parts_saved});
+    }
+    return e;
+}
+
+// The series' values from `low` to `high`, added to the box.
+effect series_added(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    take_edits(s, r);
+    effect e;
+    const part_set& one = s.sets.sets[s.shown];
+    const part_result low = read_part(r.text(pw::txt_odm), one.kind);
+    const part_result high = read_part(r.text(pw::txt_dom), one.kind);
+    if (!low.reading || !high.reading) {
+        say(e, "Podaj zakres szeregu, np. od 1k do 100k.");
+        e.steps.emplace_back(set(low.reading ? pw::txt_dom : pw::txt_odm, property::focus));
+        return e;
+    }
+    const e_series series =
+        series_by_item[chosen_or(r.selected(pw::cmb_szeregm), series_by_item.size(), 2)];
+    const auto below = [](standard_value a, standard_value b) {
+        return a.exponent != b.exponent ? a.exponent < b.exponent : a.mantissa < b.mantissa;
+    };
+    std::string added;
+    int count = 0;
+    for (int decade = low.reading->value.exponent; decade <= high.reading->value.exponent;
+         ++decade) {
+        for (const std::int16_t m : series_values(series)) {
+            const standard_value v{m, decade};
+            if (!below(v, low.reading->value) && !below(high.reading->value, v)) {
+                added += part_code(v, one.kind) + "\n";
+                ++count;
+            }
+        }
+    }
+    std::string& box = s.boxes[s.shown];
+    if (!box.empty() && box.back() != '\n') {
+        box += '\n';
+    }
+    box += added;
+    e.steps.emplace_back(write(pw::txt_wartosci, box));
+    say(e,
+        "Dodano " + std::to_string(count) + " wartości " + std::string(series_name(series)) + ".");
+    return e;
+}
+
+effect imported(main_state& state) {
+    sets_state& s = state.parts;
+    effect e;
+    if (state.files.outcome != file_outcome::done) {
+        say(e, "Nie udało się odczytać pliku " + state.files.path + ".");
+        return e;
+    }
+    part_set& one = s.sets.sets[s.shown];
+    std::string& box = s.boxes[s.shown];
+    const imported_parts got = import_parts(*state.files.bytes, one.kind);
+    if (got.kind != one.kind) {
+        if (box.find_first_not_of(" \t\r\n") != std::string::npos) {
+            say(e, "Plik zawiera " + std::string(kind_word(got.kind)) + ", a zestaw to " +
+                       std::string(kind_word(one.kind)) + ": nic nie dodano.");
+            return e;
+        }
+        one.kind = got.kind; // an empty set takes the kind the file names
+        e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
+    }
+    if (!box.empty() && box.back() != '\n') {
+        box += '\n';
+    }
+    box += write_values(got.values, one.kind);
+    e.steps.emplace_back(write(pw::txt_wartosci, box));
+    std::string said = "Wczytano " + std::to_string(got.values.size()) + " wartości z " +
+                       std::to_string(got.lines_read) + " wierszy; pominięto " +
+                       std::to_string(got.lines_skipped) + ".";
+    for (std::size_t i = 0; i < got.first_skipped.size() && i < shown_skipped_lines; ++i) {
+        said += (i == 0 ? " Np. „" : ", „") + got.first_skipped[i] + "”";
+    }
+    say(e, said);
+    return e;
+}
+
+effect export_chosen(main_state& state) {
+    sets_state& s = state.parts;
+    const part_set& one = s.sets.sets[s.shown];
+    const values_reading values = read_values(s.boxes[s.shown], one.kind);
+    return {{file_job{file_work::write_chosen, write_values(values.values, one.kind),
+                      action::parts_exported}}};
+}
+
+effect deleted(main_state& state) {
+    sets_state& s = state.parts;
+    s.sets.sets.erase(s.sets.sets.begin() + static_cast<std::ptrdiff_t>(s.shown));
+    s.boxes.erase(s.boxes.begin() + static_cast<std::ptrdiff_t>(s.shown));
+    s.tolerances.erase(s.tolerances.begin() + static_cast<std::ptrdiff_t>(s.shown));
+    s.shown = s.shown > 0 ? s.shown - 1 : 0;
+    return {};
+}
+
+} // namespace
+
+effect parts_action(action a, main_state& state, const reader& r, const source&) {
+    sets_state& s = state.parts;
+    const std::string_view separator = r.separator();
+    if (a != action::open_parts && a != action::load_parts && a != action::sets_read) {
+        ensure_a_set(s, separator);
+    }
+    effect e;
+    switch (a) {
+    case action::open_parts:
+        return open_parts(state, r);
+    case action::load_parts:
+        return load_parts();
+    case action::sets_read:
+        return sets_read(state, r);
+    case action::parts_pick:
+        take_edits(s, r);
+        s.shown = chosen_or(r.selected(pw::cmb_zestaw), s.sets.sets.size(), s.shown);
+        e = shown_set(s);
+        say(e, {});
+        return e;
+    case action::parts_new:
+        take_edits(s, r);
+        return added_set(state, {free_name(s, "Nowy zestaw"), element_kind::resistors, 50, {}, {}},
+                         tolerance_text(50, separator), {});
+    case action::parts_copy: {
+        take_edits(s, r);
+        part_set copy = s.sets.sets[s.shown];
+        copy.name = free_name(s, copy.name + " (kopia)");
+        copy.unread.clear(); // what did not read stays with the set it came from
+        return added_set(state, std::move(copy), s.tolerances[s.shown], s.boxes[s.shown]);
+    }
+    case action::parts_delete:
+        take_edits(s, r);
+        e.steps.emplace_back(ask_user{
+            window_id::parts,
+            {"Moje części", message_icon::question,
+             "Usunąć zestaw „" + s.sets.sets[s.shown].name + "”? Z pliku zniknie po zapisaniu."},
+            action::parts_deleted});
+        return e;
+    case action::parts_deleted:
+        deleted(state);
+        ensure_a_set(s, separator);
+        e = shown_set(s);
+        say(e, "Usunięto; zapisz, by usunąć też z pliku.");
+        return e;
+    case action::parts_add_series:
+        return series_added(state, r);
+    case action::parts_import:
+        take_edits(s, r);
+        e.steps.emplace_back(choose_file{
+            window_id::parts, false, "Importuj wartości", {}, action::parts_import_read});
+        return e;
+    case action::parts_import_read:
+        e.steps.emplace_back(file_job{file_work::read_chosen, {}, action::parts_imported});
+        return e;
+    case action::parts_imported:
+        return imported(state);
+    case action::parts_export:
+        take_edits(s, r);
+        e.steps.emplace_back(choose_file{window_id::parts, true, "Eksportuj zestaw",
+                                         s.sets.sets[s.shown].name + ".txt",
+                                         action::parts_export_write});
+        return e;
+    case action::parts_export_write:
+        return export_chosen(state);
+    case action::parts_exported:
+        say(e, state.files.outcome == file_outcome::done
+                   ? "Zestaw zapisano w pliku " + state.files.path + "."
+                   : "Nie udało się zapisać pliku " + state.files.path + ".");
+        return e;
+    case action::parts_save:
+        return save(state, r);
+    case action::parts_saved:
+        return saved(state, r, file_work::save_sets);
+    case action::parts_reload:
+        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+        return e;
+    case action::parts_overwrite:
+        return overwrite(state);
+    default:
+        return e;
+    }
+}
+
+std::vector<std::string> series_items(const main_state& state,
+                                      std::span<const std::string_view> series, element_kind k) {
+    std::vector<std::string> out(series.begin(), series.end());
+    for (const part_set& one : state.parts.sets.sets) {
+        if (one.kind == k && !one.values.empty()) {
+            out.push_back("Moje: " + one.name);
+        }
+    }
+    return out;
+}
+
+chosen_set own_item(const main_state& state, element_kind k, list_index item, std::size_t series,
+                    int last_decade) {
+    auto at = static_cast<list_index>(series);
+    for (const part_set& one : state.parts.sets.sets) {
+        if (one.kind != k || one.values.empty() || at++ != item) {
+            continue;
+        }
+        // What the search cannot take is left out; where nothing is left, the search finds
+        // nothing and says so.
+        auto own = std::make_shared<own_parts>();
+        own->tolerance_tenths = one.tolerance_tenths;
+        std::copy_if(
+            one.values.begin(), one.values.end(), std::back_inserter(own->values),
+            [&](standard_value v) { return v.exponent >= 0 && v.exponent <= last_decade; });
+        return {std::move(own), one.name};
+    }
+    return {};
+}
+
+e_series series_like(int tolerance_tenths) {
+    for (const e_series s : {e_series::e192, e_series::e96, e_series::e48, e_series::e24,
+                             e_series::e12, e_series::e6}) {
+        if (tolerance_tenths <= kwarvex::tolerance_tenths(s)) {
+            return s;
+        }
+    }
+    return e_series::e3;
+}
+
+effect series_lists_refreshed(main_state& state, const reader& r) {
+    effect e;
+    if (r.window(window_id::designer) != window_state::closed) {
+        refill_series(e, ids::designer::cmb_szereg,
+                      series_items(state, tables::designer_series_items, element_kind::resistors),
+                      r.selected(ids::designer::cmb_szereg), 2);
+    }
+    if (r.window(window_id::finder) != window_state::closed) {
+        const element_kind k =
+            kind_by_item[chosen_or(r.selected(ids::finder::cmb_rodzaj), kind_by_item.size(), 0)];
+        refill_series(e, ids::finder::cmb_szereg,
+                      series_items(state, tables::finder_series_items, k),
+                      r.selected(ids::finder::cmb_szereg), 3);
+    }
+    return e;
+}
+
+void refill_series(effect& e, control_id list, const std::vector<std::string>& items,
+                   list_index was, list_index otherwise) {
+    const list_index chosen =
+        was >= 0 && static_cast<std::size_t>(was) < items.size() ? was : otherwise;
+    fill_list(e, list, items, chosen);
+}
+
+} // namespace kwarvex::ui::detail
