@@ -132,7 +132,8 @@ effect sets_read(main_state& state, const reader& r) {
     if (state.files.outcome != file_outcome::done) {
         s.sets = {};
         // A save reads the file again first, and replaces nothing it cannot read.
-        said = "Nie udało się odczytać pliku zestawów.";
+        // Without a folder the file's line says so already.
+        said = s.where.empty() ? "" : "Nie udało się odczytać pliku " + s.where + ".";
         s.as_read.reset();
     } else {
         const sets_reading read = read_sets(state.files.bytes.value_or(""));
@@ -286,8 +287,11 @@ effect saved(main_state& state, const reader& r, file_work how) {
         break;
     case file_outcome::failed:
     case file_outcome::cancelled:
-        say(e, "Nie udało się zapisać pliku " + s.where +
-                   " (folder tylko do odczytu albo pełny dysk?). Zmiany zostają w oknie.");
+        say(e, s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "
+                                             "zapisano. Zmiany zostają w oknie.")
+                               : "Nie udało się zapisać pliku " + s.where +
+                                     " (folder tylko do odczytu albo pełny dysk?). Zmiany "
+                                     "zostają w oknie.");
         break;
     }
     (void)how;

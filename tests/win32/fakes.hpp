@@ -22,6 +22,9 @@ struct fakes {
     std::map<HWND, std::string> names; // for screen readers, by window
     // The message box takes the activation while it is open, as a real one does.
     bool message_takes_focus = false;
+    std::string sets_folder; // empty: none known
+    std::vector<std::string> questions;
+    bool answer = true;
 
     ui::services make() {
         return {
@@ -57,9 +60,13 @@ struct fakes {
                 },
             .make_worker = {},
             .uptime = {},
-            .ask = {},
+            .ask =
+                [this](const ui::window_port&, const ui::message& m) {
+                    questions.push_back(m.text);
+                    return answer;
+                },
             .choose_file = {},
-            .sets_folder = {},
+            .sets_folder = [this] { return sets_folder; },
             .files = {},
         };
     }

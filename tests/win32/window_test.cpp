@@ -5,6 +5,7 @@
 #include "fakes.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
+#include "sysinfo/files.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
 #include "win32/dpi.hpp"
@@ -626,6 +627,39 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     EXPECT_EQ(window->designer(), nullptr);
 }
 
+// The user's sets from the menu: its table at both dpi, named, a set typed and saved into a
+// folder whose name has Polish letters, read back as the file, and closed by Esc.
+TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
+    wchar_t temp[MAX_PATH] = {};
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0U);
+    f.sets_folder = narrow(temp) + "Kwarvex próba żółw";
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& d = *window->parts();
+    SetWindowTextW(d.handle("txt_nazwa"), L"Szuflada");
+    SetWindowTextW(d.handle("txt_tolerancja"), L"1");
+    SetWindowTextW(d.handle("txt_wartosci"), L"4k7\r\n10k\r\n22 kΩ\r\n");
+    click(d, "cmd_zapisz");
+    EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "Zapisano.");
+    const auto files = sysinfo::system_file_calls();
+    const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
+    std::optional<std::string> saved;
+    ASSERT_TRUE(files->read(path, saved));
+    EXPECT_EQ(saved, "# Kwarvex: moje części\n\n[Szuflada]\nrodzaj: rezystory\ntolerancja: 1 %\n"
+                     "4k7\n10k\n22k\n");
+    EXPECT_EQ(window_text(d.handle("txt_wartosci")), "4k7\r\n10k\r\n22 kΩ\r\n");
+    EXPECT_EQ(window_text(d.handle("lbl_plik")), "Plik: " + path);
+    realises_at_200_and_100_percent(d);
+    ShowWindow(d.hwnd(), SW_SHOWNA);
+    EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    pump();
+    EXPECT_EQ(window->parts(), nullptr);
+    files->remove(path);
+    files->remove(path + ".bak");
+    RemoveDirectoryW(widen(f.sets_folder).c_str());
+}
+
 // The value finder from the menu: its table at both dpi, its rows as the description words
 // them, named, copied, and closed.
 TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
@@ -905,6 +939,24 @@ TEST_F(shown_windows, enter_in_the_designer_computes) {
     ASSERT_TRUE(window->designer()); // Enter computes; it does not close
     press(VK_ESCAPE);
     EXPECT_EQ(window->designer(), nullptr);
+}
+
+// In the values Enter starts a line and Tab goes on to the next control, as a user expects
+// of a box of many lines in a dialog.
+TEST_F(shown_windows, in_the_values_enter_starts_a_line_and_tab_goes_on) {
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& d = *window->parts();
+    activate(d.hwnd());
+    EXPECT_EQ(GetFocus(), d.handle("txt_wartosci"));
+    press(VK_RETURN);
+    EXPECT_TRUE(wait_for([&] { return window_text(d.handle("txt_wartosci")) == "\r\n"; }));
+    ASSERT_TRUE(window->parts()); // Enter there does not save and close
+    EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "");
+    press(VK_TAB);
+    EXPECT_EQ(GetFocus(), d.handle("cmb_szeregm"));
+    press(VK_ESCAPE);
+    EXPECT_EQ(window->parts(), nullptr);
 }
 
 struct tooltip_search {
