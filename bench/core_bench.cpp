@@ -5,6 +5,7 @@
 #include "core/finder.hpp"
 #include "core/legs.hpp"
 #include "core/pairs.hpp"
+#include "core/part_sets.hpp"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -92,8 +93,8 @@ BENCHMARK(divider_designer)
 // (0 is E3, 6 E192), the most parts and every part (1: the check box ticked) by the
 // arguments. The last argument 1 asks for an awkward value instead, 37,4159 kΩ, 4,31729 nF
 // or 50,1234 μH: with many parts a round one is met exactly by fewer, and the search of the
-// most parts is passed over. The series' table of legs is built before the first run and kept, as in the
-// program.
+// most parts is passed over. The series' table of legs is built before the first run and kept, as
+// in the program.
 void value_finder(benchmark::State& state) {
     struct kind_range {
         rational value;
@@ -144,6 +145,44 @@ void first_search(benchmark::State& state) {
     }
 }
 BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A user's set of 2 000 values of three digits, spread over 1 Ω–10 MΩ (±1 %), in place of
+// a series, four parts: the designer, 12 V → 3,3 V with R1 near 10 kΩ (0), and the finder,
+// 37,4159 kΩ (1). Its table is built before the first run and kept, as in the program; the
+// first search, the table built, is the last argument 1.
+void own_parts_search(benchmark::State& state) {
+    auto own = std::make_shared<own_parts>();
+    own->tolerance_tenths = 10;
+    for (int i = 0; own->values.size() < 2000; ++i) {
+        own->values.push_back({static_cast<std::int16_t>(100 + (i * 397) % 900), i % 7});
+        sort_values(own->values);
+    }
+    const auto search = [&] {
+        if (state.range(0) == 0) {
+            designer_request r;
+            r.uin = {12, 1};
+            r.uout = {33, 10};
+            r.own = own;
+            r.max_parts = 4;
+            r.scale_value = {10000, 1};
+            benchmark::DoNotOptimize(design_dividers(r));
+        } else {
+            finder_request r;
+            r.value = {374159, 10};
+            r.own = own;
+            r.max_parts = 4;
+            benchmark::DoNotOptimize(find_networks(r));
+        }
+    };
+    search();
+    for (auto _ : state) {
+        if (state.range(1) != 0) {
+            detail::drop_leg_tables();
+        }
+        search();
+    }
+}
+BENCHMARK(own_parts_search)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
 // four parts pays for: E24, E96 and E192.

@@ -209,7 +209,11 @@ private:
         }
         const double x1 = one.x;
         const fraction v1 = value_of(table_, one);
-        if (r_.scale == scale_kind::r1 && !in_window(wide(v1.n), wide(v1.d))) {
+        // Only near the window's edges does a double's doubt matter: there it is decided
+        // exactly.
+        const bool surely_inside =
+            x1 > scale_x_ / 2 * (1 + slack) && x1 < 2 * scale_x_ * (1 - slack);
+        if (r_.scale == scale_kind::r1 && !surely_inside && !in_window(wide(v1.n), wide(v1.d))) {
             return; // no R2 could bring it into the window
         }
         const auto [low, high] = window(x1);
