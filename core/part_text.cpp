@@ -1,5 +1,7 @@
 #include "part_text.hpp"
 
+#include "units.hpp"
+
 #include <array>
 #include <cstdint>
 
@@ -30,31 +32,12 @@ struct cursor {
     }
 };
 
-struct letter {
-    std::string_view text;
-    int exponent;
-};
-
-// Prefixes, and R as a resistor's decimal mark (4R7) or its unit (100R).
-constexpr std::array<letter, 11> prefixes{{{"p", -12},
-                                           {"n", -9},
-                                           {"u", -6},
-                                           {"U", -6},
-                                           {"\u00B5", -6},
-                                           {"\u03BC", -6},
-                                           {"m", -3},
-                                           {"k", 3},
-                                           {"K", 3},
-                                           {"M", 6},
-                                           {"G", 9}}};
-
-const letter* prefix_of(cursor& c) {
-    for (const letter& l : prefixes) {
-        if (c.take(l.text)) {
-            return &l;
-        }
+const prefix* prefix_of(cursor& c) {
+    const prefix* p = any_prefix_at(c.rest);
+    if (p) {
+        c.rest.remove_prefix(p->text.size());
     }
-    return nullptr;
+    return p;
 }
 
 // The unit symbol at the cursor, taken, and the kind it names.
@@ -174,7 +157,7 @@ part_result read_part(std::string_view text, element_kind k) {
             }
         } else {
             cursor code = c;
-            const letter* p = prefix_of(code);
+            const prefix* p = prefix_of(code);
             const bool r = !p && (code.take("R") || code.take("r"));
             if ((p || r) && code.digit()) {
                 // "4k7", "2u2", "4R7": the letter is the decimal mark
@@ -190,7 +173,7 @@ part_result read_part(std::string_view text, element_kind k) {
             while (c.blank()) {
             }
         }
-        if (const letter* p = prefix_of(c)) {
+        if (const prefix* p = prefix_of(c)) {
             exponent = p->exponent;
             written = unit_of(c);
             if (!written && !ends_here(c)) {

@@ -84,6 +84,15 @@ const unit_rules& rules_of(unit u) {
     return table[static_cast<std::size_t>(u)];
 }
 
+const prefix* any_prefix_at(std::string_view text) {
+    for (const prefix& p : prefixes) {
+        if (text.starts_with(p.text)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
 const prefix* prefix_at(std::string_view text, unit u) {
     const unit_rules& r = rules_of(u);
     for (const prefix& p : prefixes) {

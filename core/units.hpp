@@ -39,6 +39,8 @@ const unit_rules& rules_of(unit u);
 
 // The prefix that `text` starts with among those of the unit, longest first; null if none.
 const prefix* prefix_at(std::string_view text, unit u);
+// The same among every prefix, for a part's value in any unit.
+const prefix* any_prefix_at(std::string_view text);
 
 // The unit symbol `text` starts with, or empty.
 std::string_view symbol_at(std::string_view text, unit u);

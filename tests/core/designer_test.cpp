@@ -125,19 +125,7 @@ TEST(designer, ranks_over_the_whole_range_as_weighing_every_divider_does) {
 // A drawer of twelve resistors (±1 %) in place of a series: 12 V to 3,3 V in every scale,
 // with and without a load, and every leg with the check box ticked.
 TEST(designer, ranks_a_users_own_parts_as_weighing_every_divider_does) {
-    const auto drawer = std::make_shared<own_parts>(own_parts{{{100, 2},
-                                                               {220, 2},
-                                                               {470, 2},
-                                                               {100, 3},
-                                                               {220, 3},
-                                                               {330, 3},
-                                                               {470, 3},
-                                                               {680, 3},
-                                                               {100, 4},
-                                                               {220, 4},
-                                                               {470, 4},
-                                                               {100, 5}},
-                                                              10});
+    const auto drawer = test::drawer_of_twelve();
     for (const scale_kind s : {r1, total, current, output_impedance}) {
         for (const bool loaded : {false, true}) {
             designer_request q =

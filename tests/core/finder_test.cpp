@@ -242,19 +242,7 @@ TEST(finder, ranks_over_whole_ranges_as_weighing_every_network_does) {
 // A drawer of twelve resistors (±1 %), and capacitors of ±10 % from 1 pF to 100 mF, in
 // place of a series; with and without the parts that do little.
 TEST(finder, ranks_a_users_own_parts_as_weighing_every_network_does) {
-    const auto drawer = std::make_shared<own_parts>(own_parts{{{100, 2},
-                                                               {220, 2},
-                                                               {470, 2},
-                                                               {100, 3},
-                                                               {220, 3},
-                                                               {330, 3},
-                                                               {470, 3},
-                                                               {680, 3},
-                                                               {100, 4},
-                                                               {220, 4},
-                                                               {470, 4},
-                                                               {100, 5}},
-                                                              10});
+    const auto drawer = test::drawer_of_twelve();
     const auto capacitors = std::make_shared<own_parts>(
         own_parts{{{100, 0}, {470, 2}, {100, 5}, {220, 6}, {100, 8}, {470, 9}, {100, 10}}, 100});
     for (const bool every_part : {false, true}) {

@@ -4,9 +4,11 @@
 // rationals, and the legs' order for ties.
 
 #include "core/design.hpp"
+#include "core/legs.hpp"
 
 #include <array>
 #include <gmpxx.h>
+#include <memory>
 #include <vector>
 
 namespace kwarvex::test {
@@ -81,6 +83,23 @@ inline std::array<int, 6> leg_key(const leg& l) {
             l.part.mantissa,
             l.second ? l.second->exponent : 0,
             l.second ? l.second->mantissa : 0};
+}
+
+// A drawer of twelve resistors (±1 %) from 100 Ω to 100 kΩ, in place of a series.
+inline std::shared_ptr<const own_parts> drawer_of_twelve() {
+    return std::make_shared<own_parts>(own_parts{{{100, 2},
+                                                  {220, 2},
+                                                  {470, 2},
+                                                  {100, 3},
+                                                  {220, 3},
+                                                  {330, 3},
+                                                  {470, 3},
+                                                  {680, 3},
+                                                  {100, 4},
+                                                  {220, 4},
+                                                  {470, 4},
+                                                  {100, 5}},
+                                                 10});
 }
 
 } // namespace kwarvex::test
