@@ -445,8 +445,11 @@ designer_result design_dividers(const designer_request& r) {
     const bool loaded = r.load.has_value();
     if (!positive(r.uin) || !positive(r.uout) || !positive(r.scale_value) ||
         (loaded && !positive(*r.load)) || r.count == 0 || r.first_decade < 0 ||
-        r.first_decade > r.last_decade || r.last_decade > 6 || (r.own && !searchable(*r.own, 6))) {
+        r.first_decade > r.last_decade || r.last_decade > 6) {
         return {};
+    }
+    if (r.own && !searchable(*r.own, 6)) {
+        return {{}, no_design::out_of_range}; // none of the user's parts from 1 Ω to 10 MΩ
     }
     if (!fits(r.uin) || !fits(r.uout) || (loaded && !fits(*r.load))) {
         return {{}, no_design::too_many_digits};

@@ -260,7 +260,8 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
         return out;
     }
     if (found.empty()) {
-        out.heading = "Brak części szeregu w podanym zakresie.";
+        out.heading = q.own ? "Brak części zestawu w podanym zakresie."
+                            : "Brak części szeregu w podanym zakresie.";
         return out;
     }
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +

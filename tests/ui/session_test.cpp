@@ -395,7 +395,7 @@ TEST(session, a_long_search_says_so_and_shows_the_window_busy) {
     EXPECT_TRUE(d.shows(dw::lbl_wyniki).starts_with("10 najlepszych"));
 }
 
-} // namespace
+// A set whose values no search can take is offered, and the window says why it finds none.
 namespace pw = ids::parts;
 
 const std::string sets_path = std::string(program::folder) + "/moje-czesci.txt";
@@ -540,5 +540,51 @@ TEST(parts, a_set_is_deleted_only_when_the_user_says_so_and_a_series_added_over_
     p.s.perform(window_id::parts, action::parts_delete);
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada");
 }
+
+TEST(parts, a_set_the_search_cannot_use_is_told_in_the_window) {
+    program p;
+    fake_port& w = parts_window(p);
+    w.typed = {{pw::txt_nazwa.slot, "Małe"},
+               {pw::txt_tolerancja.slot, "1"},
+               {pw::txt_wartosci.slot, "R47\nR22\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::main, action::open_finder);
+    fake_port& f = *p.owned(window_id::finder);
+    EXPECT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Małe");
+    f.chosen[ids::finder::cmb_szereg.slot] = 7;
+    f.typed[ids::finder::txt_wartosc.slot] = "1";
+    p.s.perform(window_id::finder, action::compute_networks);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_EQ(f.shows(ids::finder::lbl_wyniki), "Brak części zestawu w podanym zakresie.");
+}
+
+// KiCad's bill of materials imported into a set, saved, and 37,4 kΩ found from it.
+TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
+    program p;
+    fake_port& w = parts_window(p);
+    p.disk->files["/home/ala/bom.csv"] =
+        "\"Reference\",\"Value\",\"Footprint\",\"Qty\"\n"
+        "\"R1,R4\",\"10k\",\"R_0603\",\"2\"\n\"R2\",\"37k4\",\"R_0603\",\"1\"\n"
+        "\"R3\",\"4K7\",\"R_0603\",\"1\"\n\"C1\",\"100n\",\"C_0603\",\"1\"\n";
+    p.chosen_path = "/home/ala/bom.csv";
+    w.typed = {{pw::txt_nazwa.slot, "Płytka"}, {pw::txt_tolerancja.slot, "1"}};
+    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
+    p.s.perform(window_id::main, action::open_finder);
+    fake_port& f = *p.owned(window_id::finder);
+    ASSERT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Płytka");
+    f.chosen[ids::finder::cmb_szereg.slot] = 7;
+    f.typed[ids::finder::txt_wartosc.slot] = "37,4k";
+    p.s.perform(window_id::finder, action::compute_networks);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_TRUE(f.shows(ids::finder::lbl_wyniki).find("z zestawu „Płytka”") != std::string::npos)
+        << f.shows(ids::finder::lbl_wyniki);
+    EXPECT_EQ(f.shows(ids::finder::cmd_siec[0]), "37,4 kΩ");
+}
+
+} // namespace
 
 } // namespace kwarvex::ui
