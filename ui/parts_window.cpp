@@ -261,7 +261,7 @@ effect save(main_state& state, const reader& r) {
     return e;
 }
 
-effect saved(main_state& state, const reader& r, file_work how) {
+effect saved(main_state& state, const reader& r) {
     sets_state& s = state.parts;
     effect e;
     switch (state.files.outcome) {
@@ -294,7 +294,6 @@ effect saved(main_state& state, const reader& r, file_work how) {
                                      "zostają w oknie.");
         break;
     }
-    (void)how;
     return e;
 }
 
@@ -401,6 +400,52 @@ effect deleted(main_state& state) {
 
 } // namespace
 
+namespace {
+
+// The files: an import, an export and the sets' own save.
+effect file_action(action a, main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    effect e;
+    switch (a) {
+    case action::parts_import:
+        take_edits(s, r);
+        e.steps.emplace_back(choose_file{
+            window_id::parts, false, "Importuj wartości", {}, action::parts_import_read});
+        return e;
+    case action::parts_import_read:
+        e.steps.emplace_back(file_job{file_work::read_chosen, {}, action::parts_imported});
+        return e;
+    case action::parts_imported:
+        return imported(state);
+    case action::parts_export:
+        take_edits(s, r);
+        e.steps.emplace_back(choose_file{window_id::parts, true, "Eksportuj zestaw",
+                                         s.sets.sets[s.shown].name + ".txt",
+                                         action::parts_export_write});
+        return e;
+    case action::parts_export_write:
+        return export_chosen(state);
+    case action::parts_exported:
+        say(e, state.files.outcome == file_outcome::done
+                   ? "Zestaw zapisano w pliku " + state.files.path + "."
+                   : "Nie udało się zapisać pliku " + state.files.path + ".");
+        return e;
+    case action::parts_save:
+        return save(state, r);
+    case action::parts_saved:
+        return saved(state, r);
+    case action::parts_reload:
+        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+        return e;
+    case action::parts_overwrite:
+        return overwrite(state);
+    default:
+        return e;
+    }
+}
+
+} // namespace
+
 effect parts_action(action a, main_state& state, const reader& r, const source&) {
     sets_state& s = state.parts;
     const std::string_view separator = r.separator();
@@ -448,40 +493,8 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
         return e;
     case action::parts_add_series:
         return series_added(state, r);
-    case action::parts_import:
-        take_edits(s, r);
-        e.steps.emplace_back(choose_file{
-            window_id::parts, false, "Importuj wartości", {}, action::parts_import_read});
-        return e;
-    case action::parts_import_read:
-        e.steps.emplace_back(file_job{file_work::read_chosen, {}, action::parts_imported});
-        return e;
-    case action::parts_imported:
-        return imported(state);
-    case action::parts_export:
-        take_edits(s, r);
-        e.steps.emplace_back(choose_file{window_id::parts, true, "Eksportuj zestaw",
-                                         s.sets.sets[s.shown].name + ".txt",
-                                         action::parts_export_write});
-        return e;
-    case action::parts_export_write:
-        return export_chosen(state);
-    case action::parts_exported:
-        say(e, state.files.outcome == file_outcome::done
-                   ? "Zestaw zapisano w pliku " + state.files.path + "."
-                   : "Nie udało się zapisać pliku " + state.files.path + ".");
-        return e;
-    case action::parts_save:
-        return save(state, r);
-    case action::parts_saved:
-        return saved(state, r, file_work::save_sets);
-    case action::parts_reload:
-        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
-        return e;
-    case action::parts_overwrite:
-        return overwrite(state);
     default:
-        return e;
+        return file_action(a, state, r);
     }
 }
 
