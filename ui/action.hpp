@@ -68,10 +68,11 @@ enum class action : std::uint8_t {
     parts_export,      // "&Eksportuj…": a file chosen
     parts_export_write,
     parts_exported,
-    parts_save,        // "&Zapisz"
-    parts_saved,       // what came of it
-    parts_reload,      // another copy saved: its sets read
-    parts_overwrite,   // or this copy's kept
+    parts_save,      // "&Zapisz"
+    parts_saved,     // what came of it
+    parts_reload,    // another copy saved: its sets read
+    parts_overwrite, // or this copy's kept
+    parts_close,     // "Zamknij", Esc or the close box: what was typed kept, the window closed
     // Any owned window: OK, Esc or its close box.
     close,
 };

@@ -62,6 +62,7 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::parts_saved:
     case action::parts_reload:
     case action::parts_overwrite:
+    case action::parts_close:
         return detail::parts_action(a, state, r, from);
     case action::close:
         return detail::close(state, r, from.window);

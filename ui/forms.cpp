@@ -82,8 +82,8 @@ const form parts{window_id::parts,
                  {},
                  action::load_parts,
                  {},
-                 action::close,
-                 action::close};
+                 action::parts_close,
+                 action::parts_close};
 
 const form about{window_id::about,
                  "frm_about",

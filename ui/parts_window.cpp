@@ -493,6 +493,9 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
         return e;
     case action::parts_add_series:
         return series_added(state, r);
+    case action::parts_close:
+        take_edits(s, r); // kept for the next opening, until the program ends
+        return close(state, r, window_id::parts);
     default:
         return file_action(a, state, r);
     }

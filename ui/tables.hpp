@@ -672,7 +672,7 @@ constexpr void add_parts_tools(control_list<n>& l) {
     l.add(make(label, "lbl_komunikat", {}, {120, 5340, 5820, 900}).wrapped());
     l.add(parts_button("cmd_zapisz", 6180, 5340, 1260, "&Zapisz", 14, action::parts_save)
               .default_button());
-    l.add(parts_button("cmd_zamknij", 7560, 5340, 1260, "Zamknij", 15, action::close));
+    l.add(parts_button("cmd_zamknij", 7560, 5340, 1260, "Zamknij", 15, action::parts_close));
     l.add(make(label, "lbl_plik", {}, {120, 6360, 8700, 255}));
 }
 

@@ -585,6 +585,22 @@ TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
     EXPECT_EQ(f.shows(ids::finder::cmd_siec[0]), "37,4 kΩ");
 }
 
+// Closed unsaved, by its button, Esc or its close box, the window keeps what was typed for
+// its next opening.
+TEST(parts, what_was_typed_is_there_when_the_window_opens_again) {
+    program p;
+    fake_port& w = parts_window(p);
+    w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+               {pw::txt_tolerancja.slot, "1"},
+               {pw::txt_wartosci.slot, "4k7\n10k\n"}};
+    p.s.escape(window_id::parts);
+    EXPECT_EQ(p.owned(window_id::parts), nullptr);
+    p.s.perform(window_id::main, action::open_parts);
+    fake_port& again = *p.owned(window_id::parts);
+    EXPECT_EQ(again.shows(pw::txt_nazwa), "Szuflada");
+    EXPECT_EQ(again.shows(pw::txt_wartosci), "4k7\n10k\n");
+}
+
 } // namespace
 
 } // namespace kwarvex::ui

@@ -210,5 +210,7 @@ int main(int argc, char* argv[]) {
     d.click(*window.finder(), "cmd_oblicz");
     delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder-high-contrast");
+    window.perform(ui::action::open_parts);
+    owned(window.parts(), "win-parts-high-contrast");
     return 0;
 }
