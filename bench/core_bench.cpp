@@ -147,9 +147,9 @@ void first_search(benchmark::State& state) {
 BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A user's set of 2 000 values of three digits, spread over 1 Ω–10 MΩ (±1 %), in place of
-// a series, four parts: the designer, 12 V → 3,3 V with R1 near 10 kΩ (0), and the finder,
-// 37,4159 kΩ (1). Its table is built before the first run and kept, as in the program; the
-// first search, the table built, is the last argument 1.
+// a series, four parts: the designer, 12 V → 3,3 V, in each scale (0 to 3: R1 10 kΩ,
+// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4). Its table is built before the first run and
+// kept, as in the program; the first search, the table built, is the last argument 1.
 void own_parts_search(benchmark::State& state) {
     auto own = std::make_shared<own_parts>();
     own->tolerance_tenths = 10;
@@ -158,13 +158,14 @@ void own_parts_search(benchmark::State& state) {
         sort_values(own->values);
     }
     const auto search = [&] {
-        if (state.range(0) == 0) {
+        if (state.range(0) < 4) {
             designer_request r;
             r.uin = {12, 1};
             r.uout = {33, 10};
             r.own = own;
             r.max_parts = 4;
-            r.scale_value = {10000, 1};
+            r.scale = static_cast<scale_kind>(state.range(0));
+            r.scale_value = r.scale == scale_kind::current ? rational{1, 1000} : rational{10000, 1};
             benchmark::DoNotOptimize(design_dividers(r));
         } else {
             finder_request r;
@@ -182,7 +183,10 @@ void own_parts_search(benchmark::State& state) {
         search();
     }
 }
-BENCHMARK(own_parts_search)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(own_parts_search)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0}})
+    ->ArgsProduct({{0, 4}, {1}})
+    ->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
 // four parts pays for: E24, E96 and E192.

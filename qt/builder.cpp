@@ -28,30 +28,36 @@ Qt::Alignment to_alignment(ui::align a, Qt::Alignment vertical) {
     return vertical;
 }
 
+// Only the checked option of a pair is a Tab stop, as in any group of options.
+QWidget* option(const QString& caption, QWidget* parent) {
+    auto* b = new QRadioButton(caption, parent);
+    b->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(b, &QRadioButton::toggled, b, [b](bool checked) {
+        b->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    return b;
+}
+
+QWidget* label(const ui::control& c, const QString& caption, QWidget* parent) {
+    auto* l = new QLabel(caption, parent);
+    // Captions of the classic layout sit at the top of their box, as they were drawn.
+    l->setAlignment(to_alignment(c.alignment, Qt::AlignTop));
+    l->setWordWrap(c.word_wrap); // a Windows static control always wraps
+    if (c.sunken) {
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setLineWidth(2);
+    }
+    return l;
+}
+
 QWidget* create(const ui::control& c, QWidget* parent) {
     const QString caption = to_qstring(c.caption);
     switch (c.kind) {
-    case ui::control_kind::option: {
-        // Only the checked option of a pair is a Tab stop, as in any group of options.
-        auto* b = new QRadioButton(caption, parent);
-        b->setFocusPolicy(Qt::ClickFocus);
-        QObject::connect(b, &QRadioButton::toggled, b, [b](bool checked) {
-            b->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        });
-        return b;
-    }
+    case ui::control_kind::option:
+        return option(caption, parent);
     case ui::control_kind::label:
-    case ui::control_kind::picture: {
-        auto* l = new QLabel(caption, parent);
-        // Captions of the classic layout sit at the top of their box, as they were drawn.
-        l->setAlignment(to_alignment(c.alignment, Qt::AlignTop));
-        l->setWordWrap(c.word_wrap); // a Windows static control always wraps
-        if (c.sunken) {
-            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            l->setLineWidth(2);
-        }
-        return l;
-    }
+    case ui::control_kind::picture:
+        return label(c, caption, parent);
     case ui::control_kind::text_box: {
         auto* e = new QLineEdit(parent);
         e->setAlignment(to_alignment(c.alignment, Qt::AlignVCenter));

@@ -18,6 +18,13 @@ inline change set(control_id control, property what, int value = 0) {
     return {control, what, {}, value};
 }
 
+// The steps of `more` after those of `e`.
+inline void append(effect& e, effect more) {
+    for (step& s : more.steps) {
+        e.steps.push_back(std::move(s));
+    }
+}
+
 // A list's items and the one chosen, as the program chooses it.
 template <class Items>
 void fill_list(effect& e, control_id list, const Items& items, list_index chosen) {

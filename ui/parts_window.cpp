@@ -153,9 +153,7 @@ effect sets_read(main_state& state, const reader& r) {
         e = shown_set(s);
         say(e, said);
     }
-    for (step& st : series_lists_refreshed(state, r).steps) {
-        e.steps.push_back(std::move(st));
-    }
+    append(e, series_lists_refreshed(state, r));
     return e;
 }
 
@@ -169,9 +167,7 @@ effect open_parts(main_state& state, const reader& r) {
         e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
     } else if (!open) {
         ensure_a_set(state.parts, r.separator());
-        for (step& st : shown_set(state.parts).steps) {
-            e.steps.push_back(std::move(st));
-        }
+        append(e, shown_set(state.parts));
     }
     e.steps.emplace_back(open_window{window_id::parts, false, true});
     return e;
@@ -238,9 +234,7 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
         if (!wrong.empty()) {
             if (i != s.shown) {
                 s.shown = i;
-                for (step& st : shown_set(s).steps) {
-                    e.steps.push_back(std::move(st));
-                }
+                append(e, shown_set(s));
             }
             say(e, wrong);
             return std::nullopt;
@@ -251,12 +245,12 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
     return out;
 }
 
-effect save(main_state& state, const reader& r) {
-    take_edits(state.parts, r);
+// Every set checked, then saved `how`: over the file only as this copy read it, or over
+// whatever it holds now.
+effect save(main_state& state, file_work how) {
     effect e;
     if (const auto sets = checked_sets(state, e)) {
-        e.steps.emplace_back(
-            file_job{file_work::save_sets, write_sets(*sets), action::parts_saved});
+        e.steps.emplace_back(file_job{how, write_sets(*sets), action::parts_saved});
     }
     return e;
 }
@@ -271,9 +265,7 @@ effect saved(main_state& state, const reader& r) {
         s.sets = *checked_sets(state, check);
         s.as_read = write_sets(s.sets);
         say(e, "Zapisano.");
-        for (step& st : series_lists_refreshed(state, r).steps) {
-            e.steps.push_back(std::move(st));
-        }
+        append(e, series_lists_refreshed(state, r));
         break;
     }
     case file_outcome::changed_since_read:
@@ -293,15 +285,6 @@ effect saved(main_state& state, const reader& r) {
                                      " (folder tylko do odczytu albo pełny dysk?). Zmiany "
                                      "zostają w oknie.");
         break;
-    }
-    return e;
-}
-
-effect overwrite(main_state& state) {
-    effect e;
-    if (const auto sets = checked_sets(state, e)) {
-        e.steps.emplace_back(
-            file_job{file_work::overwrite_sets, write_sets(*sets), action::parts_saved});
     }
     return e;
 }
@@ -431,14 +414,15 @@ effect file_action(action a, main_state& state, const reader& r) {
                    : "Nie udało się zapisać pliku " + state.files.path + ".");
         return e;
     case action::parts_save:
-        return save(state, r);
+        take_edits(s, r);
+        return save(state, file_work::save_sets);
     case action::parts_saved:
         return saved(state, r);
     case action::parts_reload:
         e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
         return e;
     case action::parts_overwrite:
-        return overwrite(state);
+        return save(state, file_work::overwrite_sets);
     default:
         return e;
     }

@@ -65,73 +65,79 @@ std::optional<std::string> choose_file(const ui::window_port& over, bool to_writ
     return narrow(path);
 }
 
+ui::local_time now() {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+void show_message(const ui::window_port& over, const ui::message& m) {
+    HWND owner = static_cast<const form_window&>(over).hwnd();
+    const UINT icon = m.icon == ui::message_icon::warning    ? MB_ICONEXCLAMATION
+                      : m.icon == ui::message_icon::question ? MB_ICONQUESTION
+                                                             : 0;
+    MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(), MB_OK | icon);
+}
+
+// The system's own "Tak" and "Nie", in the user's language.
+bool ask(const ui::window_port& over, const ui::message& m) {
+    HWND owner = static_cast<const form_window&>(over).hwnd();
+    return MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The URL goes to the shell as a document to open, never through a command line.
+bool open_url(const std::string& url) {
+    static auto* const shell_execute =
+        system_function<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (!shell_execute) {
+        return false;
+    }
+    const auto done = reinterpret_cast<INT_PTR>(
+        shell_execute(nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return done > 32;
+}
+
+std::string decimal_separator() {
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
+        return ".";
+    }
+    return narrow(separator);
+}
+
+bool high_contrast() {
+    HIGHCONTRASTW scheme{};
+    scheme.cbSize = sizeof scheme;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
+           (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+bool annotate_name(const ui::window_port& w, const ui::control& c, const std::string& name) {
+    HWND window = static_cast<const form_window&>(w).control(c).hwnd;
+    IAccPropServices* service = annotation_service();
+    return service && SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF,
+                                                        PROPID_ACC_NAME, widen(name).c_str()));
+}
+
 } // namespace
 
 ui::services system_services() {
     return {
-        .now =
-            [] {
-                SYSTEMTIME t;
-                GetLocalTime(&t);
-                return ui::local_time{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
-            },
-        .show_message =
-            [](const ui::window_port& over, const ui::message& m) {
-                HWND owner = static_cast<const form_window&>(over).hwnd();
-                const UINT icon = m.icon == ui::message_icon::warning    ? MB_ICONEXCLAMATION
-                                  : m.icon == ui::message_icon::question ? MB_ICONQUESTION
-                                                                         : 0;
-                MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(), MB_OK | icon);
-            },
-        // The URL goes to the shell as a document to open, never through a command line.
-        .open_url =
-            [](const std::string& url) {
-                static auto* const shell_execute =
-                    system_function<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
-                if (!shell_execute) {
-                    return false;
-                }
-                const auto done = reinterpret_cast<INT_PTR>(shell_execute(
-                    nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-                return done > 32;
-            },
+        .now = now,
+        .show_message = show_message,
+        .open_url = open_url,
         .launch_system_info =
             [] {
                 const auto platform = sysinfo::make_platform();
                 return sysinfo::launch_system_info(*platform, *platform, *platform);
             },
-        .decimal_separator =
-            [] {
-                wchar_t separator[8] = {};
-                if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) {
-                    return std::string(".");
-                }
-                return narrow(separator);
-            },
-        .high_contrast =
-            [] {
-                HIGHCONTRASTW scheme{};
-                scheme.cbSize = sizeof scheme;
-                return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
-                       (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
-            },
-        .annotate_name =
-            [](const ui::window_port& w, const ui::control& c, const std::string& name) {
-                HWND window = static_cast<const form_window&>(w).control(c).hwnd;
-                IAccPropServices* service = annotation_service();
-                return service &&
-                       SUCCEEDED(service->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF,
-                                                         PROPID_ACC_NAME, widen(name).c_str()));
-            },
+        .decimal_separator = decimal_separator,
+        .high_contrast = high_contrast,
+        .annotate_name = annotate_name,
         .make_worker = {},
         .uptime = {},
-        // The system's own "Tak" and "Nie", in the user's language.
-        .ask =
-            [](const ui::window_port& over, const ui::message& m) {
-                HWND owner = static_cast<const form_window&>(over).hwnd();
-                return MessageBoxW(owner, widen(m.text).c_str(), widen(m.title).c_str(),
-                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
-            },
+        .ask = ask,
         .choose_file = choose_file,
         .sets_folder = [] { return sysinfo::windows_settings_folder(); },
         .files = {},
