@@ -3,6 +3,7 @@
 #include "big.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <list>
@@ -10,6 +11,10 @@
 #include <mutex>
 #include <new>
 #include <tuple>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace kwarvex {
 namespace {
@@ -44,52 +49,98 @@ void fill_singles(leg_table& t, const own_parts& own) {
     index_singles(t);
 }
 
-constexpr int kept_bits = 24;
+constexpr int kept_bits = 26;
 std::uint64_t key_of(double x) {
     return std::bit_cast<std::uint64_t>(x) >> (64 - kept_bits);
+}
+
+// A large table's pages, touched first by its making: in 2 MiB pages, where the system
+// gives them only when asked (Linux's transparent huge pages, "madvise"), the making does
+// not stop for a fault at every 4 KiB. E192 over seven decades: a third of its time.
+void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__)
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(at) + huge - 1) & ~(huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(at) + bytes) & ~(huge - 1);
+    if (end > first) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+#endif
+}
+
+// A pair's value, as the table keeps it.
+double leg_x(double a, double b, leg_kind how) {
+    return how == leg_kind::series ? a + b : a * b / (a + b);
+}
+
+// For each part, the end of its partners (itself and the larger parts) joined `how`: every
+// one, or those up to where the smaller stops working. That end only rises with the part.
+std::vector<std::size_t> partner_ends(const leg_table& t, leg_kind how, bool every_pair) {
+    const std::size_t n = t.units.size();
+    std::vector<std::size_t> ends(n, n);
+    for (std::size_t i = 0, e = 0; i < n && !every_pair; ++i) {
+        e = std::max(e, i);
+        while (e < n && both_work(t.units[i], t.units[e], how, t.tolerance_tenths)) {
+            ++e;
+        }
+        ends[i] = e;
+    }
+    return ends;
 }
 
 // Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
 // two million took 140 ms; the legs are counted into runs by the top bits of their value
 // (a positive double's bits order as the double does), made a second time straight into
-// their runs, and each small run sorted: no second copy of the table, a third of the time.
+// their runs, and each small run sorted: no second copy of the table. Made in order of
+// their value, band by band (each part's partners rise in value), the writes stay within
+// a band of the table that fits the cache, not scattered over all of it: half the time.
 // The runs' starts stay, as the table's index.
 void sort_legs(leg_table& t, bool every_pair) {
     const std::size_t n = t.units.size();
     if (n == 0) {
         return;
     }
-    const auto each_leg = [&](auto&& take) {
-        for (const leg_entry& e : t.singles) {
-            take(e);
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto a = static_cast<double>(t.units[i]);
-            const auto ia = static_cast<std::uint16_t>(i);
-            for (std::size_t j = i; j < n; ++j) {
-                const auto b = static_cast<double>(t.units[j]);
-                const auto ib = static_cast<std::uint16_t>(j);
-                for (const leg_kind how : {leg_kind::series, leg_kind::parallel}) {
-                    if (every_pair || both_work(t.units[i], t.units[j], how, t.tolerance_tenths)) {
-                        take(leg_entry{ia, ib, how,
-                                       how == leg_kind::series ? a + b : a * b / (a + b)});
-                    }
-                }
-            }
-        }
+    const std::array<leg_kind, 2> kinds{leg_kind::series, leg_kind::parallel};
+    const std::array<std::vector<std::size_t>, 2> ends{partner_ends(t, kinds[0], every_pair),
+                                                       partner_ends(t, kinds[1], every_pair)};
+    const auto x_of = [&](std::size_t i, std::size_t j, int k) {
+        return leg_x(static_cast<double>(t.units[i]), static_cast<double>(t.units[j]), kinds[k]);
     };
     // The smallest leg is half the smallest part; the largest, twice the largest.
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2);
     const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2);
+    const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
     std::vector<std::uint32_t> start(static_cast<std::size_t>(high - low) + 2, 0);
-    each_leg([&](const leg_entry& e) { ++start[static_cast<std::size_t>(key_of(e.x) - low) + 1]; });
+    for (const leg_entry& e : t.singles) {
+        ++start[run_of(e.x) + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            for (std::size_t j = i; j < ends[k][i]; ++j) {
+                ++start[run_of(x_of(i, j, k)) + 1];
+            }
+        }
+    }
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
-    std::vector<leg_entry> out(start.back());
+    std::vector<leg_entry> out;
+    out.reserve(start.back());
+    ask_for_large_pages(out.data(), out.capacity() * sizeof(leg_entry));
+    out.resize(start.back());
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    each_leg(
-        [&](const leg_entry& e) { out[next[static_cast<std::size_t>(key_of(e.x) - low)]++] = e; });
+    for (const leg_entry& e : t.singles) {
+        out[next[run_of(e.x)]++] = e;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            for (std::size_t j = i; j < ends[k][i]; ++j) {
+                const double x = x_of(i, j, k);
+                out[next[run_of(x)]++] = {static_cast<std::uint16_t>(i),
+                                          static_cast<std::uint16_t>(j), kinds[k], x};
+            }
+        }
+    }
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         std::sort(out.begin() + start[b], out.begin() + start[b + 1],
                   [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
