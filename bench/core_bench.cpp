@@ -88,6 +88,30 @@ BENCHMARK(divider_designer)
     ->ArgsProduct({{6}, {3, 4}, {0, 1, 2, 3}, {1}, {1}})
     ->Unit(benchmark::kMillisecond);
 
+// A regulator's feedback divider, parts of 1 Ω to 10 MΩ: 1,25 V across R1 with 50 µA out of
+// the adjust pin, for 5 V, 5 mA through the divider (0); 0,8 V across R2, no current, for
+// 3,3 V, 100 µA (1) or R2 10 kΩ (2); by the series and the most parts.
+void feedback_designer(benchmark::State& state) {
+    designer_request r;
+    const int kind = static_cast<int>(state.range(2));
+    r.uout = kind == 0 ? rational{5, 1} : rational{33, 10};
+    r.regulator = kind == 0 ? feedback{{125, 100}, {50, 1'000'000}, reference_across::upper}
+                            : feedback{{8, 10}, {0, 1}, reference_across::lower};
+    r.scale = kind == 2 ? scale_kind::r2 : scale_kind::current;
+    r.scale_value = kind == 0   ? rational{5, 1000}
+                    : kind == 1 ? rational{1, 10000}
+                                : rational{10000, 1};
+    r.series = static_cast<e_series>(state.range(0));
+    r.max_parts = static_cast<int>(state.range(1));
+    benchmark::DoNotOptimize(design_dividers(r));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design_dividers(r));
+    }
+}
+BENCHMARK(feedback_designer)
+    ->ArgsProduct({{2, 4, 5, 6}, {2, 3, 4}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
 // The value finder's ten best at each kind's range by default: 37,4 kΩ from 1 Ω–10 MΩ
 // (kind 0), 4,3 nF from 1 pF–10 mF (1, in pF) and 50 μH from 1 nH–1 H (2, in nH); the series
 // (0 is E3, 6 E192), the most parts and every part (1: the check box ticked) by the
@@ -148,8 +172,9 @@ BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A user's set of 2 000 values of three digits, spread over 1 Ω–10 MΩ (±1 %), in place of
 // a series, four parts: the designer, 12 V → 3,3 V, in each scale (0 to 3: R1 10 kΩ,
-// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4). Its table is built before the first run and
-// kept, as in the program; the first search, the table built, is the last argument 1.
+// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4). Its table is built before
+// the first run and kept, as in the program; the first search, the table built, is the last
+// argument 1.
 void own_parts_search(benchmark::State& state) {
     auto own = std::make_shared<own_parts>();
     own->tolerance_tenths = 10;

@@ -2,6 +2,7 @@
 
 #include "big.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kwarvex {
@@ -45,6 +46,16 @@ bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2)
     const exact_fraction uin = exact_of(c.uin), uout = exact_of(c.uout);
     const wide share = p.n.times(a.d), whole = a.n.times(p.d).plus(share);
     return share.times(uin.n).times(uout.d) == uout.n.times(whole).times(uin.d);
+}
+
+// The power in each part of a leg of that value carrying that current: its parts in series
+// carry its current, in parallel its voltage.
+void add_powers(std::vector<long double>& out, const leg_values& l, real current, real value) {
+    for (const rational& part : l.parts) {
+        const real r = approximate(part), voltage = current * value;
+        out.push_back(l.parts.size() > 1 && l.how == joined::parallel ? voltage * voltage / r
+                                                                      : current * current * r);
+    }
 }
 
 real parallel(real a, real b) {
@@ -132,18 +143,68 @@ divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_
     f.low = out_at(uin * (1 - tu), value_at(r1, 1 + tp), value_at(r2, 1 - tp));
     f.high = out_at(uin * (1 + tu), value_at(r1, 1 - tp), value_at(r2, 1 + tp));
     f.current = uin / (a + with_load(b));
-    // A leg's parts in series carry its current, in parallel its voltage.
-    const auto powers = [&](const leg_values& l, real current, real voltage) {
-        for (const rational& part : l.parts) {
-            const real r = approximate(part);
-            f.powers.push_back(l.parts.size() > 1 && l.how == joined::parallel
-                                   ? voltage * voltage / r
-                                   : current * current * r);
-        }
-    };
-    powers(r1, f.current, f.current * a);
-    powers(r2, f.uout / b, f.uout);
+    add_powers(f.powers, r1, f.current, a);
+    add_powers(f.powers, r2, f.uout / b, b);
     f.output_impedance = with_load(parallel(a, b));
+    return f;
+}
+
+namespace {
+
+// Vout′ = Vref · (x + y) / x + I · y: the reference across x, the pin's current through y.
+template <class T>
+T regulated(const T& vref, const T& pin, const T& x, const T& y) {
+    return vref * (x + y) / x + pin * y;
+}
+
+bool regulates_exactly(const regulator& g, const leg_values& across, const leg_values& other) {
+    const auto leg = [](const leg_values& l) -> std::optional<rational> {
+        if (l.parts.size() < 2) {
+            return l.parts[0];
+        }
+        const auto sum = exact::plus(l.parts[0], l.parts[1]);
+        return l.how == joined::series ? sum
+                                       : exact::over(exact::times(l.parts[0], l.parts[1]), sum);
+    };
+    const std::optional<rational> x = leg(across), y = leg(other);
+    const auto got = exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),
+                                 exact::times(g.typical.pin_current, y));
+    return got == g.vout; // none, where a term passes 64 bits, is not exact
+}
+
+} // namespace
+
+divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const leg_values& r2) {
+    const bool lower = g.typical.across == reference_across::lower;
+    const leg_values& across = lower ? r2 : r1;
+    const leg_values& other = lower ? r1 : r2;
+    const real vref = approximate(g.typical.vref), pin = approximate(g.typical.pin_current);
+    const real x = approximate(across), y = approximate(other), tp = approximate(g.part_tolerance);
+    divider_in_circuit f;
+    f.uout = regulated(vref, pin, x, y);
+    f.exact = regulates_exactly(g, across, other);
+    const real wanted = approximate(g.vout);
+    f.off = f.exact ? 0.0 : static_cast<double>((f.uout - wanted) / wanted);
+    // Vout′ is monotone in each of the four alone, so its extremes are at corners.
+    f.low = f.high = f.uout;
+    for (const rational v : {g.vref_low, g.vref_high}) {
+        for (const rational i : {rational{0, 1}, g.pin_most}) {
+            for (const real sx : {1 - tp, 1 + tp}) {
+                for (const real sy : {1 - tp, 1 + tp}) {
+                    const real corner = regulated(approximate(v), approximate(i),
+                                                  value_at(across, sx), value_at(other, sy));
+                    f.low = std::min(f.low, corner);
+                    f.high = std::max(f.high, corner);
+                }
+            }
+        }
+    }
+    // R1 carries the current the output drives; R2 that and the pin's, or less it.
+    const real a = approximate(r1), b = approximate(r2);
+    f.current = lower ? vref / b + pin : vref / a;
+    const real through_r2 = lower ? vref / b : f.current + pin;
+    add_powers(f.powers, r1, f.current, a);
+    add_powers(f.powers, r2, through_r2, b);
     return f;
 }
 

@@ -54,4 +54,20 @@ struct divider_in_circuit {
 };
 divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2);
 
+// A regulator's feedback divider on the board: Vout wanted, the reference typical with its
+// spread, the pin's current typical and at most, and the parts' tolerance.
+struct regulator {
+    rational vout;
+    feedback typical;
+    rational vref_low, vref_high;
+    rational pin_most;
+    rational part_tolerance{0, 1};
+};
+
+// What R1 and R2 give with the reference and the pin's current typical; the range over the
+// reference's spread, the pin's current from 0 to its most and every part at the edges of
+// its tolerance; the current the output drives through R1; the powers. No output
+// impedance (0).
+divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const leg_values& r2);
+
 } // namespace kwarvex

@@ -36,6 +36,19 @@ struct divider_designs {
     std::optional<no_design> why_none;
 };
 
+// Which resistor a regulator's reference sits across: the lower (R2), for a feedback pin,
+// whose current flows from the node into the pin; the upper (R1), for an adjust pin,
+// whose current flows out of the pin into the node and R2. A current the other way is
+// negative.
+enum class reference_across : std::uint8_t { lower, upper };
+
+struct feedback {
+    rational vref;              // V, typical
+    rational pin_current{0, 1}; // A, typical
+    reference_across across = reference_across::lower;
+    bool operator==(const feedback&) const = default;
+};
+
 // A leg's value in ohms, for what is shown to a few digits, and exactly.
 long double approximate(const leg& l);
 std::optional<rational> exact_value(const leg& l);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <tuple>
 
 namespace kwarvex {
 namespace {
@@ -59,13 +60,48 @@ struct candidate {
     double error = 0;
     double off = 0; // |x − v|, roughly
     int parts = 0;
-    wide distance, denominator;        // |t′ − t| = distance / (denominator · q)
+    wide distance, denominator;        // |t′ − t| = distance / (denominator · a constant)
     wide off_scale, scale_denominator; // |x − v| = off_scale / (scale_denominator · vd)
 };
 
-class search {
+constexpr double slack = 1e-9; // a double's doubt about a window's edge
+constexpr double low_edge = 1 - slack, high_edge = 1 + slack;
+
+wide wide_of(std::int64_t v) {
+    return wide(static_cast<std::uint64_t>(v));
+}
+
+// The quantity the scale keeps, asked for as v: exactly vn / vd, roughly x; the designs
+// keep it from v/2 to 2v.
+struct scale_target {
+    wide vn, vd;
+    double x = 0;
+
+    bool in_window(const wide& xn, const wide& xd) const {
+        return xn.times(vd).times(2) >= vn.times(xd) && xn.times(vd) <= vn.times(xd).times(2);
+    }
+    // |x − v| = the result / (xd · vd)
+    wide off(const wide& xn, const wide& xd) const { return xn.times(vd).distance(vn.times(xd)); }
+};
+
+scale_target target_of(const designer_request& r) {
+    const bool amperes = r.scale == scale_kind::current;
+    const double v = static_cast<double>(approximate(r.scale_value));
+    return {wide_of(r.scale_value.num).times(amperes ? 1 : 100), wide_of(r.scale_value.den),
+            amperes ? v : 100.0 * v};
+}
+
+// Where R1 is looked for: from `middle` outward, within [low, high].
+struct outer_range {
+    double low = 0, high = infinity, middle = 0;
+};
+using edges = std::pair<double, double>;
+constexpr edges anywhere{0, infinity};
+
+// A divider fed from Uin: the ratio Uout / Uin, with the load on R2. Centiohms throughout.
+class ratio_goal {
 public:
-    search(const designer_request& r, const leg_table& t) : r_(r), table_(t) {
+    explicit ratio_goal(const designer_request& r) : r_(r), scale_(target_of(r)) {
         const auto un = static_cast<std::uint64_t>(r.uin.num),
                    ud = static_cast<std::uint64_t>(r.uin.den);
         const auto on = static_cast<std::uint64_t>(r.uout.num),
@@ -75,61 +111,359 @@ public:
         q_ = wide(un * od);
         t_ = static_cast<double>(on * ud) / static_cast<double>(un * od);
         if (r.load) {
-            e_ = wide(static_cast<std::uint64_t>(r.load->num) * 100);
-            f_ = wide(static_cast<std::uint64_t>(r.load->den));
+            e_ = wide_of(r.load->num).times(100);
+            f_ = wide_of(r.load->den);
             load_x_ = 100.0 * static_cast<double>(approximate(*r.load));
         }
         uin_x_ = static_cast<double>(approximate(r.uin));
-        const double v = static_cast<double>(approximate(r.scale_value));
-        scale_x_ = r.scale == scale_kind::current ? v : 100.0 * v;
-        vn_ = wide(static_cast<std::uint64_t>(r.scale_value.num))
-                  .times(r.scale == scale_kind::current ? 1 : 100);
-        vd_ = wide(static_cast<std::uint64_t>(r.scale_value.den));
     }
+
+    const scale_target& scale() const { return scale_; }
+
+    // R1 is cut by the scale first: it is the scale, lies below the total and below the
+    // input resistance the current allows, and above the output impedance. It is tried
+    // from the R1 an exact design at the scale's value has outward.
+    outer_range r1_range() const {
+        const double v = scale_.x;
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return {v / 2 * low_edge, 2 * v * high_edge, v};
+        case scale_kind::total:
+            return {0, 2 * v * high_edge, v * (1 - t_)};
+        case scale_kind::current:
+            return {0, 100 * uin_x_ * 2 / v * high_edge, 100 * uin_x_ / v * (1 - t_)};
+        case scale_kind::output_impedance:
+            // The output impedance is R1 · Uout′ / Uin.
+            return {v / 2 * low_edge, infinity, v / t_};
+        case scale_kind::r2:
+            break;
+        }
+        return {};
+    }
+    edges r2_range() const { return anywhere; }
+
+    double r2_for(double x1) const { return inverse_load(x1 * t_ / (1 - t_)); }
+    double r1_for(double x2) const { return parallel_load(x2) * (1 - t_) / t_; }
+
+    // Where R2 may lie for this R1, in doubles: the exact test decides at the edges. Each
+    // edge is computed from inputs moved by `slack` the way that widens it, far past any
+    // rounding of the terms, so that it stays wide where two terms nearly cancel.
+    edges r2_window(double x1) const {
+        const double v = scale_.x;
+        switch (r_.scale) {
+        case scale_kind::total:
+            return {v / 2 * low_edge - x1 * high_edge, 2 * v * high_edge - x1 * low_edge};
+        case scale_kind::current: {
+            // Uin / I in centiohms, the input resistance the current allows.
+            const double low = 100 * uin_x_ / (2 * v), high = 100 * uin_x_ * 2 / v;
+            return {inverse_load(std::max(0.0, low * low_edge - x1 * high_edge), high_edge),
+                    inverse_load(high * high_edge - x1 * low_edge, low_edge)};
+        }
+        case scale_kind::output_impedance:
+            return {r2_for_impedance(v / 2, x1, true), r2_for_impedance(2 * v, x1, false)};
+        default:
+            return anywhere;
+        }
+    }
+    edges r1_window(double x2) const {
+        const double v = scale_.x, p = parallel_load(x2);
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return {v / 2, 2 * v};
+        case scale_kind::total:
+            return {v / 2 * low_edge - x2 * high_edge, 2 * v * high_edge - x2 * low_edge};
+        case scale_kind::current:
+            return {100 * uin_x_ / (2 * v) * low_edge - p * high_edge,
+                    100 * uin_x_ * 2 / v * high_edge - p * low_edge};
+        case scale_kind::output_impedance: {
+            // The R1 that in parallel with R2 ∥ RL makes z, each edge widened.
+            const double g_low = high_edge / (v / 2) - low_edge / p,
+                         g_high = low_edge / (2 * v) - high_edge / p;
+            return {g_low > 0 ? 1 / g_low : infinity, g_high > 0 ? 1 / g_high : infinity};
+        }
+        case scale_kind::r2:
+            break;
+        }
+        return anywhere;
+    }
+    // Whether R1 alone is outside the window its scale keeps, so that no R2 helps.
+    bool r1_outside(double x1, fraction v1) const {
+        const bool surely_inside = x1 > scale_.x / 2 * high_edge && x1 < 2 * scale_.x * low_edge;
+        return r_.scale == scale_kind::r1 && !surely_inside &&
+               !scale_.in_window(wide(v1.n), wide(v1.d));
+    }
+
+    double error(double x1, double x2) const {
+        const double p = parallel_load(x2);
+        return std::fabs(p / (x1 + p) - t_);
+    }
+
+    // |t′ − t| = distance / (denominator · q), t′ = N / D with N R2 ∥ RL's share.
+    std::pair<wide, wide> distance(fraction r1, fraction r2) const {
+        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        wide n, whole;
+        if (!r_.load) {
+            n = c.times(b);
+            whole = a.times(d).plus(n);
+        } else {
+            n = c.times(e_).times(b);
+            whole = a.times(c.times(f_).plus(e_.times(d))).plus(n);
+        }
+        return {n.times(q_).distance(p_.times(whole)), whole};
+    }
+
+    // The quantity the scale keeps, as xn / xd (centiohms, or amperes for the current).
+    std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
+        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        switch (r_.scale) {
+        case scale_kind::r1:
+            return std::pair{a, b};
+        case scale_kind::total:
+            return std::pair{a.times(d).plus(c.times(b)), b.times(d)};
+        case scale_kind::current: {
+            // R1 + R2 ∥ RL = xn / xd centiohms; I = 100·Uin·xd / xn.
+            wide xn, xd;
+            if (r_.load) {
+                const wide g = c.times(f_).plus(e_.times(d)); // R2 ∥ RL = c·e / g
+                xn = a.times(g).plus(c.times(e_).times(b));
+                xd = b.times(g);
+            } else {
+                xn = a.times(d).plus(c.times(b));
+                xd = b.times(d);
+            }
+            return std::pair{wide_of(r_.uin.num).times(xd).times(100),
+                             wide_of(r_.uin.den).times(xn)};
+        }
+        case scale_kind::output_impedance:
+            if (r_.load) {
+                // 1 / Z = b/a + d/c + f/e
+                const wide n = a.times(c).times(e_);
+                return std::pair{
+                    n, b.times(c).times(e_).plus(d.times(a).times(e_)).plus(f_.times(a).times(c))};
+            }
+            return std::pair{a.times(c), a.times(d).plus(c.times(b))};
+        case scale_kind::r2:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    double scaled_x(double x1, double x2) const {
+        switch (r_.scale) {
+        case scale_kind::total:
+            return x1 + x2;
+        case scale_kind::current:
+            return 100 * uin_x_ / (x1 + parallel_load(x2));
+        case scale_kind::output_impedance:
+            return 1 / (1 / x1 + 1 / x2 + (r_.load ? 1 / load_x_ : 0));
+        default:
+            return x1;
+        }
+    }
+
+private:
+    const designer_request& r_;
+    scale_target scale_;
+    wide p_, q_, e_, f_;
+    double t_ = 0, load_x_ = 0, uin_x_ = 0;
+
+    double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
+    // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
+    // widen an edge); infinite where no R2 reaches it.
+    double inverse_load(double p, double moved = 1) const {
+        if (!r_.load) {
+            return p;
+        }
+        const double load = load_x_ * moved;
+        return p < load ? p * load / (load - p) : infinity;
+    }
+    // The R2 that with R1 (and RL) in parallel makes z, widened downward for a low edge and
+    // upward for a high one; infinite where none does.
+    double r2_for_impedance(double z, double x1, bool low) const {
+        const double g = low ? high_edge / z - low_edge / x1 - (r_.load ? low_edge / load_x_ : 0)
+                             : low_edge / z - high_edge / x1 - (r_.load ? high_edge / load_x_ : 0);
+        return g > 0 ? 1 / g : infinity;
+    }
+};
+
+// A regulator's feedback divider: Vout′ = Vref · (X + Y) / X + I · Y, X the resistor the
+// reference sits across, Y the other. Centiohms throughout; I·Y/100 is in volts.
+class feedback_goal {
+public:
+    explicit feedback_goal(const designer_request& r)
+        : r_(r), fb_(*r.regulator), scale_(target_of(r)),
+          lower_(fb_.across == reference_across::lower) {
+        vref_ = static_cast<double>(approximate(fb_.vref));
+        vout_ = static_cast<double>(approximate(r.uout));
+        pin_ = static_cast<double>(approximate(fb_.pin_current));
+    }
+
+    const scale_target& scale() const { return scale_; }
+
+    outer_range r1_range() const {
+        if (current_over_r1()) {
+            const auto [low, high] = x_for_current();
+            return {low, high, 100 * vref_ / scale_.x};
+        }
+        return {0, infinity, r1_for(r2_middle())};
+    }
+    // R2 is cut by the scale where the scale is R2, or the current that R2 sets alone.
+    edges r2_range() const {
+        if (r_.scale == scale_kind::r2) {
+            return {scale_.x / 2 * low_edge, 2 * scale_.x * high_edge};
+        }
+        return current_over_r1() ? anywhere : x_for_current();
+    }
+
+    double r2_for(double x1) const { return lower_ ? across_for(x1) : other_for(x1); }
+    double r1_for(double x2) const { return lower_ ? other_for(x2) : across_for(x2); }
+    edges r2_window(double) const { return r2_range(); }
+    edges r1_window(double) const { return current_over_r1() ? x_for_current() : anywhere; }
+    bool r1_outside(double x1, fraction v1) const {
+        const double current = 100 * vref_ / x1;
+        if (!current_over_r1() ||
+            (current > scale_.x / 2 * high_edge && current < 2 * scale_.x * low_edge)) {
+            return false; // surely inside: only near the edges is it decided exactly
+        }
+        const auto c = current_of({wide(v1.n), wide(v1.d)});
+        return !c || !scale_.in_window(c->first, c->second);
+    }
+
+    double error(double x1, double x2) const {
+        const double x = lower_ ? x2 : x1, y = lower_ ? x1 : x2;
+        return std::fabs(vref_ * (x + y) / x + pin_ * y / 100 - vout_);
+    }
+
+    // Vout′ = N / (vd · X.n · Y.d · 100 · id) with
+    // N = vn · (X.n · Y.d + Y.n · X.d) · 100 · id ± |in| · Y.n · vd · X.n; its distance from
+    // Vout = on / od over that denominator times od. Of at most 217 and 194 bits.
+    std::pair<wide, wide> distance(fraction r1, fraction r2) const {
+        const fraction x = lower_ ? r2 : r1, y = lower_ ? r1 : r2;
+        const wide vn = wide_of(fb_.vref.num), vd = wide_of(fb_.vref.den);
+        const wide in = wide_of(magnitude(fb_.pin_current.num)), id = wide_of(fb_.pin_current.den);
+        const wide on = wide_of(r_.uout.num), od = wide_of(r_.uout.den);
+        const wide cross = wide(x.n).times(y.d).plus(wide(y.n).times(x.d));
+        const wide reference = vn.times(cross).times(100).times(id).times(od);
+        const wide pin = in.times(y.n).times(vd).times(x.n).times(od);
+        const wide denominator = vd.times(x.n).times(y.d).times(100).times(id);
+        const wide wanted = on.times(denominator);
+        const wide distance = fb_.pin_current.num >= 0 ? reference.plus(pin).distance(wanted)
+                                                       : reference.distance(pin.plus(wanted));
+        return {distance, denominator};
+    }
+
+    std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
+        if (r_.scale == scale_kind::r2) {
+            return std::pair{wide(r2.n), wide(r2.d)};
+        }
+        const fraction x = lower_ ? r2 : r1;
+        return current_of({wide(x.n), wide(x.d)});
+    }
+    double scaled_x(double x1, double x2) const {
+        if (r_.scale == scale_kind::r2) {
+            return x2;
+        }
+        return 100 * vref_ / (lower_ ? x2 : x1) + (lower_ ? pin_ : 0);
+    }
+
+private:
+    const designer_request& r_;
+    feedback fb_;
+    scale_target scale_;
+    bool lower_;
+    double vref_ = 0, vout_ = 0, pin_ = 0;
+
+    static std::uint64_t magnitude(std::int64_t v) {
+        return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    }
+    // The current through R1: Vref / R2 + I across the lower, Vref / R1 across the upper.
+    // The scale's current depends on R1 alone where the reference is across R1.
+    bool current_over_r1() const { return r_.scale == scale_kind::current && !lower_; }
+    // The resistor X across which the reference sits, as xn / xd: the current it sets
+    // exactly, none where it flows backward.
+    std::optional<std::pair<wide, wide>> current_of(const std::pair<wide, wide>& x) const {
+        const wide vn = wide_of(fb_.vref.num), vd = wide_of(fb_.vref.den);
+        const wide reference = vn.times(x.second).times(100);
+        if (!lower_ || fb_.pin_current.num == 0) {
+            return std::pair{reference, vd.times(x.first)};
+        }
+        // 100·Vref·xd / xn + I = (100·vn·xd·id ± |in|·vd·xn) / (vd·xn·id)
+        const wide id = wide_of(fb_.pin_current.den);
+        const wide pin = wide_of(magnitude(fb_.pin_current.num)).times(vd).times(x.first);
+        const wide whole = reference.times(id);
+        if (fb_.pin_current.num < 0 && pin > whole) {
+            return std::nullopt;
+        }
+        return std::pair{fb_.pin_current.num < 0 ? whole.distance(pin) : whole.plus(pin),
+                         vd.times(x.first).times(id)};
+    }
+    // The R2 of a design at the scale's value.
+    double r2_middle() const {
+        if (r_.scale == scale_kind::r2) {
+            return scale_.x;
+        }
+        const double rest = scale_.x - pin_;
+        return rest > 0 ? 100 * vref_ / rest : x_for_current().first;
+    }
+    // Where X keeps the current from v/2 to 2v: 100·Vref / (I − pin) for I at each edge,
+    // each widened as the designer's windows are.
+    edges x_for_current() const {
+        const double v = scale_.x, pin = lower_ ? pin_ : 0;
+        const double pin_low = pin * (pin > 0 ? low_edge : high_edge),
+                     pin_high = pin * (pin > 0 ? high_edge : low_edge);
+        const double most = 2 * v * high_edge - pin_low, least = v / 2 * low_edge - pin_high;
+        return {most > 0 ? 100 * vref_ * low_edge / most : infinity,
+                least > 0 ? 100 * vref_ * high_edge / least : infinity};
+    }
+    // The resistor across the reference for the other, Y: Vref·Y / (Vout − Vref − I·Y).
+    double across_for(double y) const {
+        const double rest = vout_ - vref_ - pin_ * y / 100;
+        return rest > 0 ? vref_ * y / rest : infinity;
+    }
+    // The other resistor for the one across the reference, X: (Vout − Vref) / (Vref/X + I).
+    double other_for(double x) const {
+        const double per = vref_ / x + pin_ / 100;
+        return per > 0 ? (vout_ - vref_) / per : infinity;
+    }
+};
+
+// The search, for a divider fed from Uin or a regulator's feedback (the goal).
+template <class Goal>
+class search {
+public:
+    search(const designer_request& r, const leg_table& t) : r_(r), table_(t), goal_(r) {}
 
     std::vector<candidate> run() {
         const std::vector<leg_entry>& singles = table_.singles;
-        // R1 is cut by the scale first: it is the scale, lies below the total and below
-        // the input resistance the current allows, and above the output impedance.
-        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
         // The legs are tried from the R1 an exact design at the scale's value has outward,
         // so that the list soon holds good designs and most legs are passed over at once.
-        double low = 0, high = infinity, middle = v;
-        switch (r_.scale) {
-        case scale_kind::r1:
-            low = v / 2 * lo;
-            high = 2 * v * hi;
-            break;
-        case scale_kind::total:
-            high = 2 * v * hi;
-            middle = v * (1 - t_);
-            break;
-        case scale_kind::current:
-            high = 100 * uin_x_ * 2 / v * hi;
-            middle = 100 * uin_x_ / v * (1 - t_);
-            break;
-        case scale_kind::output_impedance:
-            // The output impedance is R1 · Uout′ / Uin.
-            low = v / 2 * lo;
-            middle = v / t_;
-            break;
-        }
+        const outer_range r1 = goal_.r1_range();
         if (r_.max_parts == 3) {
             // A pair on one side only: each single weighed against every leg, from either
             // side, so that the million pairs are looked up, not walked through. R2's
             // singles from the R2 that middle R1 asks for.
             const std::vector<leg_entry>& legs = table_.all;
-            from_middle(singles, middle, low, high,
+            const auto [low2, high2] = goal_.r2_range();
+            from_middle(singles, r1.middle, r1.low, r1.high,
                         [&](const leg_entry& one) { weigh(one, legs); });
-            from_middle(singles, inverse_load(middle * t_ / (1 - t_)), 0, infinity,
+            from_middle(singles, goal_.r2_for(r1.middle), low2 * low_edge, high2 * high_edge,
                         [&](const leg_entry& two) { weigh_pairs_over(two, legs); });
             return best_;
         }
         // Two parts, one a side; or four, both legs from every leg.
         const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
-        from_middle(legs, middle, low, high, [&](const leg_entry& one) { weigh(one, legs); });
+        from_middle(legs, r1.middle, r1.low, r1.high,
+                    [&](const leg_entry& one) { weigh(one, legs); });
         return best_;
     }
+
+private:
+    static constexpr double certain = 1e-12;
+
+    const designer_request& r_;
+    const leg_table& table_;
+    Goal goal_;
+    std::vector<candidate> best_;
 
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
     // `middle` outward, until the search is asked to stop.
@@ -147,113 +481,31 @@ public:
             });
     }
 
-private:
-    static constexpr double slack = 1e-9; // a double's doubt about a window's edge
-    static constexpr double certain = 1e-12;
-
-    const designer_request& r_;
-    const leg_table& table_;
-    wide p_, q_, e_, f_, vn_, vd_;
-    double t_ = 0, load_x_ = 0, uin_x_ = 0, scale_x_ = 0;
-    std::vector<candidate> best_;
-
-    double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
-    // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
-    // widen an edge); infinite where no R2 reaches it.
-    double inverse_load(double p, double moved = 1) const {
-        if (!r_.load) {
-            return p;
-        }
-        const double load = load_x_ * moved;
-        return p < load ? p * load / (load - p) : infinity;
-    }
-    double error_of(double x1, double x2) const {
-        const double p = parallel_load(x2);
-        return std::fabs(p / (x1 + p) - t_);
-    }
-
-    // Where R2 may lie for this R1, in doubles: the exact test decides at the edges. Each
-    // edge is computed from inputs moved by `slack` the way that widens it, far past any
-    // rounding of the terms, so that it stays wide where two terms nearly cancel.
-    std::pair<double, double> window(double x1) const {
-        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
-        switch (r_.scale) {
-        case scale_kind::r1:
-            return {0, infinity};
-        case scale_kind::total:
-            return {v / 2 * lo - x1 * hi, 2 * v * hi - x1 * lo};
-        case scale_kind::current: {
-            // Uin / I in centiohms, the input resistance the current allows.
-            const double low = 100 * uin_x_ / (2 * v), high = 100 * uin_x_ * 2 / v;
-            return {inverse_load(std::max(0.0, low * lo - x1 * hi), hi),
-                    inverse_load(high * hi - x1 * lo, lo)};
-        }
-        case scale_kind::output_impedance:
-            return {r2_for_impedance(v / 2, x1, true), r2_for_impedance(2 * v, x1, false)};
-        }
-        return {0, infinity};
-    }
-
-    // The R2 that with R1 (and RL) in parallel makes z, widened downward for a low edge and
-    // upward for a high one; infinite where none does.
-    double r2_for_impedance(double z, double x1, bool low_edge) const {
-        const double down = 1 - slack, up = 1 + slack;
-        const double g = low_edge ? up / z - down / x1 - (r_.load ? down / load_x_ : 0)
-                                  : down / z - up / x1 - (r_.load ? up / load_x_ : 0);
-        return g > 0 ? 1 / g : infinity;
-    }
     // R1 one, R2 from `legs`.
     void weigh(const leg_entry& one, const std::vector<leg_entry>& legs) {
         if (outranked(parts_of(one) + 1, infinity)) {
             return; // even one part for R2 has too many
         }
         const double x1 = one.x;
-        const fraction v1 = value_of(table_, one);
         // Only near the window's edges does a double's doubt matter: there it is decided
         // exactly.
-        const bool surely_inside =
-            x1 > scale_x_ / 2 * (1 + slack) && x1 < 2 * scale_x_ * (1 - slack);
-        if (r_.scale == scale_kind::r1 && !surely_inside && !in_window(wide(v1.n), wide(v1.d))) {
+        if (goal_.r1_outside(x1, value_of(table_, one))) {
             return; // no R2 could bring it into the window
         }
-        const auto [low, high] = window(x1);
-        // The R2 that gives the ratio, clamped into the window.
-        const double ideal = inverse_load(x1 * t_ / (1 - t_));
+        const auto [low, high] = goal_.r2_window(x1);
         walk(
-            legs, ideal, low, high, false,
-            [&](const leg_entry& two) { return error_of(x1, two.x); },
+            legs, goal_.r2_for(x1), low, high, false,
+            [&](const leg_entry& two) { return goal_.error(x1, two.x); },
             [&](const leg_entry& two, double err) { return consider(one, two, err); });
     }
 
     // R2 two, R1 a pair from `legs` (one part each is weighed from R1's side).
     void weigh_pairs_over(const leg_entry& two, const std::vector<leg_entry>& legs) {
-        const double x2 = two.x, p = parallel_load(x2);
-        const double v = scale_x_, lo = 1 - slack, hi = 1 + slack;
-        double low = 0, high = infinity;
-        switch (r_.scale) {
-        case scale_kind::r1:
-            low = v / 2;
-            high = 2 * v;
-            break;
-        case scale_kind::total:
-            low = v / 2 * lo - x2 * hi;
-            high = 2 * v * hi - x2 * lo;
-            break;
-        case scale_kind::current:
-            low = 100 * uin_x_ / (2 * v) * lo - p * hi;
-            high = 100 * uin_x_ * 2 / v * hi - p * lo;
-            break;
-        case scale_kind::output_impedance: {
-            // The R1 that in parallel with R2 ∥ RL makes z, each edge widened.
-            const double g_low = hi / (v / 2) - lo / p, g_high = lo / (2 * v) - hi / p;
-            low = g_low > 0 ? 1 / g_low : infinity;
-            high = g_high > 0 ? 1 / g_high : infinity;
-            break;
-        }
-        }
+        const double x2 = two.x;
+        const auto [low, high] = goal_.r1_window(x2);
         walk(
-            legs, p * (1 - t_) / t_, low, high, true,
-            [&](const leg_entry& one) { return error_of(one.x, x2); },
+            legs, goal_.r1_for(x2), low, high, true,
+            [&](const leg_entry& one) { return goal_.error(one.x, x2); },
             [&](const leg_entry& one, double err) { return consider(one, two, err); });
     }
 
@@ -295,57 +547,6 @@ private:
         });
     }
 
-    // The divider's ratio exactly: N / D with N = R2 ∥ RL's share.
-    std::pair<wide, wide> ratio(fraction r1, fraction r2) const {
-        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
-        if (!r_.load) {
-            const wide n = c.times(b);
-            return {n, a.times(d).plus(n)};
-        }
-        const wide n = c.times(e_).times(b);
-        return {n, a.times(c.times(f_).plus(e_.times(d))).plus(n)};
-    }
-
-    // lo ≤ x ≤ hi for x = xn / xd and the window [v/2, 2v], v = vn / vd.
-    bool in_window(const wide& xn, const wide& xd) const {
-        return xn.times(vd_).times(2) >= vn_.times(xd) && xn.times(vd_) <= vn_.times(xd).times(2);
-    }
-
-    // The quantity the scale keeps, as xn / xd (centiohms, or amperes for the current).
-    std::pair<wide, wide> scaled(fraction r1, fraction r2) const {
-        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
-        switch (r_.scale) {
-        case scale_kind::r1:
-            return {a, b};
-        case scale_kind::total:
-            return {a.times(d).plus(c.times(b)), b.times(d)};
-        case scale_kind::current: {
-            // R1 + R2 ∥ RL = xn / xd centiohms; I = 100·Uin·xd / xn.
-            wide xn, xd;
-            if (r_.load) {
-                const wide g = c.times(f_).plus(e_.times(d)); // R2 ∥ RL = c·e / g
-                xn = a.times(g).plus(c.times(e_).times(b));
-                xd = b.times(g);
-            } else {
-                xn = a.times(d).plus(c.times(b));
-                xd = b.times(d);
-            }
-            const wide un(static_cast<std::uint64_t>(r_.uin.num)),
-                ud(static_cast<std::uint64_t>(r_.uin.den));
-            return {un.times(xd).times(100), ud.times(xn)};
-        }
-        case scale_kind::output_impedance:
-            if (r_.load) {
-                // 1 / Z = b/a + d/c + f/e
-                const wide n = a.times(c).times(e_);
-                return {n,
-                        b.times(c).times(e_).plus(d.times(a).times(e_)).plus(f_.times(a).times(c))};
-            }
-            return {a.times(c), a.times(d).plus(c.times(b))};
-        }
-        return {};
-    }
-
     // Whether x comes before y in the ranking.
     bool before(const candidate& x, const candidate& y) const {
         const wide left = x.distance.times(y.denominator), right = y.distance.times(x.denominator);
@@ -371,21 +572,6 @@ private:
         return leg_key(leg_of(table_, x.r2)) < leg_key(leg_of(table_, y.r2));
     }
 
-    // The quantity the scale keeps, in doubles (centiohms, or amperes).
-    double scaled_x(double x1, double x2) const {
-        switch (r_.scale) {
-        case scale_kind::r1:
-            return x1;
-        case scale_kind::total:
-            return x1 + x2;
-        case scale_kind::current:
-            return 100 * uin_x_ / (x1 + parallel_load(x2));
-        case scale_kind::output_impedance:
-            return 1 / (1 / x1 + 1 / x2 + (r_.load ? 1 / load_x_ : 0));
-        }
-        return x1;
-    }
-
     // Where the list's last meets the ratio exactly, a design can enter only with fewer
     // parts, or as many and the scale surely nearer: the rest are not weighed exactly.
     // Where exact designs are many, as in the total's and the current's scales, most are
@@ -396,27 +582,25 @@ private:
         }
         const candidate& last = best_.back();
         return parts > last.parts ||
-               (parts == last.parts && off - last.off > 1e-12 * (scale_x_ + off + last.off));
+               (parts == last.parts && off - last.off > 1e-12 * (goal_.scale().x + off + last.off));
     }
 
     bool consider(const leg_entry& one, const leg_entry& two, double err) {
         const int parts = parts_of(one) + parts_of(two);
-        const double off = std::fabs(scaled_x(one.x, two.x) - scale_x_);
+        const double off = std::fabs(goal_.scaled_x(one.x, two.x) - goal_.scale().x);
         if (outranked(parts, off)) {
             return false;
         }
         const fraction v1 = value_of(table_, one), v2 = value_of(table_, two);
-        const auto [xn, xd] = scaled(v1, v2);
-        if (!in_window(xn, xd)) {
+        const auto x = goal_.scaled(v1, v2);
+        const scale_target& scale = goal_.scale();
+        if (!x || !scale.in_window(x->first, x->second)) {
             return false;
         }
         candidate c{one, two, v1, v2, err, off, parts, {}, {}, {}, {}};
-        // |x − v| = |xn·vd − vn·xd| / (xd·vd)
-        c.off_scale = xn.times(vd_).distance(vn_.times(xd));
-        c.scale_denominator = xd;
-        const auto [n, d] = ratio(v1, v2);
-        c.distance = n.times(q_).distance(p_.times(d));
-        c.denominator = d;
+        c.off_scale = scale.off(x->first, x->second);
+        c.scale_denominator = x->second;
+        std::tie(c.distance, c.denominator) = goal_.distance(v1, v2);
         if (best_.size() >= r_.count && !before(c, best_.back())) {
             return false;
         }
@@ -441,22 +625,49 @@ bool fits(rational r) {
 
 } // namespace
 
-designer_result design_dividers(const designer_request& r) {
-    const bool loaded = r.load.has_value();
-    if (!positive(r.uin) || !positive(r.uout) || !positive(r.scale_value) ||
-        (loaded && !positive(*r.load)) || r.count == 0 || r.first_decade < 0 ||
+namespace {
+
+// Whether the request reads as a divider: its values positive, Uout below Uin (above Vref
+// for a feedback divider), its decades and its scale one the divider can keep.
+bool well_formed(const designer_request& r) {
+    const auto above = [](rational a, rational b) {
+        return static_cast<std::uint64_t>(a.num) * static_cast<std::uint64_t>(b.den) >
+               static_cast<std::uint64_t>(b.num) * static_cast<std::uint64_t>(a.den);
+    };
+    if (!positive(r.uout) || !positive(r.scale_value) || r.count == 0 || r.first_decade < 0 ||
         r.first_decade > r.last_decade || r.last_decade > 6) {
+        return false;
+    }
+    if (r.regulator) {
+        const feedback& f = *r.regulator;
+        return positive(f.vref) && f.pin_current.den > 0 && !r.load &&
+               (r.scale == scale_kind::current || r.scale == scale_kind::r2) &&
+               (!fits(f.vref) || !fits(r.uout) || above(r.uout, f.vref));
+    }
+    return positive(r.uin) && (!r.load || positive(*r.load)) && r.scale != scale_kind::r2 &&
+           (!fits(r.uin) || !fits(r.uout) || above(r.uin, r.uout));
+}
+
+bool terms_fit(const designer_request& r) {
+    if (r.regulator) {
+        const rational i = r.regulator->pin_current;
+        return fits(r.uout) && fits(r.regulator->vref) && i.num >= -std::int64_t{max_term} &&
+               fits({i.num < 0 ? -i.num : i.num, i.den});
+    }
+    return fits(r.uin) && fits(r.uout) && (!r.load || fits(*r.load));
+}
+
+} // namespace
+
+designer_result design_dividers(const designer_request& r) {
+    if (!well_formed(r)) {
         return {};
     }
     if (r.own && !searchable(*r.own, 6)) {
         return {{}, no_design::out_of_range}; // none of the user's parts from 1 Ω to 10 MΩ
     }
-    if (!fits(r.uin) || !fits(r.uout) || (loaded && !fits(*r.load))) {
+    if (!terms_fit(r)) {
         return {{}, no_design::too_many_digits};
-    }
-    if (static_cast<std::uint64_t>(r.uin.num) * static_cast<std::uint64_t>(r.uout.den) <=
-        static_cast<std::uint64_t>(r.uout.num) * static_cast<std::uint64_t>(r.uin.den)) {
-        return {};
     }
     try {
         const bool pairs = r.max_parts >= 3;
@@ -467,7 +678,9 @@ designer_result design_dividers(const designer_request& r) {
             return {{}, no_design::out_of_memory};
         }
         designer_result out;
-        for (const candidate& c : search(r, *t).run()) {
+        const std::vector<candidate> found =
+            r.regulator ? search<feedback_goal>(r, *t).run() : search<ratio_goal>(r, *t).run();
+        for (const candidate& c : found) {
             out.designs.push_back({leg_of(*t, c.r1), leg_of(*t, c.r2), c.parts});
         }
         if (out.designs.empty()) {

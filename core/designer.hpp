@@ -10,6 +10,14 @@
 // Each design keeps one quantity between half and twice the value asked for: R1′, the total
 // R1′ + R2′, the current drawn from Uin, or the output impedance R1′ ∥ R2′ (∥ RL).
 //
+// A regulator's feedback divider in place of one fed from Uin: the output is set by a
+// reference Vref across one resistor and a pin's current I. Across the lower (a feedback
+// pin; I flows from the node into the pin): Vout′ = Vref · (1 + R1′/R2′) + I · R1′. Across
+// the upper (an adjust pin; I flows out of the pin into the node and R2′):
+// Vout′ = Vref · (1 + R2′/R1′) + I · R2′. A current the other way is negative. Ranked by
+// |Vout′ − Vout|, as above; the scale keeps the current the output drives into the divider
+// (through R1′), or R2′.
+//
 // The search: every leg of a series, singles and pairs, in one table sorted by value, built
 // once per series and kept; for each R1′ the R2′ the ratio asks for is looked up, clamped
 // to what the scale allows, and the legs on either side of it are weighed outward, nearest
@@ -30,11 +38,15 @@
 
 namespace kwarvex {
 
-enum class scale_kind : std::uint8_t { r1, total, current, output_impedance };
+// The current is drawn from Uin, or for a feedback divider driven by the output through R1.
+enum class scale_kind : std::uint8_t { r1, total, current, output_impedance, r2 };
 
 struct designer_request {
-    rational uin;                 // V
-    rational uout;                // V, below uin
+    rational uin;  // V
+    rational uout; // V, below uin; for a feedback divider, Vout
+    // A feedback divider's reference and pin: uin and the load are not used, and the scale
+    // is the current or R2.
+    std::optional<feedback> regulator;
     std::optional<rational> load; // RL, Ω
     scale_kind scale = scale_kind::r1;
     rational scale_value{1, 1}; // Ω, or A for the current
@@ -75,8 +87,9 @@ struct designer_result {
 // Values as typed, positive, uin above uout.
 divider_designs design_divider(e_series s, rational uin, rational uout, rational r1);
 
-// Terms of the voltages and the load of at most 32 bits (the scale's of 63), all positive,
-// uout below uin; otherwise nothing (too_many_digits for the terms).
+// Terms of the voltages, the load and the pin's current of at most 32 bits (the scale's of
+// 63), all positive but the current, uout below uin (above Vref for a feedback divider);
+// otherwise nothing (too_many_digits for the terms).
 designer_result design_dividers(const designer_request& r);
 
 } // namespace kwarvex

@@ -110,6 +110,56 @@ TEST(circuit, tells_an_exact_output_from_a_near_one) {
     EXPECT_TRUE(in_circuit(third, leg_values{{{20, 3}}}, leg_values{{{10, 3}}}).exact);
 }
 
+// A three-terminal regulator, 1,25 V across an upper 240 Ω, 50 µA out of its adjust pin, for
+// 5 V: the lower resistor is exactly 450 000 / 631 Ω (3,75 V over 1/192 A + 1/20 000 A).
+// The E24 values on either side, and 680 Ω + 33 Ω, worked by hand; the range over
+// 1,2–1,3 V, 0–100 µA and parts at ±5 %, in GMP over every corner.
+TEST(circuit, figures_of_a_regulators_feedback_by_hand) {
+    regulator g{{5, 1},           {{125, 100}, {50, 1'000'000}, reference_across::upper},
+                {12, 10},         {13, 10},
+                {100, 1'000'000}, {1, 20}};
+    struct worked {
+        leg_values r2;
+        long double vout; // V
+        bool exact;
+    };
+    for (const worked& w : {worked{leg_values{{{450000, 631}}}, 5.0L, true},
+                            worked{leg_of({680}), 1.25L * (1 + 680 / 240.0L) + 50e-6L * 680, false},
+                            worked{leg_of({750}), 5.19375L, false},
+                            worked{leg_of({680, 33}), 4.99919166666666667L, false}}) {
+        const divider_in_circuit f = in_circuit(g, leg_of({240}), w.r2);
+        EXPECT_NEAR(static_cast<double>(f.uout), static_cast<double>(w.vout), 1e-12);
+        EXPECT_EQ(f.exact, w.exact);
+        EXPECT_NEAR(static_cast<double>(f.current), 1.25 / 240, 1e-15); // R1 sets it
+        mpq_class low(100), high(0);
+        for (const char* vref : {"6/5", "13/10"}) {
+            for (const char* pin : {"0", "1/10000"}) {
+                for (const mpq_class& f1 : {mpq_class(19, 20), mpq_class(21, 20)}) {
+                    for (const mpq_class& f2 : {mpq_class(19, 20), mpq_class(21, 20)}) {
+                        const mpq_class x = 240 * f1, y = leg_at(w.r2, f2, f2);
+                        const mpq_class v = mpq_class(vref) * (x + y) / x + mpq_class(pin) * y;
+                        low = std::min(low, v);
+                        high = std::max(high, v);
+                    }
+                }
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(f.low), low.get_d(), 1e-12);
+        EXPECT_NEAR(static_cast<double>(f.high), high.get_d(), 1e-12);
+    }
+    // Across the lower, the pin's current flows through R1 too: 0,8 V across 10 kΩ, 1 µA,
+    // R1 31,2 kΩ: 0,8 · 4,12 + 0,0312 = 3,3272 V; R1 carries 81 µA, R2 80 µA.
+    g = {{33, 10},       {{8, 10}, {1, 1'000'000}, reference_across::lower},
+         {8, 10},        {8, 10},
+         {1, 1'000'000}, {0, 1}};
+    const divider_in_circuit f = in_circuit(g, leg_of({31200}), leg_of({10000}));
+    EXPECT_NEAR(static_cast<double>(f.uout), 3.3272, 1e-12);
+    EXPECT_NEAR(static_cast<double>(f.current), 81e-6, 1e-15);
+    EXPECT_NEAR(static_cast<double>(f.powers[0]), 81e-6 * 81e-6 * 31200, 1e-15);
+    EXPECT_NEAR(static_cast<double>(f.powers[1]), 0.8 * 0.8 / 10000, 1e-15);
+    EXPECT_NEAR(static_cast<double>(f.low), 0.8 * 4.12, 1e-12); // no current
+}
+
 TEST(circuit, legs_typed_as_on_the_board) {
     struct typed {
         std::string text;

@@ -28,11 +28,29 @@ struct weighed {
     mpq_class off_scale;
 };
 
+// What the designs are weighed against, in any arithmetic: t is Uout / Uin, or for a
+// feedback divider Vout, with its reference and pin's current.
+template <class T>
+struct oracle_terms {
+    T uin, t, vref, pin;
+    std::optional<T> load;
+};
+
+template <class T>
+inline oracle_terms<T> terms_of(const designer_request& r, auto&& as_t) {
+    if (r.regulator) {
+        return {T(0), as_t(r.uout), as_t(r.regulator->vref), as_t(r.regulator->pin_current), {}};
+    }
+    const T uin = as_t(r.uin);
+    return {uin, T(as_t(r.uout) / uin), T(0), T(0),
+            r.load ? std::optional<T>(as_t(*r.load)) : std::nullopt};
+}
+
 // The scaled quantity and the error of R1 and R2 (R2 as loaded), in any arithmetic.
 template <class T>
-inline std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin, const T& t,
-                                        const T& one, const T& two, const std::optional<T>& load) {
-    const T r2 = load ? T(two * *load / (two + *load)) : two;
+inline std::pair<T, T> scaled_and_error(const designer_request& r, const oracle_terms<T>& k,
+                                        const T& one, const T& two) {
+    const T r2 = k.load ? T(two * *k.load / (two + *k.load)) : two;
     T scaled = one;
     switch (r.scale) {
     case scale_kind::r1:
@@ -41,13 +59,26 @@ inline std::pair<T, T> scaled_and_error(const designer_request& r, const T& uin,
         scaled = one + two;
         break;
     case scale_kind::current:
-        scaled = uin / (one + r2);
+        scaled = k.uin / (one + r2);
         break;
     case scale_kind::output_impedance:
         scaled = one * r2 / (one + r2);
         break;
+    case scale_kind::r2:
+        scaled = two;
+        break;
     }
-    const T error = r2 / (one + r2) - t;
+    T error = r2 / (one + r2) - k.t;
+    if (r.regulator) {
+        // The reference across x, the pin's current through y; the current into R1.
+        const bool lower = r.regulator->across == reference_across::lower;
+        const T& x = lower ? two : one;
+        const T& y = lower ? one : two;
+        error = k.vref * (x + y) / x + k.pin * y - k.t;
+        if (r.scale == scale_kind::current) {
+            scaled = lower ? T(k.vref / two + k.pin) : T(k.vref / one);
+        }
+    }
     return {scaled, error < 0 ? T(-error) : error};
 }
 
@@ -58,12 +89,12 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
     const std::vector<oracle_leg> legs =
         r.own ? legs_of(r.own->values, r.own->tolerance_tenths, r.max_parts >= 3, r.every_part)
               : legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
-    const mpq_class uin = q_of(r.uin), t = q_of(r.uout) / uin, v = q_of(r.scale_value);
     using real = double;
     const auto as_real = [](rational q) { return static_cast<real>(approximate(q)); };
-    const real uin_x = as_real(r.uin), t_x = as_real(r.uout) / uin_x, v_x = as_real(r.scale_value);
-    const std::optional<real> load_x =
-        r.load ? std::optional<real>(as_real(*r.load)) : std::nullopt;
+    const oracle_terms<mpq_class> exact = terms_of<mpq_class>(r, q_of);
+    const oracle_terms<real> rough = terms_of<real>(r, as_real);
+    const mpq_class v = q_of(r.scale_value);
+    const real v_x = as_real(r.scale_value), t_x = rough.t;
     std::vector<real> approx;
     for (const oracle_leg& l : legs) {
         approx.push_back(l.value.get_d());
@@ -79,8 +110,7 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
                 if (legs[i].parts + legs[j].parts > r.max_parts) {
                     continue;
                 }
-                const auto [scaled, error] =
-                    scaled_and_error<real>(r, uin_x, t_x, approx[i], approx[j], load_x);
+                const auto [scaled, error] = scaled_and_error<real>(r, rough, approx[i], approx[j]);
                 if (scaled >= v_x / 2 * (1 - margin) && scaled <= 2 * v_x * (1 + margin)) {
                     take(i, j, error);
                 }
@@ -99,15 +129,13 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
         }
     });
     const real limit = nearest.empty() ? 0 : nearest.front() * (1 + margin) + margin * t_x;
-    const std::optional<mpq_class> load =
-        r.load ? std::optional<mpq_class>(q_of(*r.load)) : std::nullopt;
     std::vector<weighed> all;
     each_rough([&](std::size_t i, std::size_t j, real error) {
         if (error > limit) {
             return;
         }
         const auto [scaled, exact_error] =
-            scaled_and_error<mpq_class>(r, uin, t, legs[i].value, legs[j].value, load);
+            scaled_and_error<mpq_class>(r, exact, legs[i].value, legs[j].value);
         if (scaled >= v / 2 && scaled <= 2 * v) {
             all.push_back({&legs[i], &legs[j], exact_error, abs(scaled - v)});
         }

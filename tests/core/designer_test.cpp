@@ -4,6 +4,7 @@
 #include "designer_oracle.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -145,6 +146,63 @@ TEST(designer, ranks_a_users_own_parts_as_weighing_every_divider_does) {
         q.own = std::make_shared<own_parts>(bad);
         EXPECT_TRUE(design_dividers(q).designs.empty());
     }
+}
+
+// A regulator's feedback: Vout from a reference across R2 (a feedback pin) or across R1 (an
+// adjust pin), with the pin's current either way, in both scales.
+designer_request regulator(rational vout, rational vref, rational pin, reference_across across,
+                           scale_kind k, rational scale, e_series s, int parts, int first,
+                           int last) {
+    designer_request r = from({}, vout, {}, k, scale, s, parts);
+    r.regulator = feedback{vref, pin, across};
+    r.first_decade = first;
+    r.last_decade = last;
+    return r;
+}
+
+TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
+    using enum reference_across;
+    const std::vector<designer_request> cases{
+        // 1,25 V across an upper 240 Ω-ish, 50 µA out of the adjust pin, for 5 V.
+        regulator({5, 1}, {125, 100}, {50, 1'000'000}, upper, current, {5, 1000}, e_series::e24, 3,
+                  2, 3),
+        // A 0,8 V feedback pin, no current: 3,3 V with 100 µA through the divider; 1,8 V.
+        regulator({33, 10}, {8, 10}, {0, 1}, lower, current, {1, 10000}, e_series::e96, 2, 3, 4),
+        regulator({18, 10}, {8, 10}, {0, 1}, lower, r2, {10000, 1}, e12, 4, 3, 4),
+        // A shunt reference's 2,495 V with 2 µA into its pin, for 12 V, and the current
+        // the other way.
+        regulator({12, 1}, {2495, 1000}, {2, 1'000'000}, lower, r2, {10000, 1}, e12, 4, 3, 5),
+        regulator({5, 1}, {6, 10}, {-1, 1'000'000}, lower, current, {1, 20000}, e12, 3, 3, 5),
+        regulator({12, 1}, {125, 100}, {-5, 1'000'000}, upper, r2, {2000, 1}, e12, 4, 2, 3),
+    };
+    for (const designer_request& q : cases) {
+        const designer_result got = design_dividers(q);
+        EXPECT_EQ(got.designs.size(), 10u);
+        EXPECT_EQ(got.designs, designer_oracle(q)) << approximate(q.uout);
+    }
+}
+
+TEST(designer, refuses_a_feedback_divider_it_cannot_design) {
+    designer_request r =
+        regulator({33, 10}, {8, 10}, {0, 1}, reference_across::lower, r2, {10000, 1}, e12, 2, 3, 4);
+    ASSERT_FALSE(design_dividers(r).designs.empty());
+    for (const auto& broken : std::vector<std::function<void(designer_request&)>>{
+             [](designer_request& q) {
+                 q.regulator->vref = {33, 10};
+             }, // Vout at Vref
+             [](designer_request& q) { q.scale = total; },
+             [](designer_request& q) {
+                 q.load = rational{1000, 1};
+             },
+             [](designer_request& q) {
+                 q.regulator->pin_current = {1, 0};
+             }}) {
+        designer_request q = r;
+        broken(q);
+        EXPECT_TRUE(design_dividers(q).designs.empty());
+    }
+    r.regulator->pin_current = {-5'000'000'000, 1};
+    EXPECT_EQ(design_dividers(r).why_none, no_design::too_many_digits);
 }
 
 TEST(designer, refuses_what_it_cannot_design_for) {
