@@ -17,6 +17,8 @@
 #define KWARVEX_BITMAP_PARALLEL_CAPACITORS 305
 #define KWARVEX_BITMAP_SERIES_INDUCTORS 306
 #define KWARVEX_BITMAP_PARALLEL_INDUCTORS 307
+#define KWARVEX_BITMAP_FEEDBACK_LOWER 308 // a regulator's reference across R2
+#define KWARVEX_BITMAP_FEEDBACK_UPPER 309 // across R1
 // A bitmap drawn at twice its size, for 200 % (Windows only).
 #define KWARVEX_DOUBLE_SIZE(bitmap) ((bitmap) + 1000)
 
@@ -38,10 +40,12 @@ enum id : int {
     bitmap_parallel_capacitors = KWARVEX_BITMAP_PARALLEL_CAPACITORS,
     bitmap_series_inductors = KWARVEX_BITMAP_SERIES_INDUCTORS,
     bitmap_parallel_inductors = KWARVEX_BITMAP_PARALLEL_INDUCTORS,
+    bitmap_feedback_lower = KWARVEX_BITMAP_FEEDBACK_LOWER,
+    bitmap_feedback_upper = KWARVEX_BITMAP_FEEDBACK_UPPER,
 };
 
 constexpr bool is_bitmap(int id) {
-    return id >= bitmap_divider && id <= bitmap_parallel_inductors;
+    return id >= bitmap_divider && id <= bitmap_feedback_upper;
 }
 constexpr int double_size(int bitmap) {
     return KWARVEX_DOUBLE_SIZE(bitmap);

@@ -20,8 +20,9 @@ struct picture {
 
 constexpr QSize icon_size{32, 32};
 constexpr QSize panel_size{151, 131};
+constexpr QSize feedback_size{240, 160};
 
-const std::array<picture, 9> pictures{{
+const std::array<picture, 11> pictures{{
     {icon_program, "kwarvex", icon_size},
     {icon_omega, "kwarvex", icon_size},
     {bitmap_divider, "301-divider", {191, 185}},
@@ -31,6 +32,8 @@ const std::array<picture, 9> pictures{{
     {bitmap_parallel_capacitors, "305-parallel-capacitors", panel_size},
     {bitmap_series_inductors, "306-series-inductors", panel_size},
     {bitmap_parallel_inductors, "307-parallel-inductors", panel_size},
+    {bitmap_feedback_lower, "308-feedback-lower", feedback_size},
+    {bitmap_feedback_upper, "309-feedback-upper", feedback_size},
 }};
 
 // The sizes the icon is drawn in, in pixels.

@@ -43,6 +43,9 @@ enum class action : std::uint8_t {
     // The divider designer.
     load_designer,    // once created: its lists and their first choices
     designer_scale,   // the scale chosen: the unit beside its value
+    designer_form,    // a divider from Uin or a regulator's feedback: its inputs and scales
+    feedback_kind,    // a kind of regulator chosen: its figures filled in
+    feedback_across,  // the resistor the reference is across: the schematic
     compute_designs,  // "&Oblicz" or Enter: the designs and the user's own divider
     copy_design,      // a row as one line
     copy_all_designs, // the list as tab-separated text

@@ -131,6 +131,21 @@ KWARVEX_CONTROL(table, cmd_dobor);
 } // namespace ids::table
 
 namespace ids::designer {
+KWARVEX_CONTROL(designer, cmb_uklad);
+KWARVEX_CONTROL(designer, cmb_rodzaj);
+KWARVEX_CONTROL(designer, txt_vout);
+KWARVEX_CONTROL(designer, lbl_bvout);
+KWARVEX_CONTROL(designer, txt_vref);
+KWARVEX_CONTROL(designer, lbl_bvref);
+KWARVEX_CONTROL(designer, txt_rozrzut);
+KWARVEX_CONTROL(designer, lbl_brozrzut);
+KWARVEX_CONTROL(designer, txt_ipin);
+KWARVEX_CONTROL(designer, lbl_bipin);
+KWARVEX_CONTROL(designer, txt_imax);
+KWARVEX_CONTROL(designer, lbl_bimax);
+KWARVEX_CONTROL(designer, cmb_vrefna);
+KWARVEX_CONTROL(designer, pic_uklad);
+KWARVEX_CONTROL(designer, lbl_kolumna);
 KWARVEX_CONTROL(designer, txt_uin);
 KWARVEX_CONTROL(designer, lbl_buin);
 KWARVEX_CONTROL(designer, txt_tol);

@@ -28,6 +28,12 @@ struct designer_texts {
     // The user's set chosen in place of a series; its tolerance is the parts'.
     std::shared_ptr<const own_parts> own;
     std::string own_name;
+    // A regulator's feedback in place of a divider from Uin (form 1): Vout, the reference
+    // and its spread, the pin's current (µA) typical and at most, and the resistor the
+    // reference is across (0: R2, 1: R1). The scale is then the current or R2.
+    list_index form = 0;
+    std::string vout, vref, spread, pin, pin_most;
+    list_index across = 0;
 };
 
 // The search and the circuit where every box reads, and beside each box what is wrong with
@@ -35,9 +41,12 @@ struct designer_texts {
 struct designer_reading {
     std::optional<designer_request> request;
     std::optional<circuit> conditions;
+    std::optional<regulator> feedback;   // in its place, for a regulator's feedback
     e_series series = e_series::e24;     // the parts' tolerance, and how their bands are read
     std::string parts_name;              // "E24", or "zestawu „Szuflada”"
     std::array<std::string, 5> messages; // Uin, its tolerance, Uout, RL, the scale's value
+    // Vout, Vref, its spread, the pin's current and its most
+    std::array<std::string, 5> feedback_messages;
     std::optional<std::pair<leg_values, leg_values>> own;
     std::array<std::string, 2> own_messages;
 };
@@ -61,7 +70,7 @@ struct designer_list {
 designer_list designer_list_of(const designer_reading& r, std::string_view separator,
                                std::stop_token stop = {});
 
-// The scale's unit as the box's label shows it.
-std::string_view scale_unit(list_index scale);
+// The scale's unit as the box's label shows it, in a form.
+std::string_view scale_unit(list_index form, list_index scale);
 
 } // namespace kwarvex::ui

@@ -3,6 +3,7 @@
 #include "core/big.hpp"
 #include "core/digits.hpp"
 #include "core/numbers.hpp"
+#include "resources/resource_ids.hpp"
 #include "ui/behaviour_steps.hpp"
 #include "ui/designer.hpp"
 #include "ui/form.hpp"
@@ -64,14 +65,25 @@ drawn_leg drawn(const leg_values& l, std::string_view separator) {
     return d;
 }
 
-designer_row row_of(const circuit& c, e_series s, const drawn_leg& r1, const drawn_leg& r2,
-                    std::string_view separator) {
-    const divider_in_circuit f = in_circuit(c, r1.values, r2.values);
+// How a row speaks of its divider: of Uout or of Vout; the current the scale asks at
+// least, where a row drawing less is marked "!"; the output impedance, for a divider from
+// Uin only.
+struct row_words {
+    std::string_view output = "Uout";
+    std::optional<long double> least_current;
+    bool impedance = true;
+};
+
+designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
+                    const drawn_leg& r1, const drawn_leg& r2, std::string_view separator) {
     designer_row row;
     row.legs = "R1 " + r1.text + ", R2 " + r2.text;
     row.output = figure(f.uout, 6, separator) + " V (" + deviation(f.off, f.exact, separator) + ")";
     row.range = figure(f.low, 4, separator) + "–" + figure(f.high, 4, separator) + " V";
     row.current = format_quantity(static_cast<double>(f.current), unit::ampere, 3, separator);
+    if (w.least_current && f.current < *w.least_current) {
+        row.current += " !";
+    }
     const std::size_t first_of_r2 = r1.values.parts.size();
     for (std::size_t i = 0; i < f.powers.size(); ++i) {
         row.powers.append(i == 0             ? ""
@@ -79,27 +91,48 @@ designer_row row_of(const circuit& c, e_series s, const drawn_leg& r1, const dra
                                              : ", ")
             .append(watts(static_cast<double>(f.powers[i]), separator));
     }
-    row.impedance =
-        format_quantity(static_cast<double>(f.output_impedance), unit::ohm, 3, separator);
-    row.sentence = row.legs + ": Uout " + row.output + ", w tolerancji " + row.range + ", prąd " +
-                   row.current + ", moc " + row.powers + ", Rwy " + row.impedance;
+    if (w.impedance) {
+        row.impedance =
+            format_quantity(static_cast<double>(f.output_impedance), unit::ohm, 3, separator);
+    }
+    row.sentence = row.legs + ": " + std::string(w.output) + " " + row.output + ", w tolerancji " +
+                   row.range + ", prąd " + row.current + ", moc " + row.powers +
+                   (w.impedance ? ", Rwy " + row.impedance : std::string());
     const auto number = [&](long double x) { return figure(x, 6, separator); };
     row.columns = r1.text + "\t" + r2.text + "\t" + number(f.uout) + "\t" +
                   figure(f.off * 100, 4, separator) + "\t" + number(f.low) + "\t" + number(f.high) +
-                  "\t" + number(f.current) + "\t" + row.powers + "\t" + number(f.output_impedance);
+                  "\t" + number(f.current) + "\t" + row.powers +
+                  (w.impedance ? "\t" + number(f.output_impedance) : std::string());
     std::vector<std::optional<standard_value>> parts = r1.parts;
     parts.insert(parts.end(), r2.parts.begin(), r2.parts.end());
     row.marking = markings_of(parts, s, unit::ohm, separator);
     return row;
 }
 
+// The row of R1 and R2 in the circuit the reading holds.
+designer_row row_in(const designer_reading& r, const drawn_leg& r1, const drawn_leg& r2,
+                    std::string_view separator) {
+    if (r.feedback) {
+        row_words w{"Vout", std::nullopt, false};
+        if (r.request && r.request->scale == scale_kind::current) {
+            w.least_current = approximate(r.request->scale_value);
+        }
+        return row_of(in_circuit(*r.feedback, r1.values, r2.values), w, r.series, r1, r2,
+                      separator);
+    }
+    return row_of(in_circuit(*r.conditions, r1.values, r2.values), {}, r.series, r1, r2, separator);
+}
+
 constexpr std::string_view columns_heading =
     "R1\tR2\tUout [V]\tOdchyłka [%]\tUout min [V]\tUout max [V]\tPrąd [A]\tMoc\tRwy [Ω]";
+constexpr std::string_view feedback_columns_heading =
+    "R1\tR2\tVout [V]\tOdchyłka [%]\tVout min [V]\tVout max [V]\tPrąd [A]\tMoc";
 
-std::string why_none(no_design why) {
+std::string why_none(no_design why, bool feedback) {
     switch (why) {
     case no_design::too_many_digits:
-        return "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9).";
+        return feedback ? "Brak dzielnika: za wiele cyfr w Vout, Vref lub prądzie (najwyżej 9)."
+                        : "Brak dzielnika: za wiele cyfr w Uin, Uout lub RL (najwyżej 9).";
     case no_design::out_of_memory:
         return std::string(out_of_memory_heading);
     case no_design::out_of_range:
@@ -109,12 +142,8 @@ std::string why_none(no_design why) {
            "dwukrotności wartości.";
 }
 
-std::string heading_of(const designer_request& q, std::string_view parts, const circuit& c,
-                       std::size_t found, std::string_view separator) {
-    // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
-    std::string out = counted(found, "Najlepszy", "najlepsze", "najlepszych");
-    out += " z " + std::string(parts) + ", do " + std::to_string(q.max_parts) +
-           " części, dla Uin " + format_fraction(c.uin.num, c.uin.den, 15, separator) + " V";
+std::string divider_heading(const circuit& c, std::string_view separator) {
+    std::string out = "dla Uin " + format_fraction(c.uin.num, c.uin.den, 15, separator) + " V";
     if (c.uin_tolerance.num != 0) {
         const rational pct = exact::times(c.uin_tolerance, rational{100, 1}).value_or(rational{});
         out += " ±" + format_fraction(pct.num, pct.den, 15, separator) + " %";
@@ -124,9 +153,27 @@ std::string heading_of(const designer_request& q, std::string_view parts, const 
     return out;
 }
 
+// "dla Vout 5 V, Vref 1,25 V na R1, prąd ADJ 50 µA"
+std::string feedback_heading(const regulator& g, std::string_view separator) {
+    const bool lower = g.typical.across == reference_across::lower;
+    const rational i = g.typical.pin_current;
+    std::string out = "dla Vout " + format_fraction(g.vout.num, g.vout.den, 15, separator) +
+                      " V, Vref " +
+                      format_fraction(g.typical.vref.num, g.typical.vref.den, 15, separator) +
+                      (lower ? " V na R2" : " V na R1");
+    if (i.num != 0) {
+        out += std::string(lower ? ", prąd FB " : ", prąd ADJ ") +
+               format_quantity(static_cast<double>(approximate(i)), unit::ampere, 4, separator);
+    }
+    return out + ":";
+}
+
 } // namespace
 
-std::string_view scale_unit(list_index scale) {
+std::string_view scale_unit(list_index form, list_index scale) {
+    if (form == 1) {
+        return scale == 0 ? "A" : "Ω";
+    }
     return scale == 2 ? "A" : "Ω";
 }
 
@@ -172,8 +219,106 @@ void read_own(const designer_texts& t, std::string_view separator, designer_read
 
 } // namespace
 
-designer_reading read_designer(const designer_texts& t, std::string_view separator) {
-    designer_reading out;
+namespace {
+
+// A pin's current typed in µA, signed; empty is none.
+std::optional<rational> read_current(std::string_view text, std::string_view separator,
+                                     std::string& message) {
+    if (blank(text)) {
+        return rational{0, 1};
+    }
+    const checked<rational> v = parse_exact(text, separator, unit::none);
+    if (!v) {
+        message = *v.failure == failure_reason::not_a_number
+                      ? with_separator("Wpisz prąd w µA, np. 50 lub -2,5", separator)
+                      : unread(*v.failure, unit::none, separator);
+        return std::nullopt;
+    }
+    const auto amperes = exact::over(v.value, rational{1'000'000, 1});
+    if (!amperes) {
+        message = "Za wiele cyfr";
+    }
+    return amperes;
+}
+
+// The reference's spread: ± % of it, or its edges in volts ("1,2–1,3"), around the typical;
+// empty is none.
+std::optional<std::pair<rational, rational>> read_spread(std::string_view text, rational vref,
+                                                         std::string_view separator,
+                                                         std::string& message) {
+    for (const std::string_view mark : {"\u2013", "..", "\u00F7", "-"}) {
+        const std::size_t at = text.find(mark, 1);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const read_value low = positive(text.substr(0, at), unit::volt, separator);
+        const read_value high = positive(text.substr(at + mark.size()), unit::volt, separator);
+        if (!low.value || !high.value) {
+            message = low.value ? high.message : low.message;
+        } else if (below(vref, *low.value) || below(*high.value, vref)) {
+            message = "Vref musi leżeć w tych granicach";
+        } else {
+            return std::pair{*low.value, *high.value};
+        }
+        return std::nullopt;
+    }
+    const std::optional<rational> share = read_tolerance(text, separator, message);
+    if (!share) {
+        return std::nullopt;
+    }
+    const auto edge = [&](std::int64_t sign) {
+        return exact::times(vref,
+                            exact::plus(rational{1, 1}, rational{sign * share->num, share->den}));
+    };
+    const auto low = edge(-1), high = edge(1);
+    if (!low || !high) {
+        message = "Za wiele cyfr";
+        return std::nullopt;
+    }
+    return std::pair{*low, *high};
+}
+
+// The regulator's figures, each with its message.
+void read_feedback(const designer_texts& t, std::string_view separator, int parts_tenths,
+                   designer_reading& out) {
+    std::array<std::string, 5>& m = out.feedback_messages;
+    read_value vout = positive(t.vout, unit::volt, separator);
+    const read_value vref = positive(t.vref, unit::volt, separator);
+    if (vout.value && vref.value && !below(*vref.value, *vout.value)) {
+        vout = {std::nullopt, "Vout musi być większe od Vref"};
+    }
+    m[0] = vout.message;
+    m[1] = vref.message;
+    const auto spread =
+        vref.value ? read_spread(t.spread, *vref.value, separator, m[2]) : std::nullopt;
+    const std::optional<rational> pin = read_current(t.pin, separator, m[3]);
+    // Empty: the typical.
+    const std::optional<rational> most =
+        read_current(blank(t.pin_most) ? t.pin : t.pin_most, separator, m[4]);
+    if (blank(t.pin_most)) {
+        m[4].clear();
+    }
+    // The most reaches past the typical, the same way; signed, so compared by difference.
+    const auto short_of = [](rational most, rational typical) {
+        const auto d = exact::minus(most, typical);
+        return !d || (typical.num >= 0 ? d->num < 0 : d->num > 0);
+    };
+    const bool most_short = pin && most && short_of(*most, *pin);
+    if (most_short) {
+        m[4] = "Co najmniej tyle, co prąd typowy";
+    }
+    if (vout.value && vref.value && spread && pin && most && !most_short) {
+        const reference_across across =
+            t.across == 1 ? reference_across::upper : reference_across::lower;
+        out.feedback =
+            regulator{*vout.value, {*vref.value, *pin, across}, spread->first, spread->second,
+                      *most,       rational{parts_tenths, 1000}};
+    }
+}
+
+// A divider from Uin: its circuit, each box with its message.
+void read_divider(const designer_texts& t, std::string_view separator, int parts_tenths,
+                  designer_reading& out) {
     const read_value uin = positive(t.uin, unit::volt, separator);
     out.messages[0] = uin.message;
     const std::optional<rational> tolerance =
@@ -186,23 +331,43 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     const bool loaded = !blank(t.load);
     const read_value load = loaded ? positive(t.load, unit::ohm, separator) : read_value{};
     out.messages[3] = load.message;
-    const read_value scale =
-        positive(t.scale_value, t.scale == 2 ? unit::ampere : unit::ohm, separator);
+    if (uin.value && tolerance && uout.value && (!loaded || load.value)) {
+        out.conditions =
+            circuit{*uin.value, *tolerance, *uout.value, load.value, rational{parts_tenths, 1000}};
+    }
+}
+
+} // namespace
+
+designer_reading read_designer(const designer_texts& t, std::string_view separator) {
+    designer_reading out;
+    const bool feedback = t.form == 1;
+    const list_index scale_item = chosen_or(t.scale, feedback ? 2 : 4, 0);
+    const read_value scale = positive(
+        t.scale_value, scale_unit(t.form, scale_item) == "A" ? unit::ampere : unit::ohm, separator);
     out.messages[4] = scale.message;
     out.series = t.own ? detail::series_like(t.own->tolerance_tenths)
                        : series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
     const int parts_tenths = t.own ? t.own->tolerance_tenths : tolerance_tenths(out.series);
     out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
-    if (uin.value && tolerance && uout.value && (!loaded || load.value)) {
-        out.conditions =
-            circuit{*uin.value, *tolerance, *uout.value, load.value, rational{parts_tenths, 1000}};
+    designer_request q;
+    if (feedback) {
+        read_feedback(t, separator, parts_tenths, out);
+        if (out.feedback) {
+            q.uout = out.feedback->vout;
+            q.regulator = out.feedback->typical;
+        }
+        q.scale = scale_item == 0 ? scale_kind::current : scale_kind::r2;
+    } else {
+        read_divider(t, separator, parts_tenths, out);
+        if (out.conditions) {
+            q.uin = out.conditions->uin;
+            q.uout = out.conditions->uout;
+            q.load = out.conditions->load;
+        }
+        q.scale = static_cast<scale_kind>(scale_item);
     }
-    if (out.conditions && scale.value) {
-        designer_request q;
-        q.uin = *uin.value;
-        q.uout = *uout.value;
-        q.load = load.value;
-        q.scale = static_cast<scale_kind>(chosen_or(t.scale, 4, 0));
+    if ((out.feedback || out.conditions) && scale.value) {
         q.scale_value = *scale.value;
         q.series = out.series;
         q.own = t.own;
@@ -216,7 +381,6 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
 designer_list designer_list_of(const designer_reading& r, std::string_view separator,
                                std::stop_token stop) {
     designer_list out;
-    const e_series s = r.series;
     if (!r.request) {
         out.heading = "Popraw wartości opisane obok pól.";
     } else {
@@ -224,22 +388,27 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
         q.stop = std::move(stop);
         const designer_result found = design_dividers(q);
         if (found.designs.empty()) {
-            out.heading = why_none(found.why_none.value_or(no_design::out_of_range));
+            out.heading =
+                why_none(found.why_none.value_or(no_design::out_of_range), r.feedback.has_value());
         } else {
-            out.heading = heading_of(*r.request, r.parts_name, *r.conditions, found.designs.size(),
-                                     separator);
+            // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
+            out.heading = counted(found.designs.size(), "Najlepszy", "najlepsze", "najlepszych") +
+                          " z " + r.parts_name + ", do " + std::to_string(q.max_parts) +
+                          " części, " +
+                          (r.feedback ? feedback_heading(*r.feedback, separator)
+                                      : divider_heading(*r.conditions, separator));
         }
         for (const divider_design& d : found.designs) {
-            out.rows.push_back(row_of(*r.conditions, s, drawn(d.r1, separator),
-                                      drawn(d.r2, separator), separator));
+            out.rows.push_back(
+                row_in(r, drawn(d.r1, separator), drawn(d.r2, separator), separator));
         }
     }
-    if (r.own && r.conditions) {
-        out.own = row_of(*r.conditions, s, drawn(r.own->first, separator),
-                         drawn(r.own->second, separator), separator);
+    if (r.own && (r.conditions || r.feedback)) {
+        out.own =
+            row_in(r, drawn(r.own->first, separator), drawn(r.own->second, separator), separator);
     }
     if (!out.rows.empty() || out.own) {
-        out.all = std::string(columns_heading) + "\n";
+        out.all = std::string(r.feedback ? feedback_columns_heading : columns_heading) + "\n";
         for (const designer_row& row : out.rows) {
             out.all += row.columns + "\n";
         }
@@ -266,7 +435,14 @@ designer_texts texts_of(const reader& r) {
             r.text(dw::txt_wr2),
             r.selected(dw::chk_znikome) == 1,
             nullptr,
-            {}};
+            {},
+            r.selected(dw::cmb_uklad),
+            r.text(dw::txt_vout),
+            r.text(dw::txt_vref),
+            r.text(dw::txt_rozrzut),
+            r.text(dw::txt_ipin),
+            r.text(dw::txt_imax),
+            r.selected(dw::cmb_vrefna)};
 }
 
 void put_row(effect& e, std::size_t i, const designer_row* row) {
@@ -309,6 +485,98 @@ effect shown(main_state& state, const designer_list& list) {
     return e;
 }
 
+// The figures each kind of regulator fills in, in the order of its list, in the user's
+// decimal separator: Vref, its spread, the pin's current typical and at most (µA), the
+// resistor the reference is across (1: R1) and the current through the divider.
+struct regulator_kind {
+    std::string_view vref, spread, pin, pin_most;
+    list_index across;
+    std::string_view scale;
+};
+constexpr std::array<regulator_kind, tables::regulator_kind_items.size()> regulator_kinds{{
+    {},
+    {"1,25", "1,2–1,3", "50", "100", 1, "5m"},
+    {"0,8", "1", "0", "0", 0, "100u"},
+    {"0,6", "1", "0", "0", 0, "100u"},
+    {"2,495", "2,44–2,55", "2", "4", 0, "100u"},
+}};
+constexpr list_index first_kind = 2; // shown when the window opens
+
+// The schematic of the reference across R2 or R1.
+step schematic(list_index across) {
+    return set(dw::pic_uklad, property::picture,
+               across == 1 ? res::bitmap_feedback_upper : res::bitmap_feedback_lower);
+}
+
+effect kind_chosen(list_index kind, std::string_view separator) {
+    if (kind <= 0 || static_cast<std::size_t>(kind) >= regulator_kinds.size()) {
+        return {};
+    }
+    const regulator_kind& k = regulator_kinds[static_cast<std::size_t>(kind)];
+    effect e;
+    for (const auto& [box, text] : {std::pair{dw::txt_vref, k.vref},
+                                    {dw::txt_rozrzut, k.spread},
+                                    {dw::txt_ipin, k.pin},
+                                    {dw::txt_imax, k.pin_most},
+                                    {dw::txt_skala, k.scale}}) {
+        e.steps.emplace_back(write(box, with_separator(text, separator)));
+    }
+    e.steps.emplace_back(set(dw::cmb_vrefna, property::selected, static_cast<int>(k.across)));
+    e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
+    e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(1, 0))));
+    e.steps.emplace_back(schematic(k.across));
+    return e;
+}
+
+// The headings of the columns that say something else of a regulator's feedback.
+struct column_words {
+    std::size_t column;
+    std::string_view heading, tooltip;
+};
+constexpr std::array<column_words, 4> feedback_columns{{
+    {2, "Vout", "Vout i odchyłka od wymaganego"},
+    {3, "Vout w tolerancji",
+     "Vout z Vref w rozrzucie, prądem wyprowadzenia od 0 do największego i częściami na "
+     "granicach tolerancji"},
+    {4, "Prąd", "Prąd z wyjścia przez R1; ! – mniej, niż żąda skala"},
+    {6, "", ""},
+}};
+
+// The form chosen: its inputs shown and the other's hidden, its scales, the columns'
+// headings; the list emptied, as it was of the other form.
+effect form_shown(list_index form, main_state& state) {
+    effect e;
+    const auto& table = tables::designer_controls;
+    for (std::size_t slot = 0; slot < table.size(); ++slot) {
+        if (table[slot].form != 0) {
+            e.steps.emplace_back(
+                set(control_id{window_id::designer, static_cast<std::uint16_t>(slot)},
+                    property::visible, table[slot].form == form + 1 ? 1 : 0));
+        }
+    }
+    if (form == 1) {
+        fill_list(e, dw::cmb_skala, tables::feedback_scale_items, 0);
+    } else {
+        fill_list(e, dw::cmb_skala, tables::scale_items, 0);
+    }
+    e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(form, 0))));
+    e.steps.emplace_back(write(dw::txt_skala, form == 1 ? "100u" : "10k"));
+    for (const column_words& c : feedback_columns) {
+        const tables::result_column& col = tables::designer_columns[c.column];
+        e.steps.emplace_back(
+            write(dw::lbl_kolumna[c.column], std::string(form == 1 ? c.heading : col.heading)));
+        e.steps.emplace_back(write(dw::lbl_kolumna[c.column],
+                                   std::string(form == 1 ? c.tooltip : col.tooltip),
+                                   property::tooltip));
+    }
+    // An empty list, in place of whatever a search of the other form would bring.
+    list_or_search(
+        e, state, window_id::designer, dw::lbl_wyniki, true,
+        [](std::stop_token) { return designer_list{}; },
+        [](main_state& s, const designer_list& list) { return shown(s, list); });
+    return e;
+}
+
 // The messages beside the boxes at once; the list once the search has run, off the
 // window's thread.
 effect computed(main_state& state, designer_texts t, std::string_view separator) {
@@ -323,6 +591,11 @@ effect computed(main_state& state, designer_texts t, std::string_view separator)
     for (std::size_t i = 0; i < messages.size(); ++i) {
         e.steps.emplace_back(write(messages[i], reading.messages[i]));
     }
+    const std::array<control_id, 5> feedback_messages{
+        dw::lbl_bvout, dw::lbl_bvref, dw::lbl_brozrzut, dw::lbl_bipin, dw::lbl_bimax};
+    for (std::size_t i = 0; i < feedback_messages.size(); ++i) {
+        e.steps.emplace_back(write(feedback_messages[i], reading.feedback_messages[i]));
+    }
     e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
     e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
     list_or_search(
@@ -334,9 +607,14 @@ effect computed(main_state& state, designer_texts t, std::string_view separator)
     return e;
 }
 
-effect load_designer(const main_state& state) {
+effect load_designer(const main_state& state, std::string_view separator) {
     effect e;
     const designer_texts defaults;
+    fill_list(e, dw::cmb_uklad, tables::form_items, 0);
+    fill_list(e, dw::cmb_rodzaj, tables::regulator_kind_items, first_kind);
+    fill_list(e, dw::cmb_vrefna, tables::across_items, 0);
+    append(e, kind_chosen(first_kind, separator));
+    e.steps.emplace_back(write(dw::txt_vout, with_separator("3,3", separator)));
     fill_list(e, dw::cmb_skala, tables::scale_items, defaults.scale);
     fill_list(e, dw::cmb_szereg,
               series_items(state, tables::designer_series_items, element_kind::resistors),
@@ -372,8 +650,12 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
         e.steps.emplace_back(write(dw::txt_uin, t.uin));
         e.steps.emplace_back(write(dw::txt_uout, t.uout));
         e.steps.emplace_back(write(dw::txt_skala, t.scale_value));
+        if (open && t.form != 0) {
+            append(e, form_shown(0, state));
+            e.steps.emplace_back(set(dw::cmb_uklad, property::selected, 0));
+        }
         e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
-        e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(0))));
+        e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(0, 0))));
         if (!blank(t.uin) && !blank(t.uout) && !blank(t.scale_value)) {
             for (step& s : computed(state, t, r.separator()).steps) {
                 e.steps.push_back(std::move(s));
@@ -391,9 +673,16 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case action::open_designer:
         return open_designer(state, r, from);
     case action::load_designer:
-        return load_designer(state);
+        return load_designer(state, r.separator());
     case action::designer_scale:
-        return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_skala))))}};
+        return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_uklad),
+                                                              r.selected(dw::cmb_skala))))}};
+    case action::designer_form:
+        return form_shown(r.selected(dw::cmb_uklad), state);
+    case action::feedback_kind:
+        return kind_chosen(r.selected(dw::cmb_rodzaj), r.separator());
+    case action::feedback_across:
+        return {{schematic(r.selected(dw::cmb_vrefna))}};
     case action::compute_designs:
         return computed(state, texts_of(r), r.separator());
     case action::copy_design:

@@ -158,6 +158,8 @@ struct control {
     colour back; // background; for a separator its two-pixel light line
     align alignment = align::left;
     bool visible = true;
+    // Of a window with forms to choose from, the form it shows in; 0: every form.
+    int form = 0;
     bool is_default = false;    // pressed by Enter when no other button has the focus
     bool pointing_hand = false; // the mouse pointer over it
     bool sunken = false;        // a sunken border (a frame always has one)
@@ -187,6 +189,13 @@ struct control {
     }
     constexpr control hidden() const {
         return copy([](control& c) { c.visible = false; });
+    }
+    // Shown with the window's form `f` only; the first form is the one shown at first.
+    constexpr control in_form(int f) const {
+        return copy([&](control& c) {
+            c.form = f;
+            c.visible = f == 1;
+        });
     }
     constexpr control at_index(int i) const {
         return copy([&](control& c) { c.index = i; });

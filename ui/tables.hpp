@@ -356,9 +356,9 @@ constexpr control input_list(std::string_view name, int column, int row,
 inline constexpr std::string_view working_parts_tooltip =
     "Każda część działa: pominięta (zwarta w szeregu, usunięta z równoległego) zmienia "
     "wartość o co najmniej dziesiątą część tolerancji szeregu";
-constexpr control every_part_box(int tab, action recompute) {
-    return make(check_box, "chk_znikome", {}, input_at(0, 4, 0, 6600, 285),
-                "Także części o &znikomym wpływie",
+constexpr control every_part_box(int tab, action recompute,
+                                 twips_rect at = input_at(0, 4, 0, 6600, 285)) {
+    return make(check_box, "chk_znikome", {}, at, "Także części o &znikomym wpływie",
                 "Pokazuje też połączenia z częściami, które prawie nie zmieniają wartości")
         .named("Także części o znikomym wpływie")
         .tab_stop(tab)
@@ -412,8 +412,10 @@ inline constexpr int designer_width = 15000;
 
 inline constexpr int results_top = 2400;
 inline constexpr int designer_rows = 10;
-inline constexpr int designer_row_top = results_top + 600;
 inline constexpr int designer_row_pitch = 330;
+// The designer's inputs take three rows more: its two forms and the feedback's figures.
+inline constexpr int designer_results_top = results_top + 3 * input_pitch;
+inline constexpr int designer_row_top = designer_results_top + 600;
 inline constexpr int own_top = designer_row_top + designer_rows * designer_row_pitch + 180;
 inline constexpr int own_row_top = own_top + 540;
 inline constexpr int designer_bottom = own_row_top + 540;
@@ -434,18 +436,17 @@ constexpr control result_cell(const result_column& c, int index, int top, int ta
 // `first_tab` in the Tab order.
 template <std::size_t n, std::size_t columns>
 constexpr void add_results(control_list<n>& l, const std::array<result_column, columns>& cols,
-                           int width, int rows, int first_tab, action copy) {
-    l.add(make(label, "lbl_wyniki", {}, {120, results_top, width - 240, 255}, {},
-               working_parts_tooltip));
+                           int width, int rows, int first_tab, action copy, int top = results_top) {
+    l.add(make(label, "lbl_wyniki", {}, {120, top, width - 240, 255}, {}, working_parts_tooltip));
     for (std::size_t c = 0; c < cols.size(); ++c) {
-        l.add(make(label, "lbl_kolumna", {}, {cols[c].left, results_top + 300, cols[c].width, 255},
+        l.add(make(label, "lbl_kolumna", {}, {cols[c].left, top + 300, cols[c].width, 255},
                    cols[c].heading, cols[c].tooltip)
                   .at_index(static_cast<int>(c)));
     }
     for (int row = 0; row < rows; ++row) {
         for (const result_column& col : cols) {
-            l.add(result_cell(col, row, designer_row_top + row * designer_row_pitch,
-                              first_tab + row, copy));
+            l.add(
+                result_cell(col, row, top + 600 + row * designer_row_pitch, first_tab + row, copy));
         }
     }
 }
@@ -476,46 +477,114 @@ inline constexpr std::string_view scale_tooltip =
 inline constexpr std::string_view own_tooltip = "Część albo dwie: 4k7+220 (szeregowo), "
                                                 "10k||22k (równolegle)";
 
-// The circuit: Uin and its tolerance, Uout and the load.
+inline constexpr std::array<std::string_view, 2> form_items{"Dzielnik z zasilania",
+                                                            "Sprzężenie stabilizatora"};
+inline constexpr std::array<std::string_view, 2> feedback_scale_items{"Prąd dzielnika", "R2"};
+inline constexpr std::array<std::string_view, 2> across_items{"R2 (wyprowadzenie FB)",
+                                                              "R1 (wyprowadzenie ADJ)"};
+// The kinds of regulator whose figures the form fills in, worded by their figures.
+inline constexpr std::array<std::string_view, 5> regulator_kind_items{
+    "własne wartości", "stabilizator trójkońcówkowy, 1,25 V, Iadj 50 µA (maks. 100 µA)",
+    "sprzężenie 0,8 V", "sprzężenie 0,6 V", "bocznikowy 2,495 V, Iref 2 µA (maks. 4 µA)"};
+inline constexpr std::string_view spread_tooltip =
+    "Rozrzut Vref: ± w procentach albo granice w woltach, np. 1,2–1,3";
+inline constexpr std::string_view pin_tooltip =
+    "Prąd wyprowadzenia: FB – z węzła do wyprowadzenia, ADJ – z wyprowadzenia do węzła; "
+    "w drugą stronę ujemny";
+
+// The circuit: Uin and its tolerance, Uout and the load; the first form's, a row down from
+// the choice of form.
 template <std::size_t n>
 constexpr void add_circuit_inputs(control_list<n>& l) {
-    l.add(input_label("lbl_uin", 0, 0, "Uin"));
-    l.add(input_box("txt_uin", 0, 0, "Napięcie wejściowe", "Uin", 0));
-    l.add(input_unit("lbl_juin", 0, 0, "V"));
-    l.add(input_message("lbl_buin", 0, 0));
-    l.add(input_label("lbl_tol", 0, 1, "Tolerancja Uin ±"));
-    l.add(input_box("txt_tol", 0, 1, "Tolerancja napięcia wejściowego", "Tolerancja Uin", 1));
-    l.add(input_unit("lbl_jtol", 0, 1, "%"));
-    l.add(input_message("lbl_btol", 0, 1));
-    l.add(input_label("lbl_uout", 0, 2, "Uout"));
-    l.add(input_box("txt_uout", 0, 2, "Napięcie wyjściowe wymagane", "Uout", 2));
-    l.add(input_unit("lbl_juout", 0, 2, "V"));
-    l.add(input_message("lbl_buout", 0, 2));
-    l.add(input_label("lbl_rl", 0, 3, "Obciążenie RL", load_tooltip));
-    l.add(input_box("txt_rl", 0, 3, load_tooltip, "Obciążenie RL", 3));
-    l.add(input_unit("lbl_jrl", 0, 3, "Ω"));
-    l.add(input_message("lbl_brl", 0, 3));
+    l.add(input_label("lbl_uklad", 0, 0, "Układ"));
+    l.add(make(drop_down, "cmb_uklad", {}, input_at(0, 0, 1620, 3000, 315))
+              .named("Układ")
+              .tab_stop(0)
+              .performs(action::designer_form));
+    l.add(input_label("lbl_uin", 0, 1, "Uin").in_form(1));
+    l.add(input_box("txt_uin", 0, 1, "Napięcie wejściowe", "Uin", 1).in_form(1));
+    l.add(input_unit("lbl_juin", 0, 1, "V").in_form(1));
+    l.add(input_message("lbl_buin", 0, 1).in_form(1));
+    l.add(input_label("lbl_tol", 0, 2, "Tolerancja Uin ±").in_form(1));
+    l.add(input_box("txt_tol", 0, 2, "Tolerancja napięcia wejściowego", "Tolerancja Uin", 2)
+              .in_form(1));
+    l.add(input_unit("lbl_jtol", 0, 2, "%").in_form(1));
+    l.add(input_message("lbl_btol", 0, 2).in_form(1));
+    l.add(input_label("lbl_uout", 0, 3, "Uout").in_form(1));
+    l.add(input_box("txt_uout", 0, 3, "Napięcie wyjściowe wymagane", "Uout", 3).in_form(1));
+    l.add(input_unit("lbl_juout", 0, 3, "V").in_form(1));
+    l.add(input_message("lbl_buout", 0, 3).in_form(1));
+    l.add(input_label("lbl_rl", 0, 4, "Obciążenie RL", load_tooltip).in_form(1));
+    l.add(input_box("txt_rl", 0, 4, load_tooltip, "Obciążenie RL", 4).in_form(1));
+    l.add(input_unit("lbl_jrl", 0, 4, "Ω").in_form(1));
+    l.add(input_message("lbl_brl", 0, 4).in_form(1));
+}
+
+// A regulator's feedback: a kind to fill the figures in, Vout, the reference and its
+// spread, the pin's current typical and at most, the resistor the reference is across, and
+// the schematic that names them; the second form's.
+template <std::size_t n>
+constexpr void add_feedback_inputs(control_list<n>& l) {
+    l.add(input_label("lbl_rodzaj", 0, 1, "Rodzaj").in_form(2));
+    l.add(make(drop_down, "cmb_rodzaj", {}, input_at(0, 1, 1620, 5640, 315))
+              .named("Rodzaj stabilizatora")
+              .tab_stop(5)
+              .performs(action::feedback_kind)
+              .in_form(2));
+    struct box {
+        std::string_view label, box, unit, message, caption, tooltip, name, unit_text;
+    };
+    constexpr std::array<box, 5> boxes{{
+        {"lbl_vout", "txt_vout", "lbl_jvout", "lbl_bvout", "Vout",
+         "Napięcie wyjściowe stabilizatora", "Vout", "V"},
+        {"lbl_vref", "txt_vref", "lbl_jvref", "lbl_bvref", "Vref", "Napięcie odniesienia, typowe",
+         "Vref", "V"},
+        {"lbl_rozrzut", "txt_rozrzut", "lbl_jrozrzut", "lbl_brozrzut", "Rozrzut Vref ±",
+         spread_tooltip, "Rozrzut Vref", "%"},
+        {"lbl_ipin", "txt_ipin", "lbl_jipin", "lbl_bipin", "Prąd wyprow.", pin_tooltip,
+         "Prąd wyprowadzenia, typowy", "µA"},
+        {"lbl_imax", "txt_imax", "lbl_jimax", "lbl_bimax", "Prąd maks.",
+         "Prąd wyprowadzenia, największy", "Prąd wyprowadzenia, największy", "µA"},
+    }};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const box& b = boxes[i];
+        const int row = static_cast<int>(i) + 2;
+        l.add(input_label(b.label, 0, row, b.caption, b.tooltip).in_form(2));
+        l.add(input_box(b.box, 0, row, b.tooltip, b.name, static_cast<int>(i) + 6).in_form(2));
+        l.add(input_unit(b.unit, 0, row, b.unit_text).in_form(2));
+        l.add(input_message(b.message, 0, row).in_form(2));
+    }
+    l.add(input_label("lbl_vrefna", 0, 7, "Vref na").in_form(2));
+    l.add(make(drop_down, "cmb_vrefna", {}, input_at(0, 7, 1620, 3000, 315))
+              .named("Vref na")
+              .tab_stop(11)
+              .performs(action::feedback_across)
+              .in_form(2));
+    l.add(make(picture, "pic_uklad", {}, {11160, input_top + 2 * input_pitch - 15, 3600, 2400}, {},
+               "Schemat sprzężenia: R1 od wyjścia do węzła, R2 od węzła do masy")
+              .named("Schemat sprzężenia")
+              .in_form(2));
 }
 
 // The search: the scale and its value, the series, the most parts, and "&Oblicz".
 template <std::size_t n>
 constexpr void add_search_inputs(control_list<n>& l) {
     l.add(input_label("lbl_skala", 1, 0, "Skala"));
-    l.add(input_list("cmb_skala", 1, 0, "Skala", 4).performs(action::designer_scale));
+    l.add(input_list("cmb_skala", 1, 0, "Skala", 12).performs(action::designer_scale));
     l.add(input_label("lbl_wartosc", 1, 1, "Wartość skali", scale_tooltip));
-    l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 5));
+    l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 13));
     l.add(input_unit("lbl_jskala", 1, 1, "Ω"));
     l.add(input_message("lbl_bskala", 1, 1));
     l.add(input_label("lbl_szereg", 1, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 6));
+    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14));
     l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 7));
-    l.add(every_part_box(8, action::compute_designs));
+    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
                "&Oblicz")
-              .tab_stop(9)
+              .tab_stop(17)
               .default_button()
               .performs(action::compute_designs));
+    l.add(every_part_box(16, action::compute_designs, input_at(1, 5, 0, 3540, 285)));
 }
 
 // The user's own divider: R1 and R2 as on the board, each with its message, and its row.
@@ -525,27 +594,29 @@ constexpr void add_own_divider(control_list<n>& l) {
     l.add(make(label, "lbl_wlasny", {}, {120, own_top + 150, 1800, 255}, "Twój dzielnik:"));
     l.add(make(label, "lbl_wr1", {}, {1980, own_top + 150, 360, 255}, "R1"));
     l.add(entry("txt_wr1", {}, {2340, own_top + 130, 1740, 285}, own_tooltip,
-                "R1 twojego dzielnika", 20)
+                "R1 twojego dzielnika", 28)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr1", {}, {4140, own_top + 150, 3120, 255}).with_fore(message_red));
     l.add(make(label, "lbl_wr2", {}, {7440, own_top + 150, 360, 255}, "R2"));
     l.add(entry("txt_wr2", {}, {7800, own_top + 130, 1740, 285}, own_tooltip,
-                "R2 twojego dzielnika", 21)
+                "R2 twojego dzielnika", 29)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr2", {}, {9600, own_top + 150, 5280, 255}).with_fore(message_red));
     for (const result_column& col : designer_columns) {
-        l.add(result_cell(col, designer_rows, own_row_top, 22, action::copy_design));
+        l.add(result_cell(col, designer_rows, own_row_top, 30, action::copy_design));
     }
 }
 
 inline constexpr auto designer_controls = [] {
     constexpr std::size_t cells = designer_columns.size();
-    control_list<40 + cells + (designer_rows + 1) * cells> l;
+    control_list<67 + cells + (designer_rows + 1) * cells> l;
     add_circuit_inputs(l);
+    add_feedback_inputs(l);
     add_search_inputs(l);
-    add_results(l, designer_columns, designer_width, designer_rows, 10, action::copy_design);
+    add_results(l, designer_columns, designer_width, designer_rows, 18, action::copy_design,
+                designer_results_top);
     add_own_divider(l);
-    add_copies(l, designer_width, designer_bottom, 10080, 23, action::copy_all_designs);
+    add_copies(l, designer_width, designer_bottom, 10080, 31, action::copy_all_designs);
     return l.done();
 }();
 
@@ -560,7 +631,7 @@ inline constexpr std::array<result_column, 5> finder_columns{{
 }};
 inline constexpr int finder_width = 13320;
 inline constexpr int finder_rows = 10;
-inline constexpr int finder_bottom = designer_row_top + finder_rows * designer_row_pitch + 240;
+inline constexpr int finder_bottom = results_top + 600 + finder_rows * designer_row_pitch + 240;
 inline constexpr int finder_height = finder_bottom + 480;
 
 inline constexpr std::array<std::string_view, 3> kind_items{"Rezystory", "Kondensatory", "Cewki"};

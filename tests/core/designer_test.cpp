@@ -174,6 +174,11 @@ TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
         regulator({12, 1}, {2495, 1000}, {2, 1'000'000}, lower, r2, {10000, 1}, e12, 4, 3, 5),
         regulator({5, 1}, {6, 10}, {-1, 1'000'000}, lower, current, {1, 20000}, e12, 3, 3, 5),
         regulator({12, 1}, {125, 100}, {-5, 1'000'000}, upper, r2, {2000, 1}, e12, 4, 2, 3),
+        // As a user asks for them, over 1 Ω to 10 MΩ: the three-terminal regulator, E24, up
+        // to three parts; a 0,8 V feedback pin for 3,3 V, E96, two parts, 100 µA.
+        regulator({5, 1}, {125, 100}, {50, 1'000'000}, upper, current, {5, 1000}, e_series::e24, 3,
+                  0, 6),
+        regulator({33, 10}, {8, 10}, {0, 1}, lower, current, {1, 10000}, e_series::e96, 2, 0, 6),
     };
     for (const designer_request& q : cases) {
         const designer_result got = design_dividers(q);

@@ -36,6 +36,8 @@ void resources_test::pictures_have_their_size_at_every_ratio_data() {
         {bitmap_parallel_capacitors, {151, 131}},
         {bitmap_series_inductors, {151, 131}},
         {bitmap_parallel_inductors, {151, 131}},
+        {bitmap_feedback_lower, {240, 160}},
+        {bitmap_feedback_upper, {240, 160}},
     };
     for (const auto& [id, size] : pictures) {
         for (qreal ratio : {1.0, 1.5, 2.0}) {
@@ -62,7 +64,7 @@ void resources_test::pictures_have_their_size_at_every_ratio() {
 }
 
 void resources_test::drawings_are_black_on_dialog_grey() {
-    for (int id = bitmap_divider; id <= bitmap_parallel_inductors; ++id) {
+    for (int id = bitmap_divider; id <= bitmap_feedback_upper; ++id) {
         const QImage image = load_bitmap(id, 2.0).toImage();
         QCOMPARE(image.pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
         qsizetype black = 0; // antialiased edges count when they are nearly black

@@ -5,6 +5,7 @@
 #include "ui/behaviour.hpp"
 #include "ui/designer.hpp"
 #include "ui/form.hpp"
+#include "ui/part_words.hpp"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -29,7 +30,39 @@ designer_texts typical() {
             .own_r2 = {},
             .every_part = false,
             .own = {},
-            .own_name = {}};
+            .own_name = {},
+            .form = 0,
+            .vout = {},
+            .vref = {},
+            .spread = {},
+            .pin = {},
+            .pin_most = {},
+            .across = 0};
+}
+
+// A three-terminal regulator's figures, for 5 V, E24, up to three parts, 5 mA through the
+// divider.
+designer_texts adjustable() {
+    return {.uin = {},
+            .tolerance = {},
+            .uout = {},
+            .load = {},
+            .scale_value = "5m",
+            .scale = 0,
+            .series = 2,
+            .parts = 1, // three
+            .own_r1 = {},
+            .own_r2 = {},
+            .every_part = false,
+            .own = {},
+            .own_name = {},
+            .form = 1,
+            .vout = "5",
+            .vref = "1,25",
+            .spread = "1,2–1,3",
+            .pin = "50",
+            .pin_most = "100",
+            .across = 1};
 }
 
 struct bad_case {
@@ -84,6 +117,74 @@ TEST(designer_window, each_box_says_what_is_wrong_with_it) {
     const designer_reading plain = read_designer(t, ",");
     EXPECT_EQ(plain.conditions->uin_tolerance, (rational{0, 1}));
     EXPECT_FALSE(plain.request->load);
+}
+
+TEST(designer_window, each_feedback_box_says_what_is_wrong_with_it) {
+    const std::vector<bad_case> cases{
+        {"Vout at Vref", &designer_texts::vout, "1,25", 0, "Vout musi być większe od Vref"},
+        {"no Vref", &designer_texts::vref, "", 1, "Wpisz napięcie, np. 12 lub 3,3"},
+        {"spread too wide", &designer_texts::spread, "51", 2, "Tolerancja od 0 do 50 %"},
+        {"spread past Vref", &designer_texts::spread, "1,26–1,3", 2,
+         "Vref musi leżeć w tych granicach"},
+        {"spread's edge no voltage", &designer_texts::spread, "1,2..x", 2,
+         "Wpisz napięcie, np. 12 lub 3,3"},
+        {"pin no number", &designer_texts::pin, "dużo", 3, "Wpisz prąd w µA, np. 50 lub -2,5"},
+        {"most below typical", &designer_texts::pin_most, "40", 4,
+         "Co najmniej tyle, co prąd typowy"},
+        {"most the other way", &designer_texts::pin_most, "-100", 4,
+         "Co najmniej tyle, co prąd typowy"},
+    };
+    for (const bad_case& c : cases) {
+        designer_texts t = adjustable();
+        t.*c.box = c.typed;
+        const designer_reading r = read_designer(t, ",");
+        for (std::size_t i = 0; i < r.feedback_messages.size(); ++i) {
+            EXPECT_EQ(r.feedback_messages[i], i == c.message ? c.said : "") << c.what << ", " << i;
+        }
+        EXPECT_FALSE(r.request) << c.what;
+    }
+    // Read: the spread as its edges or ± %, the currents in µA, signed; empty ones none.
+    designer_reading r = read_designer(adjustable(), ",");
+    ASSERT_TRUE(r.request && r.feedback);
+    EXPECT_EQ(r.request->regulator, (feedback{{5, 4}, {1, 20000}, reference_across::upper}));
+    EXPECT_EQ(r.request->scale, scale_kind::current);
+    EXPECT_EQ(r.feedback->vref_low, (rational{6, 5}));
+    EXPECT_EQ(r.feedback->pin_most, (rational{1, 10000}));
+    designer_texts t = adjustable();
+    t.spread = "2";
+    t.pin = "-3";
+    t.pin_most = "";
+    t.across = 0;
+    t.scale = 1;
+    t.scale_value = "10k";
+    r = read_designer(t, ",");
+    ASSERT_TRUE(r.request);
+    EXPECT_EQ(r.feedback->vref_high, (rational{51, 40}));
+    EXPECT_EQ(r.feedback->pin_most, (rational{-3, 1'000'000}));
+    EXPECT_EQ(r.request->scale, scale_kind::r2);
+    EXPECT_EQ(r.request->regulator->across, reference_across::lower);
+}
+
+TEST(designer_window, feedback_rows_are_the_searchs_ranking_worded) {
+    const designer_reading r = read_designer(adjustable(), ",");
+    const designer_list list = designer_list_of(r, ",");
+    EXPECT_EQ(list.heading, "10 najlepszych z E24, do 3 części, dla Vout 5 V, Vref 1,25 V na R1, "
+                            "prąd ADJ 50 μA:");
+    const designer_result found = design_dividers(*r.request);
+    ASSERT_EQ(list.rows.size(), 10u);
+    EXPECT_EQ(list.rows[0].legs, "R1 " + leg_text(found.designs[0].r1, ",") + ", R2 " +
+                                     leg_text(found.designs[0].r2, ","));
+    EXPECT_TRUE(list.rows[0].impedance.empty());
+    EXPECT_TRUE(list.all.starts_with("R1\tR2\tVout [V]\t"));
+    // A divider drawing less than the scale asks is marked.
+    designer_texts t = adjustable();
+    t.own_r1 = "270";
+    t.own_r2 = "820";
+    const designer_list own = designer_list_of(read_designer(t, ","), ",");
+    ASSERT_TRUE(own.own);
+    EXPECT_EQ(own.own->current, "4,63 mA !");
+    EXPECT_EQ(own.own->output, "5,0873 V (+1,7 %)"); // 1,25 · 1090/270 + 41 mV
+    EXPECT_EQ(own.own->sentence.find("Rwy"), std::string::npos);
 }
 
 TEST(designer_window, own_divider_is_read_as_on_the_board) {

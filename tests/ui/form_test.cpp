@@ -80,8 +80,9 @@ TEST_P(form_rules, siblings_overlap_only_where_the_table_means_it) {
     std::set<std::pair<std::string_view, std::string_view>> seen;
     for (const control& a : f.controls) {
         for (const control& b : f.controls) {
-            if (&a >= &b || a.parent != b.parent || !overlapping(a.rect, b.rect)) {
-                continue;
+            const bool other_forms = a.form != 0 && b.form != 0 && a.form != b.form;
+            if (&a >= &b || a.parent != b.parent || !overlapping(a.rect, b.rect) || other_forms) {
+                continue; // the controls of two forms are never shown together
             }
             EXPECT_TRUE(intended(f, a.name, b.name)) << label(a) << " / " << label(b);
             seen.insert({a.name, b.name});

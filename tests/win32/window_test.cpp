@@ -1022,7 +1022,7 @@ TEST(resources, load_by_their_numbers) {
     for (const int icon : {res::icon_program, res::icon_omega}) {
         EXPECT_TRUE(LoadImageW(self, MAKEINTRESOURCEW(icon), IMAGE_ICON, 32, 32, 0)) << icon;
     }
-    for (int id = res::bitmap_divider; id <= res::bitmap_parallel_inductors; ++id) {
+    for (int id = res::bitmap_divider; id <= res::bitmap_feedback_upper; ++id) {
         for (const int scale : {1, 2}) {
             const int resource = scale == 1 ? id : res::double_size(id);
             HANDLE bitmap = LoadImageW(self, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, 0);
