@@ -32,6 +32,9 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::open_designer:
     case action::load_designer:
     case action::designer_scale:
+    case action::designer_form:
+    case action::feedback_kind:
+    case action::feedback_across:
     case action::compute_designs:
     case action::copy_design:
     case action::copy_all_designs:

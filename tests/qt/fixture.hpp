@@ -415,7 +415,8 @@ inline QSet<QPair<QString, QString>> intended_overlaps(const ui::form& f) {
 }
 
 // In pixels too, after rounding: every control lies inside its parent and inside `area`,
-// and no two siblings overlap unless the table means them to.
+// and no two siblings shown overlap unless the table means them to (a window's forms are
+// shown one at a time, in one place).
 inline void check_layout_rules(QWidget* area, const QList<QWidget*>& controls,
                                const QSet<QPair<QString, QString>>& intended) {
     for (QWidget* w : controls) {
@@ -425,7 +426,7 @@ inline void check_layout_rules(QWidget* area, const QList<QWidget*>& controls,
         QVERIFY2(area->rect().contains(in_area), qPrintable(w->objectName()));
         for (QWidget* other : controls) {
             if (other == w || other->parentWidget() != w->parentWidget() ||
-                w->objectName() > other->objectName()) {
+                w->objectName() > other->objectName() || w->isHidden() || other->isHidden()) {
                 continue;
             }
             const bool overlaps = w->geometry().intersects(other->geometry());

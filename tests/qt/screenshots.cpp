@@ -88,6 +88,17 @@ bool panels(const Save& save) {
     f.searched(ui::window_id::designer);
     QTest::qWait(100);
     save(designer->grab(), "designer");
+    // Its second form: a three-terminal regulator's feedback, for 5 V, up to three parts, with
+    // 270 Ω and 820 Ω checked.
+    f.choose_in(designer, "cmb_uklad", 1);
+    f.choose_in(designer, "cmb_rodzaj", 1);
+    f.type_in(designer, "txt_vout", "5");
+    f.choose_in(designer, "cmb_czesci", 1);
+    f.type_in(designer, "txt_wr1", "270");
+    f.type_in(designer, "txt_wr2", "820");
+    f.click_in(designer, "cmd_oblicz");
+    f.searched(ui::window_id::designer);
+    save(designer->grab(), "designer-feedback");
     f.select_combination(0, 1);
     combine("4u7", "10");
     shoot("combination-parts");

@@ -97,8 +97,8 @@ void resources_test::strings() {
 }
 
 void resources_test::unknown_ids_are_empty_with_a_warning() {
-    QTest::ignoreMessage(QtWarningMsg, "kwarvex: no bitmap 308");
-    QVERIFY(load_bitmap(308).isNull());
+    QTest::ignoreMessage(QtWarningMsg, "kwarvex: no bitmap 310");
+    QVERIFY(load_bitmap(310).isNull());
     QTest::ignoreMessage(QtWarningMsg, "kwarvex: no bitmap 101");
     QVERIFY(load_bitmap(icon_omega).isNull());
     QTest::ignoreMessage(QtWarningMsg, "kwarvex: no icon 301");
