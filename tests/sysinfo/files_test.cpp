@@ -10,7 +10,7 @@ using test::died;
 using test::fake_files;
 
 const std::string folder = "/home/ala/.config/kwarvex";
-const std::string target = folder + "/części.txt";
+const std::string target = path_in(folder, "części.txt");
 
 // The program ended, or a call failed, at each step of a save in turn: the file holds the
 // old sets or the new ones whole, and a failure says so.

@@ -398,7 +398,7 @@ TEST(session, a_long_search_says_so_and_shows_the_window_busy) {
 // A set whose values no search can take is offered, and the window says why it finds none.
 namespace pw = ids::parts;
 
-const std::string sets_path = std::string(program::folder) + "/moje-czesci.txt";
+const std::string sets_path = sysinfo::path_in(std::string(program::folder), "moje-czesci.txt");
 
 fake_port& parts_window(program& p) {
     p.s.start(p.main);
