@@ -31,6 +31,14 @@ struct driver {
         control_window& c = window.control(list);
         SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
+    // As the user picks it: the list's action follows.
+    void pick(form_window& w, const char* list, int index) {
+        control_window& c = w.control(list);
+        SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(GetParent(c.hwnd), WM_COMMAND, MAKEWPARAM(c.id, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(c.hwnd));
+        pump();
+    }
     void tick() { window.perform(ui::main_form().ticks.does); }
     void select_combination(int pol, int elem) {
         click("opt_po");
@@ -158,6 +166,19 @@ int main(int argc, char* argv[]) {
     d.click(*window.table(), "cmd_projektant");
     designed();
     owned(window.designer(), "win-designer");
+    // Its second form: a three-terminal regulator's feedback for 5 V, up to three parts.
+    if (form_window* designer = window.designer()) {
+        d.pick(*designer, "cmb_uklad", 1);
+        d.pick(*designer, "cmb_rodzaj", 1);
+        SetWindowTextW(designer->handle("txt_vout"), L"5");
+        SetWindowTextW(designer->handle("txt_wr1"), L"270");
+        SetWindowTextW(designer->handle("txt_wr2"), L"820");
+        SendMessageW(designer->handle("cmb_czesci"), CB_SETCURSEL, 1, 0);
+        d.click(*designer, "cmd_oblicz");
+        delivered([&] { return window.searching(ui::window_id::designer); });
+        owned(designer, "win-designer-feedback");
+        d.pick(*designer, "cmb_uklad", 0);
+    }
     d.select_combination(0, 1);
     d.tick();
     combine("4u7", "10");
