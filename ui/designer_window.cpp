@@ -179,21 +179,32 @@ std::string_view scale_unit(list_index form, list_index scale) {
 
 namespace {
 
-// Uin's tolerance as a fraction: empty is none; 0 to 50 %; none where it does not read.
-std::optional<rational> read_tolerance(std::string_view text, std::string_view separator,
-                                       std::string& message) {
+// A bare number, exactly: empty is 0; none where it does not read, with why, and `hint`
+// where it is no number at all.
+std::optional<rational> read_number(std::string_view text, std::string_view separator,
+                                    std::string& message, std::string_view hint = {}) {
     if (blank(text)) {
         return rational{0, 1};
     }
     const checked<rational> v = parse_exact(text, separator, unit::none);
-    if (!v) {
-        message = unread(*v.failure, unit::none, separator);
-    } else if (v.value.num < 0 || below(rational{50, 1}, v.value)) {
-        message = "Tolerancja od 0 do 50 %";
-    } else {
-        return exact::over(v.value, rational{100, 1});
+    if (v) {
+        return v.value;
     }
+    message = *v.failure == failure_reason::not_a_number && !hint.empty()
+                  ? with_separator(hint, separator)
+                  : unread(*v.failure, unit::none, separator);
     return std::nullopt;
+}
+
+// Uin's tolerance as a fraction: empty is none; 0 to 50 %; none where it does not read.
+std::optional<rational> read_tolerance(std::string_view text, std::string_view separator,
+                                       std::string& message) {
+    const std::optional<rational> v = read_number(text, separator, message);
+    if (v && (v->num < 0 || below(rational{50, 1}, *v))) {
+        message = "Tolerancja od 0 do 50 %";
+        return std::nullopt;
+    }
+    return v ? exact::over(*v, rational{100, 1}) : std::nullopt;
 }
 
 // The user's own divider: both legs, or a word on the one missing.
@@ -217,24 +228,15 @@ void read_own(const designer_texts& t, std::string_view separator, designer_read
     }
 }
 
-} // namespace
-
-namespace {
-
 // A pin's current typed in µA, signed; empty is none.
 std::optional<rational> read_current(std::string_view text, std::string_view separator,
                                      std::string& message) {
-    if (blank(text)) {
-        return rational{0, 1};
-    }
-    const checked<rational> v = parse_exact(text, separator, unit::none);
+    const std::optional<rational> v =
+        read_number(text, separator, message, "Wpisz prąd w µA, np. 50 lub -2,5");
     if (!v) {
-        message = *v.failure == failure_reason::not_a_number
-                      ? with_separator("Wpisz prąd w µA, np. 50 lub -2,5", separator)
-                      : unread(*v.failure, unit::none, separator);
         return std::nullopt;
     }
-    const auto amperes = exact::over(v.value, rational{1'000'000, 1});
+    const auto amperes = exact::over(*v, rational{1'000'000, 1});
     if (!amperes) {
         message = "Za wiele cyfr";
     }
