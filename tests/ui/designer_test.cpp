@@ -1,6 +1,7 @@
 // The divider designer's window without a toolkit: what each box says when it is wrong, the
 // rows as a user reads and copies them, and the window's life.
 #include "core/designer.hpp"
+#include "resources/resource_ids.hpp"
 #include "tool_windows.hpp"
 #include "ui/behaviour.hpp"
 #include "ui/designer.hpp"
@@ -315,6 +316,77 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     fake_reader empty;
     e = perform(action::open_designer, state, empty);
     EXPECT_FALSE(written(e, dw::lbl_buin));
+}
+
+// The second form as a user reaches it: chosen in "Układ", a kind picked, computed; and back.
+TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
+    fake_reader r;
+    r.windows[window_id::designer] = window_state::shown;
+    main_state state;
+    // Made: the first form shown, the kinds' list on 0,8 V with its figures filled in.
+    effect e = perform(action::load_designer, state, r, {window_id::designer, {}});
+    EXPECT_EQ(written(e, dw::cmb_rodzaj, property::selected), "2");
+    EXPECT_EQ(written(e, dw::txt_vref), "0,8");
+    EXPECT_EQ(written(e, dw::txt_vout), "3,3");
+    EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
+              std::to_string(res::bitmap_feedback_lower));
+
+    r.lists[dw::cmb_uklad.slot] = 1;
+    e = searched(perform(action::designer_form, state, r, {window_id::designer, dw::cmb_uklad}),
+                 state);
+    EXPECT_EQ(written(e, dw::txt_vout, property::visible), "1");
+    EXPECT_EQ(written(e, dw::txt_uin, property::visible), "0");
+    EXPECT_EQ(written(e, dw::pic_uklad, property::visible), "1");
+    EXPECT_EQ(written(e, dw::lbl_jskala), "A");
+    EXPECT_EQ(written(e, dw::txt_skala), "100u");
+    EXPECT_EQ(written(e, dw::lbl_kolumna[2]), "Vout");
+    EXPECT_EQ(written(e, dw::lbl_kolumna[6]), "");
+    EXPECT_EQ(written(e, dw::lbl_wyniki), ""); // the other form's list is gone
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0], property::visible), "0");
+
+    // The three-terminal kind: its figures, the reference across R1, its schematic.
+    r.lists[dw::cmb_rodzaj.slot] = 1;
+    e = perform(action::feedback_kind, state, r, {window_id::designer, dw::cmb_rodzaj});
+    EXPECT_EQ(written(e, dw::txt_vref), "1,25");
+    EXPECT_EQ(written(e, dw::txt_rozrzut), "1,2–1,3");
+    EXPECT_EQ(written(e, dw::txt_imax), "100");
+    EXPECT_EQ(written(e, dw::txt_skala), "5m");
+    EXPECT_EQ(written(e, dw::cmb_vrefna, property::selected), "1");
+    EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
+              std::to_string(res::bitmap_feedback_upper));
+    r.lists[dw::cmb_vrefna.slot] = 0;
+    e = perform(action::feedback_across, state, r, {window_id::designer, dw::cmb_vrefna});
+    EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
+              std::to_string(res::bitmap_feedback_lower));
+
+    // Computed from the boxes as typed: the rows of the regulator's feedback.
+    const designer_texts typed = adjustable();
+    for (const auto& [box, text] : {std::pair{"txt_vout", typed.vout},
+                                    {"txt_vref", typed.vref},
+                                    {"txt_rozrzut", typed.spread},
+                                    {"txt_ipin", typed.pin},
+                                    {"txt_imax", typed.pin_most},
+                                    {"txt_skala", typed.scale_value}}) {
+        r.texts[{window_id::designer, box}] = text;
+    }
+    r.lists[dw::cmb_vrefna.slot] = 1;
+    r.lists[dw::cmb_skala.slot] = 0;
+    r.lists[dw::cmb_szereg.slot] = 2;
+    r.lists[dw::cmb_czesci.slot] = 1;
+    e = searched(perform(action::compute_designs, state, r, {window_id::designer, {}}), state);
+    EXPECT_EQ(written(e, dw::lbl_wyniki), designer_list_of(read_designer(typed, ","), ",").heading);
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω || 75 kΩ");
+    EXPECT_EQ(written(e, dw::lbl_wyjscie[0]), "5 V (dokładnie)");
+    EXPECT_EQ(written(e, dw::lbl_prad[1]), "4,95 mA !");
+
+    // Back to a divider from Uin.
+    r.lists[dw::cmb_uklad.slot] = 0;
+    e = searched(perform(action::designer_form, state, r, {window_id::designer, dw::cmb_uklad}),
+                 state);
+    EXPECT_EQ(written(e, dw::txt_uin, property::visible), "1");
+    EXPECT_EQ(written(e, dw::txt_vout, property::visible), "0");
+    EXPECT_EQ(written(e, dw::lbl_kolumna[6]), "Rwy");
+    EXPECT_EQ(written(e, dw::txt_skala), "10k");
 }
 
 TEST(designer_window, computes_copies_and_follows_its_lists) {
