@@ -17,6 +17,7 @@ private slots:
     void opens_from_the_menu_filled_from_the_divider();
     void enter_computes_the_ranking_and_the_own_divider();
     void keyboard_and_copies();
+    void a_regulators_feedback_from_the_keyboard();
     void opens_from_the_dividers_table();
     void named_laid_out_and_in_the_users_colours();
 };
@@ -170,6 +171,59 @@ void designer_test::keyboard_and_copies() {
     // Esc closes it.
     QTest::keyClick(child<QLineEdit>(d, "txt_uin"), Qt::Key_Escape);
     QTRY_VERIFY(!f.window->designer_window());
+}
+
+// The second form reached and filled from the keyboard: its Tab order, a kind, Enter.
+void designer_test::a_regulators_feedback_from_the_keyboard() {
+    fixture f;
+    typed_divider(f, "12", "5", "10k");
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(!child<QLabel>(d, "pic_uklad")->isVisible());
+    f.choose_in(d, "cmb_uklad", 1);
+    QVERIFY(child<QLabel>(d, "pic_uklad")->isVisible());
+    QVERIFY(!child<QLineEdit>(d, "txt_uin")->isVisible());
+    const QStringList order{"cmb_uklad", "cmb_rodzaj", "txt_vout",   "txt_vref",  "txt_rozrzut",
+                            "txt_ipin",  "txt_imax",   "cmb_vrefna", "cmb_skala", "txt_skala"};
+    child<QComboBox>(d, "cmb_uklad")->setFocus();
+    for (const QString& name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    f.choose_in(d, "cmb_rodzaj", 1);
+    QCOMPARE(child<QLineEdit>(d, "txt_vref")->text(), QStringLiteral("1,25"));
+    QCOMPARE(child<QComboBox>(d, "cmb_vrefna")->currentIndex(), 1);
+    f.choose_in(d, "cmb_czesci", 1);
+    f.type_in(d, "txt_vout", "5");
+    QTest::keyClick(child<QLineEdit>(d, "txt_vout"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::designer));
+    ui::designer_texts t;
+    t.form = 1;
+    t.vout = "5";
+    t.vref = "1,25";
+    t.spread = "1,2–1,3";
+    t.pin = "50";
+    t.pin_most = "100";
+    t.across = 1;
+    t.scale_value = "5m";
+    t.parts = 1;
+    const ui::designer_list list = expected(t);
+    QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
+    for (int i = 0; i < 10; ++i) {
+        const ui::designer_row& r = list.rows[static_cast<std::size_t>(i)];
+        QCOMPARE(row(d, i), to_qstring(r.legs));
+        QCOMPARE(child<QLabel>(d, "lbl_wyjscie", i)->text(), to_qstring(r.output));
+        QCOMPARE(child<QLabel>(d, "lbl_prad", i)->text(), to_qstring(r.current));
+    }
+    QCOMPARE(row(d, 0), QStringLiteral("R1 130 Ω, R2 390 Ω || 75 kΩ"));
+    QCOMPARE(child<QLabel>(d, "lbl_kolumna", 2)->text(), QStringLiteral("Vout"));
+    // A wrong box of this form says so beside it.
+    f.type_in(d, "txt_vout", "1");
+    QTest::keyClick(child<QLineEdit>(d, "txt_vout"), Qt::Key_Return);
+    QVERIFY(f.searched(ui::window_id::designer));
+    QCOMPARE(child<QLabel>(d, "lbl_bvout")->text(),
+             QStringLiteral("Vout musi być większe od Vref"));
 }
 
 void designer_test::opens_from_the_dividers_table() {

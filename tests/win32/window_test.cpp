@@ -627,6 +627,62 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     EXPECT_EQ(window->designer(), nullptr);
 }
 
+// The designer's second form from its list: a three-terminal regulator's kind picked, its
+// rows as the description words them, the schematic shown, named for a reader; and back.
+TEST_F(windows, designer_computes_a_regulators_feedback) {
+    type("txt_uin", "12");
+    type("txt_uout", "5");
+    type("txt_R1", "10k");
+    menu("mnu_projektant");
+    ASSERT_TRUE(window->designer());
+    form_window& d = *window->designer();
+    EXPECT_FALSE(IsWindowVisible(d.handle("txt_vout")));
+    choose(d, "cmb_uklad", 1);
+    choose(d, "cmb_rodzaj", 1);
+    EXPECT_FALSE(IsWindowVisible(d.handle("txt_uin")) && IsWindowVisible(d.hwnd()));
+    EXPECT_EQ(window_text(d.handle("txt_vref")), "1,25");
+    EXPECT_EQ(window_text(d.handle("lbl_jskala")), "A");
+    SetWindowTextW(d.handle("txt_vout"), L"5");
+    choose(d, "cmb_czesci", 1);
+    click(d, "cmd_oblicz");
+    ASSERT_TRUE(searched(ui::window_id::designer));
+    const ui::designer_texts t{.uin = {},
+                               .tolerance = {},
+                               .uout = {},
+                               .load = {},
+                               .scale_value = "5m",
+                               .scale = 0,
+                               .series = 2,
+                               .parts = 1,
+                               .own_r1 = {},
+                               .own_r2 = {},
+                               .every_part = false,
+                               .own = {},
+                               .own_name = {},
+                               .form = 1,
+                               .vout = "5",
+                               .vref = "1,25",
+                               .spread = "1,2–1,3",
+                               .pin = "50",
+                               .pin_most = "100",
+                               .across = 1};
+    const ui::designer_list list = ui::designer_list_of(ui::read_designer(t, ","), ",");
+    EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
+    ASSERT_EQ(list.rows.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const ui::designer_row& r = list.rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(window_text(d.handle("cmd_dzielnik", i)), r.legs) << i;
+        EXPECT_EQ(window_text(d.handle("lbl_prad", i)), r.current) << i;
+    }
+    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 130 Ω, R2 390 Ω || 75 kΩ");
+    ShowWindow(d.hwnd(), SW_SHOWNA);
+    EXPECT_TRUE(IsWindowVisible(d.handle("pic_uklad")));
+    EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
+    choose(d, "cmb_uklad", 0);
+    EXPECT_TRUE(IsWindowVisible(d.handle("txt_uin")));
+    EXPECT_FALSE(IsWindowVisible(d.handle("pic_uklad")));
+}
+
 // The user's sets from the menu: its table at both dpi, named, a set typed and saved into a
 // folder whose name has Polish letters, read back as the file, and closed by Esc.
 TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
