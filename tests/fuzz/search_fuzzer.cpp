@@ -72,6 +72,27 @@ void designer_request_of(bytes b) {
         r.load = rational{1000 + b[11] * 1000, 1};
     }
     r.every_part = (b[10] & 2) != 0;
+    if ((b[10] & 4) != 0) {
+        // A regulator's feedback: Vout from Uin's terms, Vref from Uout's, a pin's current
+        // either way, the scale its current or R2.
+        r.regulator =
+            feedback{r.uout,
+                     {(b[11] % 9) - 4, 1'000'000},
+                     (b[10] & 8) != 0 ? reference_across::upper : reference_across::lower};
+        r.uout = r.uin;
+        r.load.reset();
+        r.scale = (b[8] & 1) != 0 ? scale_kind::current : scale_kind::r2;
+        r.scale_value = r.scale == scale_kind::current ? rational{1, 100 + b[9] * 40}
+                                                       : rational{500 + b[9] * 400, 1};
+        const designer_result got = design_dividers(r);
+        const rational vref = r.regulator->vref;
+        if (vref.num * r.uout.den >= r.uout.num * vref.den) {
+            require(got.designs.empty()); // Vout at or below Vref
+            return;
+        }
+        require(got.designs == test::designer_oracle(r));
+        return;
+    }
     const designer_result got = design_dividers(r);
     if (r.uout.num * r.uin.den >= r.uin.num * r.uout.den) {
         require(got.designs.empty()); // not a divider
