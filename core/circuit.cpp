@@ -169,7 +169,8 @@ bool regulates_exactly(const regulator& g, const leg_values& across, const leg_v
     const std::optional<rational> x = leg(across), y = leg(other);
     const auto got = exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),
                                  exact::times(g.typical.pin_current, y));
-    return got == g.vout; // none, where a term passes 64 bits, is not exact
+    const auto off = exact::minus(got, g.vout); // none, where a term passes 64 bits: not exact
+    return off && off->num == 0;
 }
 
 } // namespace

@@ -147,6 +147,29 @@ TEST(circuit, figures_of_a_regulators_feedback_by_hand) {
         EXPECT_NEAR(static_cast<double>(f.low), low.get_d(), 1e-12);
         EXPECT_NEAR(static_cast<double>(f.high), high.get_d(), 1e-12);
     }
+    // Across the lower, no current: a 0,8 V feedback pin over 10 kΩ for 3,3 V wants
+    // 31,25 kΩ (E96's 31,6 kΩ gives 3,328 V), for 1,8 V 12,5 kΩ (E24's 12 kΩ 1,76 V and
+    // 13 kΩ 1,84 V). A shunt reference's 2,495 V over 10 kΩ with 2 µA into its pin, for
+    // 5 V: R1 = 2,505 V / (249,5 µA + 2 µA) = 5 010 000/503 Ω; E24's 10 kΩ gives 5,01 V.
+    struct lower_case {
+        rational vout, vref, pin, r1;
+        long double got;
+        bool exact;
+    };
+    for (const lower_case& c :
+         {lower_case{{33, 10}, {8, 10}, {0, 1}, {31250, 1}, 3.3L, true},
+          lower_case{{33, 10}, {8, 10}, {0, 1}, {31600, 1}, 3.328L, false},
+          lower_case{{18, 10}, {8, 10}, {0, 1}, {12500, 1}, 1.8L, true},
+          lower_case{{18, 10}, {8, 10}, {0, 1}, {12000, 1}, 1.76L, false},
+          lower_case{{18, 10}, {8, 10}, {0, 1}, {13000, 1}, 1.84L, false},
+          lower_case{{5, 1}, {2495, 1000}, {2, 1'000'000}, {5'010'000, 503}, 5.0L, true},
+          lower_case{{5, 1}, {2495, 1000}, {2, 1'000'000}, {10000, 1}, 5.01L, false}}) {
+        const regulator shunt{
+            c.vout, {c.vref, c.pin, reference_across::lower}, c.vref, c.vref, c.pin, {0, 1}};
+        const divider_in_circuit f = in_circuit(shunt, leg_values{{c.r1}}, leg_of({10000}));
+        EXPECT_NEAR(static_cast<double>(f.uout), static_cast<double>(c.got), 1e-12);
+        EXPECT_EQ(f.exact, c.exact) << static_cast<double>(c.got);
+    }
     // Across the lower, the pin's current flows through R1 too: 0,8 V across 10 kΩ, 1 µA,
     // R1 31,2 kΩ: 0,8 · 4,12 + 0,0312 = 3,3272 V; R1 carries 81 µA, R2 80 µA.
     g = {{33, 10},       {{8, 10}, {1, 1'000'000}, reference_across::lower},

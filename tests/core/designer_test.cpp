@@ -185,6 +185,15 @@ TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
         EXPECT_EQ(got.designs.size(), 10u);
         EXPECT_EQ(got.designs, designer_oracle(q)) << approximate(q.uout);
     }
+    // From a drawer of twelve resistors in place of a series, in both placements.
+    for (const reference_across across : {lower, upper}) {
+        designer_request q =
+            regulator({5, 1}, {125, 100}, {50, 1'000'000}, across, r2, {2200, 1}, e6, 4, 0, 6);
+        q.own = test::drawer_of_twelve();
+        const designer_result got = design_dividers(q);
+        EXPECT_EQ(got.designs.size(), 10u);
+        EXPECT_EQ(got.designs, designer_oracle(q));
+    }
 }
 
 TEST(designer, refuses_a_feedback_divider_it_cannot_design) {

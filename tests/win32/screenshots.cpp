@@ -225,6 +225,14 @@ int main(int argc, char* argv[]) {
     window.perform(ui::action::open_designer);
     designed();
     owned(window.designer(), "win-designer-high-contrast");
+    if (form_window* designer = window.designer()) {
+        d.pick(*designer, "cmb_uklad", 1);
+        d.pick(*designer, "cmb_rodzaj", 1);
+        SetWindowTextW(designer->handle("txt_vout"), L"5");
+        d.click(*designer, "cmd_oblicz");
+        delivered([&] { return window.searching(ui::window_id::designer); });
+        owned(designer, "win-designer-feedback-high-contrast");
+    }
     window.perform(ui::action::open_finder);
     SetWindowTextW(window.finder()->handle("txt_wartosc"), L"37,4k");
     SendMessageW(window.finder()->handle("cmb_czesci"), CB_SETCURSEL, 3, 0);
