@@ -59,7 +59,7 @@ void add_powers(std::vector<long double>& out, const leg_values& l, real current
 }
 
 real parallel(real a, real b) {
-    return a * b / (a + b);
+    return joined_value(a, b, joined::parallel);
 }
 
 std::string_view trim(std::string_view s) {

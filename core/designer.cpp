@@ -267,7 +267,9 @@ private:
     wide p_, q_, e_, f_;
     double t_ = 0, load_x_ = 0, uin_x_ = 0;
 
-    double parallel_load(double x) const { return r_.load ? x * load_x_ / (x + load_x_) : x; }
+    double parallel_load(double x) const {
+        return r_.load ? joined_value(x, load_x_, joined::parallel) : x;
+    }
     // The R2 whose R2 ∥ RL is p, with RL taken `moved` times as large (a slack's worth, to
     // widen an edge); infinite where no R2 reaches it.
     double inverse_load(double p, double moved = 1) const {

@@ -2,6 +2,7 @@
 
 #include "big.hpp"
 #include "legs.hpp"
+#include "pairs.hpp"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,7 @@ fraction exact_of(const network& n) {
 }
 
 double joined_double(double a, double b, adds how) {
-    return how == adds::sum ? a + b : a * b / (a + b);
+    return joined_value(a, b, how == adds::sum ? joined::series : joined::parallel);
 }
 
 // The other operand that joined `how` with x makes y; where none does, 0 when every one

@@ -1,6 +1,7 @@
 #include "legs.hpp"
 
 #include "big.hpp"
+#include "pairs.hpp"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,7 @@ void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t
 
 // A pair's value, as the table keeps it.
 double leg_x(double a, double b, leg_kind how) {
-    return how == leg_kind::series ? a + b : a * b / (a + b);
+    return joined_value(a, b, how == leg_kind::series ? joined::series : joined::parallel);
 }
 
 // For each part, the end of its partners (itself and the larger parts) joined `how`: every
