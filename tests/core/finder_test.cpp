@@ -214,6 +214,38 @@ void check_ranking(const std::vector<found_network>& got, const std::vector<rank
 
 // 37,4 kΩ from E24 with up to three parts of 1 Ω–10 MΩ; 1,2 μF from E6 with three of
 // 1 pF–10 mF; 50 μH from E12 with four of 1 nH–1 H (in pF and nH).
+// Three against four: a value a few parts in 10^12 nearer a network of four parts than the
+// network of three just below it, the two next in value of all E3's from 1 Ω to 47 Ω. The
+// four is the first row, the three the second, as weighing every network says.
+TEST(finder, a_near_tie_of_three_parts_against_four_goes_to_the_nearer) {
+    finder_request r;
+    r.series = e_series::e3;
+    r.first_decade = 0;
+    r.last_decade = 1;
+    r.max_parts = 4;
+    r.every_part = true;
+    std::vector<test::ranked> all =
+        test::every_network(test::usable_parts(r), 4, mpq_class(0), std::nullopt);
+    std::sort(all.begin(), all.end(),
+              [](const test::ranked& x, const test::ranked& y) { return x.value < y.value; });
+    const auto next = std::adjacent_find(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.parts == 3 && b.parts == 4 && a.value < b.value && a.value > 5 && a.value < 20;
+    });
+    ASSERT_NE(next, all.end());
+    // Just past the middle, to 13 decimals: b nearer than a by about 10^-12.
+    const mpq_class middle = (next->value + (next + 1)->value) / 2;
+    const mpz_class scaled = mpz_class(middle * mpz_class("10000000000000")) + 1;
+    r.value = {scaled.get_si(), 10'000'000'000'000};
+    const mpq_class v(mpz_class(scaled), mpz_class("10000000000000"));
+    ASSERT_LT(abs(v - (next + 1)->value), abs(v - next->value));
+    ASSERT_LT(abs(v - next->value) - abs(v - (next + 1)->value), mpq_class(1, 100'000'000'000));
+    EXPECT_EQ(test::finder_mismatch(r), "");
+    const std::vector<found_network> got = find_networks(r).networks;
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(test::text_of(test::from(got[0].net)), (next + 1)->text);
+    EXPECT_EQ(test::text_of(test::from(got[1].net)), next->text);
+}
+
 TEST(finder, ranks_over_whole_ranges_as_weighing_every_network_does) {
     struct whole {
         e_series series;
