@@ -1,4 +1,5 @@
 #include "fixture.hpp"
+#include "tests/ui/regulator_texts.hpp"
 #include "ui/designer.hpp"
 
 #include <QClipboard>
@@ -198,16 +199,7 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
     f.type_in(d, "txt_vout", "5");
     QTest::keyClick(child<QLineEdit>(d, "txt_vout"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::designer));
-    ui::designer_texts t;
-    t.form = 1;
-    t.vout = "5";
-    t.vref = "1,25";
-    t.spread = "1,2–1,3";
-    t.pin = "50";
-    t.pin_most = "100";
-    t.across = 1;
-    t.scale_value = "5m";
-    t.parts = 1;
+    const ui::designer_texts t = ui::test::adjustable_regulator();
     const ui::designer_list list = expected(t);
     QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {

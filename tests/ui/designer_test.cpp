@@ -1,6 +1,7 @@
 // The divider designer's window without a toolkit: what each box says when it is wrong, the
 // rows as a user reads and copies them, and the window's life.
 #include "core/designer.hpp"
+#include "regulator_texts.hpp"
 #include "resources/resource_ids.hpp"
 #include "tool_windows.hpp"
 #include "ui/behaviour.hpp"
@@ -41,30 +42,7 @@ designer_texts typical() {
             .across = 0};
 }
 
-// A three-terminal regulator's figures, for 5 V, E24, up to three parts, 5 mA through the
-// divider.
-designer_texts adjustable() {
-    return {.uin = {},
-            .tolerance = {},
-            .uout = {},
-            .load = {},
-            .scale_value = "5m",
-            .scale = 0,
-            .series = 2,
-            .parts = 1, // three
-            .own_r1 = {},
-            .own_r2 = {},
-            .every_part = false,
-            .own = {},
-            .own_name = {},
-            .form = 1,
-            .vout = "5",
-            .vref = "1,25",
-            .spread = "1,2–1,3",
-            .pin = "50",
-            .pin_most = "100",
-            .across = 1};
-}
+using test::adjustable_regulator;
 
 struct bad_case {
     const char* what;
@@ -136,7 +114,7 @@ TEST(designer_window, each_feedback_box_says_what_is_wrong_with_it) {
          "Co najmniej tyle, co prąd typowy"},
     };
     for (const bad_case& c : cases) {
-        designer_texts t = adjustable();
+        designer_texts t = adjustable_regulator();
         t.*c.box = c.typed;
         const designer_reading r = read_designer(t, ",");
         for (std::size_t i = 0; i < r.feedback_messages.size(); ++i) {
@@ -145,13 +123,13 @@ TEST(designer_window, each_feedback_box_says_what_is_wrong_with_it) {
         EXPECT_FALSE(r.request) << c.what;
     }
     // Read: the spread as its edges or ± %, the currents in µA, signed; empty ones none.
-    designer_reading r = read_designer(adjustable(), ",");
+    designer_reading r = read_designer(adjustable_regulator(), ",");
     ASSERT_TRUE(r.request && r.feedback);
     EXPECT_EQ(r.request->regulator, (feedback{{5, 4}, {1, 20000}, reference_across::upper}));
     EXPECT_EQ(r.request->scale, scale_kind::current);
     EXPECT_EQ(r.feedback->vref_low, (rational{6, 5}));
     EXPECT_EQ(r.feedback->pin_most, (rational{1, 10000}));
-    designer_texts t = adjustable();
+    designer_texts t = adjustable_regulator();
     t.spread = "2";
     t.pin = "-3";
     t.pin_most = "";
@@ -167,7 +145,7 @@ TEST(designer_window, each_feedback_box_says_what_is_wrong_with_it) {
 }
 
 TEST(designer_window, feedback_rows_are_the_searchs_ranking_worded) {
-    const designer_reading r = read_designer(adjustable(), ",");
+    const designer_reading r = read_designer(adjustable_regulator(), ",");
     const designer_list list = designer_list_of(r, ",");
     EXPECT_EQ(list.heading, "10 najlepszych z E24, do 3 części, dla Vout 5 V, Vref 1,25 V na R1, "
                             "prąd ADJ 50 μA:");
@@ -178,7 +156,7 @@ TEST(designer_window, feedback_rows_are_the_searchs_ranking_worded) {
     EXPECT_TRUE(list.rows[0].impedance.empty());
     EXPECT_TRUE(list.all.starts_with("R1\tR2\tVout [V]\t"));
     // A divider drawing less than the scale asks is marked.
-    designer_texts t = adjustable();
+    designer_texts t = adjustable_regulator();
     t.own_r1 = "270";
     t.own_r2 = "820";
     const designer_list own = designer_list_of(read_designer(t, ","), ",");
@@ -360,7 +338,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
               std::to_string(res::bitmap_feedback_lower));
 
     // Computed from the boxes as typed: the rows of the regulator's feedback.
-    const designer_texts typed = adjustable();
+    const designer_texts typed = adjustable_regulator();
     for (const auto& [box, text] : {std::pair{"txt_vout", typed.vout},
                                     {"txt_vref", typed.vref},
                                     {"txt_rozrzut", typed.spread},

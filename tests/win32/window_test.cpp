@@ -6,6 +6,7 @@
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
 #include "sysinfo/files.hpp"
+#include "tests/ui/regulator_texts.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
 #include "win32/dpi.hpp"
@@ -646,26 +647,7 @@ TEST_F(windows, designer_computes_a_regulators_feedback) {
     choose(d, "cmb_czesci", 1);
     click(d, "cmd_oblicz");
     ASSERT_TRUE(searched(ui::window_id::designer));
-    const ui::designer_texts t{.uin = {},
-                               .tolerance = {},
-                               .uout = {},
-                               .load = {},
-                               .scale_value = "5m",
-                               .scale = 0,
-                               .series = 2,
-                               .parts = 1,
-                               .own_r1 = {},
-                               .own_r2 = {},
-                               .every_part = false,
-                               .own = {},
-                               .own_name = {},
-                               .form = 1,
-                               .vout = "5",
-                               .vref = "1,25",
-                               .spread = "1,2–1,3",
-                               .pin = "50",
-                               .pin_most = "100",
-                               .across = 1};
+    const ui::designer_texts t = ui::test::adjustable_regulator();
     const ui::designer_list list = ui::designer_list_of(ui::read_designer(t, ","), ",");
     EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
     ASSERT_EQ(list.rows.size(), 10u);
