@@ -16,19 +16,15 @@ namespace {
 constexpr std::uint64_t max_term = 0xFFFFFFFFu;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// A leg's value exactly, n / d centiohms.
-struct fraction {
-    std::uint64_t n;
-    std::uint64_t d;
-};
+// A leg's value exactly, num / den centiohms.
+using fraction = whole_fraction;
 
 fraction value_of(const leg_table& t, const leg_entry& e) {
     if (e.kind == leg_kind::single) {
         return {t.units[e.a], 1};
     }
-    const whole_fraction v = joined_fraction(
-        t.units[e.a], t.units[e.b], e.kind == leg_kind::series ? joined::series : joined::parallel);
-    return {v.num, v.den};
+    return joined_fraction(t.units[e.a], t.units[e.b],
+                           e.kind == leg_kind::series ? joined::series : joined::parallel);
 }
 
 leg leg_of(const leg_table& t, const leg_entry& e) {
@@ -190,7 +186,7 @@ public:
     bool r1_outside(double x1, fraction v1) const {
         const bool surely_inside = x1 > scale_.x / 2 * high_edge && x1 < 2 * scale_.x * low_edge;
         return r_.scale == scale_kind::r1 && !surely_inside &&
-               !scale_.in_window(wide(v1.n), wide(v1.d));
+               !scale_.in_window(wide(v1.num), wide(v1.den));
     }
 
     double error(double x1, double x2) const {
@@ -200,7 +196,7 @@ public:
 
     // |t′ − t| = distance / (denominator · q), t′ = N / D with N R2 ∥ RL's share.
     std::pair<wide, wide> distance(fraction r1, fraction r2) const {
-        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        const wide a(r1.num), b(r1.den), c(r2.num), d(r2.den);
         wide n, whole;
         if (!r_.load) {
             n = c.times(b);
@@ -214,7 +210,7 @@ public:
 
     // The quantity the scale keeps, as xn / xd (centiohms, or amperes for the current).
     std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
-        const wide a(r1.n), b(r1.d), c(r2.n), d(r2.d);
+        const wide a(r1.num), b(r1.den), c(r2.num), d(r2.den);
         switch (r_.scale) {
         case scale_kind::r1:
             return std::pair{a, b};
@@ -327,7 +323,7 @@ public:
             (current > scale_.x / 2 * high_edge && current < 2 * scale_.x * low_edge)) {
             return false; // surely inside: only near the edges is it decided exactly
         }
-        const auto c = current_of({wide(v1.n), wide(v1.d)});
+        const auto c = current_of({wide(v1.num), wide(v1.den)});
         return !c || !scale_.in_window(c->first, c->second);
     }
 
@@ -336,18 +332,18 @@ public:
         return std::fabs(vref_ * (x + y) / x + pin_ * y / 100 - vout_);
     }
 
-    // Vout′ = N / (vd · X.n · Y.d · 100 · id) with
-    // N = vn · (X.n · Y.d + Y.n · X.d) · 100 · id ± |in| · Y.n · vd · X.n; its distance from
-    // Vout = on / od over that denominator times od. Of at most 217 and 194 bits.
+    // Vout′ = N / (vd · X.num · Y.den · 100 · id) with
+    // N = vn · (X.num · Y.den + Y.num · X.den) · 100 · id ± |in| · Y.num · vd · X.num; its distance
+    // from Vout = on / od over that denominator times od. Of at most 217 and 194 bits.
     std::pair<wide, wide> distance(fraction r1, fraction r2) const {
         const fraction x = lower_ ? r2 : r1, y = lower_ ? r1 : r2;
         const wide vn = wide_of(fb_.vref.num), vd = wide_of(fb_.vref.den);
         const wide in = wide_of(magnitude(fb_.pin_current.num)), id = wide_of(fb_.pin_current.den);
         const wide on = wide_of(r_.uout.num), od = wide_of(r_.uout.den);
-        const wide cross = wide(x.n).times(y.d).plus(wide(y.n).times(x.d));
+        const wide cross = wide(x.num).times(y.den).plus(wide(y.num).times(x.den));
         const wide reference = vn.times(cross).times(100).times(id).times(od);
-        const wide pin = in.times(y.n).times(vd).times(x.n).times(od);
-        const wide denominator = vd.times(x.n).times(y.d).times(100).times(id);
+        const wide pin = in.times(y.num).times(vd).times(x.num).times(od);
+        const wide denominator = vd.times(x.num).times(y.den).times(100).times(id);
         const wide wanted = on.times(denominator);
         const wide distance = fb_.pin_current.num >= 0 ? reference.plus(pin).distance(wanted)
                                                        : reference.distance(pin.plus(wanted));
@@ -356,10 +352,10 @@ public:
 
     std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
         if (r_.scale == scale_kind::r2) {
-            return std::pair{wide(r2.n), wide(r2.d)};
+            return std::pair{wide(r2.num), wide(r2.den)};
         }
         const fraction x = lower_ ? r2 : r1;
-        return current_of({wide(x.n), wide(x.d)});
+        return current_of({wide(x.num), wide(x.den)});
     }
     double scaled_x(double x1, double x2) const {
         if (r_.scale == scale_kind::r2) {
@@ -563,7 +559,7 @@ private:
         if (nearer_x != nearer_y) {
             return nearer_x < nearer_y;
         }
-        const wide r1x = wide(x.v1.n).times(y.v1.d), r1y = wide(y.v1.n).times(x.v1.d);
+        const wide r1x = wide(x.v1.num).times(y.v1.den), r1y = wide(y.v1.num).times(x.v1.den);
         if (r1x != r1y) {
             return r1x < r1y;
         }
