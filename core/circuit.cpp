@@ -21,29 +21,28 @@ real value_at(const leg_values& l, real factor) {
 
 // Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
 // ratio of 320 and its comparison with Uout / Uin of 448 bits all fit the 512 of `wide`.
-using exact_fraction = wide_fraction;
 
-exact_fraction exact_of(rational r) {
+wide_fraction exact_of(rational r) {
     return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
 }
 
-exact_fraction joined_exactly(const exact_fraction& a, const exact_fraction& b, joined how) {
+wide_fraction joined_exactly(const wide_fraction& a, const wide_fraction& b, joined how) {
     return added(a, b, how == joined::parallel);
 }
 
-exact_fraction exact_of(const leg_values& l) {
-    exact_fraction v = exact_of(l.parts[0]);
+wide_fraction exact_of(const leg_values& l) {
+    wide_fraction v = exact_of(l.parts[0]);
     return l.parts.size() < 2 ? v : joined_exactly(v, exact_of(l.parts[1]), l.how);
 }
 
 // Uout′ = Uout exactly: p·R1d·Uin = Uout·(R1·p_d + p·R1d), with p = R2 ∥ RL.
 bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2) {
-    const exact_fraction a = exact_of(r1);
-    exact_fraction p = exact_of(r2);
+    const wide_fraction a = exact_of(r1);
+    wide_fraction p = exact_of(r2);
     if (c.load) {
         p = joined_exactly(p, exact_of(*c.load), joined::parallel);
     }
-    const exact_fraction uin = exact_of(c.uin), uout = exact_of(c.uout);
+    const wide_fraction uin = exact_of(c.uin), uout = exact_of(c.uout);
     const wide share = p.n.times(a.d), whole = a.n.times(p.d).plus(share);
     return share.times(uin.n).times(uout.d) == uout.n.times(whole).times(uin.d);
 }
