@@ -21,7 +21,6 @@ real value_at(const leg_values& l, real factor) {
 
 // Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
 // ratio of 320 and its comparison with Uout / Uin of 448 bits all fit the 512 of `wide`.
-
 wide_fraction exact_of(rational r) {
     return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
 }
