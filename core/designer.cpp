@@ -1,5 +1,6 @@
 #include "designer.hpp"
 
+#include "best.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
 
@@ -602,13 +603,8 @@ private:
         if (best_.size() >= r_.count && !before(c, best_.back())) {
             return false;
         }
-        const auto at =
-            std::upper_bound(best_.begin(), best_.end(), c,
-                             [&](const candidate& x, const candidate& y) { return before(x, y); });
-        best_.insert(at, c);
-        if (best_.size() > r_.count) {
-            best_.pop_back();
-        }
+        keep_best(best_, c, r_.count,
+                  [&](const candidate& x, const candidate& y) { return before(x, y); });
         return true;
     }
 };

@@ -1,5 +1,6 @@
 #include "finder.hpp"
 
+#include "best.hpp"
 #include "big.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
@@ -490,13 +491,8 @@ private:
                 return; // found before, by another of its parts
             }
         }
-        const auto at =
-            std::upper_bound(best_.begin(), best_.end(), c,
-                             [&](const candidate& x, const candidate& y) { return before(x, y); });
-        best_.insert(at, std::move(c));
-        if (best_.size() > r_.count) {
-            best_.pop_back();
-        }
+        keep_best(best_, std::move(c), r_.count,
+                  [&](const candidate& x, const candidate& y) { return before(x, y); });
     }
 };
 
