@@ -536,8 +536,14 @@ finder_result find_networks(const finder_request& r) {
             return {{}, true};
         }
         finder_result out;
+        const long double asked = approximate(r.value);
+        const long double tolerance = t->tolerance_tenths / 1000.0L;
         for (candidate& c : search(r, *t).run()) {
-            out.networks.push_back({std::move(c.net), c.error_n == wide(0)});
+            const long double v = approximate(c.net);
+            const bool exact = c.error_n == wide(0);
+            out.networks.push_back({std::move(c.net), exact, v,
+                                    exact ? 0.0 : static_cast<double>((v - asked) / asked),
+                                    v * (1 - tolerance), v * (1 + tolerance)});
         }
         return out;
     } catch (const std::bad_alloc&) {

@@ -65,9 +65,15 @@ struct finder_request {
     std::stop_token stop;
 };
 
+// A network found, with what a row says of it: its value, its deviation from the value
+// asked for, and its range with every part at the edges of its tolerance (each part scaled
+// alike, so the network too), in the parts' unit.
 struct found_network {
     network net;
     bool exact = false; // its value is the one asked for, exactly
+    long double value = 0;
+    double off = 0; // (value − asked) / asked; 0 only when exact
+    long double low = 0, high = 0;
 };
 
 struct finder_result {

@@ -249,7 +249,6 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     const unit u = shown_unit(r.kind);
     const int shift = shown_shift(r.kind);
     const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
-    const long double wanted = approximate(q.value);
     const finder_result result = find_networks(q);
     const std::vector<found_network>& found = result.networks;
     const rational typed =
@@ -267,24 +266,20 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
                   r.parts_name + ", do " + std::to_string(q.max_parts) + " części, dla " +
                   format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator) + ":";
-    const double tolerance =
-        (q.own ? q.own->tolerance_tenths : tolerance_tenths(q.series)) / 1000.0;
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
         finder_row row;
-        const long double v = approximate(f.net);
-        const double off = static_cast<double>((v - wanted) / wanted);
         const auto written = [&](long double x, int digits) {
             return format_quantity(static_cast<double>(in_box_unit(x)), u, digits, separator);
         };
         row.network = network_text(f.net, r.kind, separator);
         row.shape = shape_of(f.net, r.kind);
-        row.value = written(v, 6) + " (" + deviation(off, f.exact, separator) + ")";
-        row.range = written(v * (1 - tolerance), 4) + " – " + written(v * (1 + tolerance), 4);
+        row.value = written(f.value, 6) + " (" + deviation(f.off, f.exact, separator) + ")";
+        row.range = written(f.low, 4) + " – " + written(f.high, 4);
         row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
-        row.columns = row.network + "\t" + written(v, 6) + "\t" +
-                      figure(f.exact ? 0.0L : off * 100.0L, 4, separator) + "\t" +
-                      written(v * (1 - tolerance), 6) + "\t" + written(v * (1 + tolerance), 6);
+        row.columns = row.network + "\t" + written(f.value, 6) + "\t" +
+                      figure(f.off * 100.0L, 4, separator) + "\t" + written(f.low, 6) + "\t" +
+                      written(f.high, 6);
         std::vector<std::optional<standard_value>> parts;
         parts_in_order(f.net, parts, r.kind);
         row.marking = markings_of(parts, r.series, u, separator);
