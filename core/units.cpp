@@ -84,6 +84,13 @@ const unit_rules& rules_of(unit u) {
     return table[static_cast<std::size_t>(u)];
 }
 
+int parts_shift(unit u) {
+    const int parts_exponent = u == unit::microfarad                       ? -12
+                               : u == unit::millihenry || u == unit::henry ? -9
+                                                                           : 0;
+    return rules_of(u).box_exponent - parts_exponent;
+}
+
 const prefix* any_prefix_at(std::string_view text) {
     for (const prefix& p : prefixes) {
         if (text.starts_with(p.text)) {

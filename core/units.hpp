@@ -37,6 +37,10 @@ struct unit_rules {
 
 const unit_rules& rules_of(unit u);
 
+// How many decades the unit lies above the one the searches count its parts in: pF under
+// µF (6), nH under mH (6) and under H (9); ohms are counted as ohms (0).
+int parts_shift(unit u);
+
 // The prefix that `text` starts with among those of the unit, longest first; null if none.
 const prefix* prefix_at(std::string_view text, unit u);
 // The same among every prefix, for a part's value in any unit.

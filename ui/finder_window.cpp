@@ -34,13 +34,9 @@ unit box_unit(element_kind k) {
                                            : unit::millihenry;
 }
 
-// The parts' unit against the box's: pF in a μF box and nH in an mH box are 10^6 each.
-int base_shift(element_kind k) {
-    return k == element_kind::resistors ? 0 : 6;
-}
-
+// A value of the box's unit in the parts' unit: pF and nH.
 std::optional<rational> to_base(rational r, element_kind k) {
-    return k == element_kind::resistors ? std::optional(r) : exact::times(r, rational{1000000, 1});
+    return exact::times(r, rational{static_cast<std::int64_t>(pow10(parts_shift(box_unit(k)))), 1});
 }
 
 // How values are written: capacitors as their box (pF to μF), inductors in henries from nH,
@@ -49,7 +45,7 @@ unit shown_unit(element_kind k) {
     return k == element_kind::inductors ? unit::henry : box_unit(k);
 }
 int shown_shift(element_kind k) {
-    return k == element_kind::inductors ? 9 : base_shift(k);
+    return parts_shift(shown_unit(k));
 }
 
 // A part in the unit it is written in.
