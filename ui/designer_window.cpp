@@ -20,8 +20,7 @@ using detail::write;
 namespace dw = ids::designer;
 namespace mw = ids::main;
 
-constexpr std::array<e_series, 6> series_by_item{e_series::e6,  e_series::e12, e_series::e24,
-                                                 e_series::e48, e_series::e96, e_series::e192};
+constexpr std::span<const e_series, 6> series_by_item = tables::designer_series;
 
 std::string own_message(failure_reason why) {
     return why == failure_reason::not_a_number ? "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k"

@@ -24,9 +24,7 @@ constexpr std::array<kind_defaults, 3> kinds{{
     {element_kind::inductors, 1, "1n", "1 H", "mH"},
 }};
 
-constexpr std::array<e_series, 7> series_by_item{e_series::e3,  e_series::e6,  e_series::e12,
-                                                 e_series::e24, e_series::e48, e_series::e96,
-                                                 e_series::e192};
+constexpr const auto& series_by_item = tables::listed_series;
 
 unit box_unit(element_kind k) {
     return k == element_kind::resistors    ? unit::ohm

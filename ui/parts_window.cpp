@@ -15,9 +15,7 @@ namespace pw = ids::parts;
 
 constexpr std::array<element_kind, 3> kind_by_item{
     element_kind::resistors, element_kind::capacitors, element_kind::inductors};
-constexpr std::array<e_series, 7> series_by_item{e_series::e3,  e_series::e6,  e_series::e12,
-                                                 e_series::e24, e_series::e48, e_series::e96,
-                                                 e_series::e192};
+constexpr const auto& series_by_item = tables::listed_series;
 constexpr std::size_t shown_skipped_lines = 3;
 
 list_index item_of(element_kind k) {

@@ -2,11 +2,13 @@
 // The windows' controls, menus and overlaps as constant tables: forms.cpp makes the windows
 // of them, and ui/controls.hpp names each control for the compiler.
 
+#include "core/series.hpp"
 #include "resources/resource_ids.hpp"
 #include "ui/form.hpp"
 #include "ui/wording.hpp"
 
 #include <array>
+#include <span>
 
 namespace kwarvex::ui::tables {
 
@@ -467,8 +469,17 @@ constexpr void add_copies(control_list<n>& l, int width, int bottom, int said_wi
 
 inline constexpr std::array<std::string_view, 4> scale_items{"R1", "R1 + R2", "Prąd z Uin",
                                                              "R1 ∥ R2 (∥ RL)"};
-inline constexpr std::array<std::string_view, 6> designer_series_items{"E6",  "E12", "E24",
-                                                                       "E48", "E96", "E192"};
+// The series the tool windows list, each with its name: the finder and the sets from E3, the
+// designer from E6.
+inline constexpr std::array<e_series, 7> listed_series{e_series::e3,  e_series::e6,  e_series::e12,
+                                                       e_series::e24, e_series::e48, e_series::e96,
+                                                       e_series::e192};
+inline constexpr std::array<std::string_view, 7> finder_series_items{"E3",  "E6",  "E12", "E24",
+                                                                     "E48", "E96", "E192"};
+inline constexpr std::span<const e_series, 6> designer_series =
+    std::span(listed_series).subspan<1>();
+inline constexpr std::span<const std::string_view, 6> designer_series_items =
+    std::span(finder_series_items).subspan<1>();
 inline constexpr std::array<std::string_view, 3> parts_items{"2", "3", "4"};
 
 inline constexpr std::string_view load_tooltip = "Rezystancja obciążenia; puste: bez obciążenia";
@@ -635,8 +646,6 @@ inline constexpr int finder_bottom = results_top + 600 + finder_rows * designer_
 inline constexpr int finder_height = finder_bottom + 480;
 
 inline constexpr std::array<std::string_view, 3> kind_items{"Rezystory", "Kondensatory", "Cewki"};
-inline constexpr std::array<std::string_view, 7> finder_series_items{"E3",  "E6",  "E12", "E24",
-                                                                     "E48", "E96", "E192"};
 inline constexpr std::array<std::string_view, 4> finder_parts_items{"1", "2", "3", "4"};
 
 inline constexpr std::string_view excluded_tooltip =
