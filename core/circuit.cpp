@@ -157,12 +157,7 @@ T regulated(const T& vref, const T& pin, const T& x, const T& y) {
 
 bool regulates_exactly(const regulator& g, const leg_values& across, const leg_values& other) {
     const auto leg = [](const leg_values& l) -> std::optional<rational> {
-        if (l.parts.size() < 2) {
-            return l.parts[0];
-        }
-        const auto sum = exact::plus(l.parts[0], l.parts[1]);
-        return l.how == joined::series ? sum
-                                       : exact::over(exact::times(l.parts[0], l.parts[1]), sum);
+        return l.parts.size() < 2 ? l.parts[0] : exact_joined(l.parts[0], l.parts[1], l.how);
     };
     const std::optional<rational> x = leg(across), y = leg(other);
     const auto got = exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),

@@ -109,12 +109,13 @@ long double approximate(const part_pair& p) {
     return joined_value(approximate(p.smaller), approximate(p.larger), p.how);
 }
 
+std::optional<rational> exact_joined(rational a, rational b, joined how) {
+    const auto sum = exact::plus(a, b);
+    return how == joined::series ? sum : exact::over(exact::times(a, b), sum);
+}
+
 std::optional<rational> exact_value(const part_pair& p) {
-    const rational a = as_rational(p.smaller), b = as_rational(p.larger);
-    if (p.how == joined::series) {
-        return exact::plus(a, b);
-    }
-    return exact::over(exact::times(a, b), exact::plus(a, b));
+    return exact_joined(as_rational(p.smaller), as_rational(p.larger), p.how);
 }
 
 } // namespace kwarvex

@@ -43,6 +43,9 @@ struct part_pair {
     bool operator==(const part_pair&) const = default;
 };
 
+// Two exact values joined `how`; none where a term passes 64 bits.
+std::optional<rational> exact_joined(rational a, rational b, joined how);
+
 // The pair's value, for what is shown to a few digits, and exactly.
 long double approximate(const part_pair& p);
 std::optional<rational> exact_value(const part_pair& p);
