@@ -503,6 +503,28 @@ inline constexpr std::string_view pin_tooltip =
     "Prąd wyprowadzenia: FB – z węzła do wyprowadzenia, ADJ – z wyprowadzenia do węzła; "
     "w drugą stronę ujemny";
 
+// A row of inputs by its controls' names: the label with its caption and tooltip, the box
+// with its tooltip and name for screen readers, the unit, and the message beside them.
+struct input_row {
+    std::string_view label, box, unit, message;
+    std::string_view caption, caption_tooltip, tooltip, name, unit_text;
+};
+
+// The rows from `first_row` down, Tab from `first_tab`, all in one form.
+template <std::size_t n, std::size_t rows>
+constexpr void add_input_rows(control_list<n>& l, const std::array<input_row, rows>& r,
+                              int first_row, int first_tab, int form) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const input_row& b = r[i];
+        const int row = first_row + static_cast<int>(i);
+        l.add(input_label(b.label, 0, row, b.caption, b.caption_tooltip).in_form(form));
+        l.add(input_box(b.box, 0, row, b.tooltip, b.name, first_tab + static_cast<int>(i))
+                  .in_form(form));
+        l.add(input_unit(b.unit, 0, row, b.unit_text).in_form(form));
+        l.add(input_message(b.message, 0, row).in_form(form));
+    }
+}
+
 // The circuit: Uin and its tolerance, Uout and the load; the first form's, a row down from
 // the choice of form.
 template <std::size_t n>
@@ -512,23 +534,30 @@ constexpr void add_circuit_inputs(control_list<n>& l) {
               .named("Układ")
               .tab_stop(0)
               .performs(action::designer_form));
-    l.add(input_label("lbl_uin", 0, 1, "Uin").in_form(1));
-    l.add(input_box("txt_uin", 0, 1, "Napięcie wejściowe", "Uin", 1).in_form(1));
-    l.add(input_unit("lbl_juin", 0, 1, "V").in_form(1));
-    l.add(input_message("lbl_buin", 0, 1).in_form(1));
-    l.add(input_label("lbl_tol", 0, 2, "Tolerancja Uin ±").in_form(1));
-    l.add(input_box("txt_tol", 0, 2, "Tolerancja napięcia wejściowego", "Tolerancja Uin", 2)
-              .in_form(1));
-    l.add(input_unit("lbl_jtol", 0, 2, "%").in_form(1));
-    l.add(input_message("lbl_btol", 0, 2).in_form(1));
-    l.add(input_label("lbl_uout", 0, 3, "Uout").in_form(1));
-    l.add(input_box("txt_uout", 0, 3, "Napięcie wyjściowe wymagane", "Uout", 3).in_form(1));
-    l.add(input_unit("lbl_juout", 0, 3, "V").in_form(1));
-    l.add(input_message("lbl_buout", 0, 3).in_form(1));
-    l.add(input_label("lbl_rl", 0, 4, "Obciążenie RL", load_tooltip).in_form(1));
-    l.add(input_box("txt_rl", 0, 4, load_tooltip, "Obciążenie RL", 4).in_form(1));
-    l.add(input_unit("lbl_jrl", 0, 4, "Ω").in_form(1));
-    l.add(input_message("lbl_brl", 0, 4).in_form(1));
+    constexpr std::array<input_row, 4> rows{{
+        {"lbl_uin", "txt_uin", "lbl_juin", "lbl_buin", "Uin", {}, "Napięcie wejściowe", "Uin", "V"},
+        {"lbl_tol",
+         "txt_tol",
+         "lbl_jtol",
+         "lbl_btol",
+         "Tolerancja Uin ±",
+         {},
+         "Tolerancja napięcia wejściowego",
+         "Tolerancja Uin",
+         "%"},
+        {"lbl_uout",
+         "txt_uout",
+         "lbl_juout",
+         "lbl_buout",
+         "Uout",
+         {},
+         "Napięcie wyjściowe wymagane",
+         "Uout",
+         "V"},
+        {"lbl_rl", "txt_rl", "lbl_jrl", "lbl_brl", "Obciążenie RL", load_tooltip, load_tooltip,
+         "Obciążenie RL", "Ω"},
+    }};
+    add_input_rows(l, rows, 1, 1, 1);
 }
 
 // A regulator's feedback: a kind to fill the figures in, Vout, the reference and its
@@ -542,29 +571,22 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
               .tab_stop(5)
               .performs(action::feedback_kind)
               .in_form(2));
-    struct box {
-        std::string_view label, box, unit, message, caption, tooltip, name, unit_text;
-    };
-    constexpr std::array<box, 5> boxes{{
-        {"lbl_vout", "txt_vout", "lbl_jvout", "lbl_bvout", "Vout",
-         "Napięcie wyjściowe stabilizatora", "Vout", "V"},
-        {"lbl_vref", "txt_vref", "lbl_jvref", "lbl_bvref", "Vref", "Napięcie odniesienia, typowe",
+    constexpr std::string_view vout_tooltip = "Napięcie wyjściowe stabilizatora",
+                               vref_tooltip = "Napięcie odniesienia, typowe",
+                               most_tooltip = "Prąd wyprowadzenia, największy";
+    constexpr std::array<input_row, 5> rows{{
+        {"lbl_vout", "txt_vout", "lbl_jvout", "lbl_bvout", "Vout", vout_tooltip, vout_tooltip,
+         "Vout", "V"},
+        {"lbl_vref", "txt_vref", "lbl_jvref", "lbl_bvref", "Vref", vref_tooltip, vref_tooltip,
          "Vref", "V"},
         {"lbl_rozrzut", "txt_rozrzut", "lbl_jrozrzut", "lbl_brozrzut", "Rozrzut Vref ±",
-         spread_tooltip, "Rozrzut Vref", "%"},
-        {"lbl_ipin", "txt_ipin", "lbl_jipin", "lbl_bipin", "Prąd wyprow.", pin_tooltip,
+         spread_tooltip, spread_tooltip, "Rozrzut Vref", "%"},
+        {"lbl_ipin", "txt_ipin", "lbl_jipin", "lbl_bipin", "Prąd wyprow.", pin_tooltip, pin_tooltip,
          "Prąd wyprowadzenia, typowy", "µA"},
-        {"lbl_imax", "txt_imax", "lbl_jimax", "lbl_bimax", "Prąd maks.",
-         "Prąd wyprowadzenia, największy", "Prąd wyprowadzenia, największy", "µA"},
+        {"lbl_imax", "txt_imax", "lbl_jimax", "lbl_bimax", "Prąd maks.", most_tooltip, most_tooltip,
+         most_tooltip, "µA"},
     }};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const box& b = boxes[i];
-        const int row = static_cast<int>(i) + 2;
-        l.add(input_label(b.label, 0, row, b.caption, b.tooltip).in_form(2));
-        l.add(input_box(b.box, 0, row, b.tooltip, b.name, static_cast<int>(i) + 6).in_form(2));
-        l.add(input_unit(b.unit, 0, row, b.unit_text).in_form(2));
-        l.add(input_message(b.message, 0, row).in_form(2));
-    }
+    add_input_rows(l, rows, 2, 6, 2);
     l.add(input_label("lbl_vrefna", 0, 7, "Vref na").in_form(2));
     l.add(make(drop_down, "cmb_vrefna", {}, input_at(0, 7, 1620, 3000, 315))
               .named("Vref na")
