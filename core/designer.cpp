@@ -445,7 +445,7 @@ public:
             const auto [low2, high2] = goal_.r2_range();
             from_middle(singles, r1.middle, r1.low, r1.high,
                         [&](const leg_entry& one) { weigh(one, legs); });
-            from_middle(singles, goal_.r2_for(r1.middle), low2 * low_edge, high2 * high_edge,
+            from_middle(singles, goal_.r2_for(r1.middle), low2, high2,
                         [&](const leg_entry& two) { weigh_pairs_over(two, legs); });
             return best_;
         }
