@@ -88,19 +88,29 @@ BENCHMARK(divider_designer)
     ->ArgsProduct({{6}, {3, 4}, {0, 1, 2, 3}, {1}, {1}})
     ->Unit(benchmark::kMillisecond);
 
-// A regulator's feedback divider, parts of 1 Ω to 10 MΩ: 1,25 V across R1 with 50 µA out of
-// the adjust pin, for 5 V, 5 mA through the divider (0); 0,8 V across R2, no current, for
-// 3,3 V, 100 µA (1) or R2 10 kΩ (2); by the series and the most parts.
+// A regulator's feedback divider, parts of 1 Ω to 10 MΩ, by the series, the most parts and
+// the case: 1,25 V across R1 with 50 µA out of the adjust pin, for 5 V, with 5 mA through the
+// divider (0) or R2 750 Ω (3); 0,8 V across R2, no current, for 3,3 V, with 100 µA (1) or
+// R2 10 kΩ (2). Each placement in each scale.
 void feedback_designer(benchmark::State& state) {
+    struct feedback_case {
+        rational vout;
+        feedback regulator;
+        scale_kind scale;
+        rational scale_value;
+    };
+    const feedback adjust{{125, 100}, {50, 1'000'000}, reference_across::upper};
+    const feedback pin{{8, 10}, {0, 1}, reference_across::lower};
+    const feedback_case cases[] = {{{5, 1}, adjust, scale_kind::current, {5, 1000}},
+                                   {{33, 10}, pin, scale_kind::current, {1, 10000}},
+                                   {{33, 10}, pin, scale_kind::r2, {10000, 1}},
+                                   {{5, 1}, adjust, scale_kind::r2, {750, 1}}};
+    const feedback_case& c = cases[state.range(2)];
     designer_request r;
-    const int kind = static_cast<int>(state.range(2));
-    r.uout = kind == 0 ? rational{5, 1} : rational{33, 10};
-    r.regulator = kind == 0 ? feedback{{125, 100}, {50, 1'000'000}, reference_across::upper}
-                            : feedback{{8, 10}, {0, 1}, reference_across::lower};
-    r.scale = kind == 2 ? scale_kind::r2 : scale_kind::current;
-    r.scale_value = kind == 0   ? rational{5, 1000}
-                    : kind == 1 ? rational{1, 10000}
-                                : rational{10000, 1};
+    r.uout = c.vout;
+    r.regulator = c.regulator;
+    r.scale = c.scale;
+    r.scale_value = c.scale_value;
     r.series = static_cast<e_series>(state.range(0));
     r.max_parts = static_cast<int>(state.range(1));
     benchmark::DoNotOptimize(design_dividers(r));
@@ -109,7 +119,7 @@ void feedback_designer(benchmark::State& state) {
     }
 }
 BENCHMARK(feedback_designer)
-    ->ArgsProduct({{2, 4, 5, 6}, {2, 3, 4}, {0, 1, 2}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {2, 3, 4}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 
 // The value finder's ten best at each kind's range by default: 37,4 kΩ from 1 Ω–10 MΩ
