@@ -1067,8 +1067,17 @@ TEST(resources, load_by_their_numbers) {
             ASSERT_TRUE(bitmap) << resource;
             BITMAP info{};
             GetObjectW(bitmap, sizeof info, &info);
-            EXPECT_EQ(info.bmWidth, (id == res::bitmap_divider ? 191 : 151) * scale) << resource;
-            EXPECT_EQ(info.bmHeight, (id == res::bitmap_divider ? 185 : 131) * scale) << resource;
+            const bool feedback = id >= res::bitmap_feedback_lower;
+            EXPECT_EQ(info.bmWidth, (id == res::bitmap_divider ? 191
+                                     : feedback                ? 240
+                                                               : 151) *
+                                        scale)
+                << resource;
+            EXPECT_EQ(info.bmHeight, (id == res::bitmap_divider ? 185
+                                      : feedback                ? 160
+                                                                : 131) *
+                                         scale)
+                << resource;
             DeleteObject(bitmap);
         }
     }
