@@ -31,6 +31,9 @@ install_missing_packages() {
         ! dpkg --print-foreign-architectures | grep -qx i386; then
         "${sudo[@]}" dpkg --add-architecture i386
     fi
+    # A dpkg run cut short (a machine stopped mid-install) blocks every later apt-get until
+    # it is finished; finishing it is harmless when nothing is pending.
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" dpkg --configure -a >/dev/null
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
