@@ -85,6 +85,10 @@ public:
         }
         return r;
     }
+    // For fractions of big terms (rational.hpp), as the members above.
+    constexpr big operator*(const big& o) const { return times(o); }
+    constexpr big operator+(const big& o) const { return plus(o); }
+
     constexpr std::strong_ordering operator<=>(const big& o) const {
         for (std::size_t i = size; i-- > 0;) {
             if (limbs_[i] != o.limbs_[i]) {
@@ -120,17 +124,5 @@ private:
 
 using big = basic_big<8>;
 using wide = basic_big<16>;
-
-// A positive quantity exactly, n / d, where sums of parts outgrow 64-bit terms.
-struct wide_fraction {
-    wide n, d;
-};
-
-// a + b, or the reciprocal sum 1 / (1/a + 1/b): the two ways parts add up. Each doubles the
-// terms' bits, which the callers bound.
-inline wide_fraction added(const wide_fraction& a, const wide_fraction& b, bool reciprocal) {
-    const wide cross = a.n.times(b.d).plus(b.n.times(a.d));
-    return reciprocal ? wide_fraction{a.n.times(b.n), cross} : wide_fraction{cross, a.d.times(b.d)};
-}
 
 } // namespace kwarvex

@@ -21,29 +21,25 @@ real value_at(const leg_values& l, real factor) {
 
 // Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
 // ratio of 320 and its comparison with Uout / Uin of 448 bits all fit the 512 of `wide`.
-wide_fraction exact_of(rational r) {
+fraction<wide> exact_of(rational r) {
     return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
 }
 
-wide_fraction joined_exactly(const wide_fraction& a, const wide_fraction& b, joined how) {
-    return added(a, b, how == joined::parallel);
-}
-
-wide_fraction exact_of(const leg_values& l) {
-    wide_fraction v = exact_of(l.parts[0]);
-    return l.parts.size() < 2 ? v : joined_exactly(v, exact_of(l.parts[1]), l.how);
+fraction<wide> exact_of(const leg_values& l) {
+    fraction<wide> v = exact_of(l.parts[0]);
+    return l.parts.size() < 2 ? v : joined_value(v, exact_of(l.parts[1]), l.how);
 }
 
 // Uout′ = Uout exactly: p·R1d·Uin = Uout·(R1·p_d + p·R1d), with p = R2 ∥ RL.
 bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2) {
-    const wide_fraction a = exact_of(r1);
-    wide_fraction p = exact_of(r2);
+    const fraction<wide> a = exact_of(r1);
+    fraction<wide> p = exact_of(r2);
     if (c.load) {
-        p = joined_exactly(p, exact_of(*c.load), joined::parallel);
+        p = joined_value(p, exact_of(*c.load), joined::parallel);
     }
-    const wide_fraction uin = exact_of(c.uin), uout = exact_of(c.uout);
-    const wide share = p.n.times(a.d), whole = a.n.times(p.d).plus(share);
-    return share.times(uin.n).times(uout.d) == uout.n.times(whole).times(uin.d);
+    const fraction<wide> uin = exact_of(c.uin), uout = exact_of(c.uout);
+    const wide share = p.num * a.den, all = a.num * p.den + share;
+    return share * uin.num * uout.den == uout.num * all * uin.den;
 }
 
 // The power in each part of a leg of that value carrying that current: its parts in series
@@ -157,7 +153,9 @@ T regulated(const T& vref, const T& pin, const T& x, const T& y) {
 
 bool regulates_exactly(const regulator& g, const leg_values& across, const leg_values& other) {
     const auto leg = [](const leg_values& l) -> std::optional<rational> {
-        return l.parts.size() < 2 ? l.parts[0] : exact_joined(l.parts[0], l.parts[1], l.how);
+        return l.parts.size() < 2
+                   ? l.parts[0]
+                   : joined_value<std::optional<rational>>(l.parts[0], l.parts[1], l.how);
     };
     const std::optional<rational> x = leg(across), y = leg(other);
     const auto got = exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),

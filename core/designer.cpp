@@ -18,22 +18,20 @@ constexpr std::uint64_t max_term = 0xFFFFFFFFu;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // A leg's value exactly, num / den centiohms.
-using fraction = whole_fraction;
+using exact_units = fraction<std::uint64_t>;
 
-fraction value_of(const leg_table& t, const leg_entry& e) {
+exact_units value_of(const leg_table& t, const leg_entry& e) {
     if (e.kind == leg_kind::single) {
-        return {t.units[e.a], 1};
+        return whole(t.units[e.a]);
     }
-    return joined_fraction(t.units[e.a], t.units[e.b],
-                           e.kind == leg_kind::series ? joined::series : joined::parallel);
+    return joined_value(whole(t.units[e.a]), whole(t.units[e.b]), joined_of(e.kind));
 }
 
 leg leg_of(const leg_table& t, const leg_entry& e) {
     if (e.kind == leg_kind::single) {
         return {t.values[e.a], std::nullopt, joined::series};
     }
-    return {t.values[e.b], t.values[e.a],
-            e.kind == leg_kind::series ? joined::series : joined::parallel};
+    return {t.values[e.b], t.values[e.a], joined_of(e.kind)};
 }
 
 int parts_of(const leg_entry& e) {
@@ -53,7 +51,7 @@ std::array<int, 6> leg_key(const leg& l) {
 
 struct candidate {
     leg_entry r1, r2;
-    fraction v1, v2;
+    exact_units v1, v2;
     double error = 0;
     double off = 0; // |x − v|, roughly
     int parts = 0;
@@ -184,7 +182,7 @@ public:
         return anywhere;
     }
     // Whether R1 alone is outside the window its scale keeps, so that no R2 helps.
-    bool r1_outside(double x1, fraction v1) const {
+    bool r1_outside(double x1, exact_units v1) const {
         const bool surely_inside = x1 > scale_.x / 2 * high_edge && x1 < 2 * scale_.x * low_edge;
         return r_.scale == scale_kind::r1 && !surely_inside &&
                !scale_.in_window(wide(v1.num), wide(v1.den));
@@ -196,7 +194,7 @@ public:
     }
 
     // |t′ − t| = distance / (denominator · q), t′ = N / D with N R2 ∥ RL's share.
-    std::pair<wide, wide> distance(fraction r1, fraction r2) const {
+    std::pair<wide, wide> distance(exact_units r1, exact_units r2) const {
         const wide a(r1.num), b(r1.den), c(r2.num), d(r2.den);
         wide n, whole;
         if (!r_.load) {
@@ -210,7 +208,7 @@ public:
     }
 
     // The quantity the scale keeps, as xn / xd (centiohms, or amperes for the current).
-    std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
+    std::optional<std::pair<wide, wide>> scaled(exact_units r1, exact_units r2) const {
         const wide a(r1.num), b(r1.den), c(r2.num), d(r2.den);
         switch (r_.scale) {
         case scale_kind::r1:
@@ -252,7 +250,7 @@ public:
         case scale_kind::current:
             return 100 * uin_x_ / (x1 + parallel_load(x2));
         case scale_kind::output_impedance:
-            return 1 / (1 / x1 + 1 / x2 + (r_.load ? 1 / load_x_ : 0));
+            return parallel_load(joined_value(x1, x2, joined::parallel));
         default:
             return x1;
         }
@@ -318,7 +316,7 @@ public:
     double r1_for(double x2) const { return lower_ ? other_for(x2) : across_for(x2); }
     edges r2_window(double) const { return r2_range(); }
     edges r1_window(double) const { return current_over_r1() ? x_for_current() : anywhere; }
-    bool r1_outside(double x1, fraction v1) const {
+    bool r1_outside(double x1, exact_units v1) const {
         const double current = 100 * vref_ / x1;
         if (!current_over_r1() ||
             (current > scale_.x / 2 * high_edge && current < 2 * scale_.x * low_edge)) {
@@ -336,8 +334,8 @@ public:
     // Vout′ = N / (vd · X.num · Y.den · 100 · id) with
     // N = vn · (X.num · Y.den + Y.num · X.den) · 100 · id ± |in| · Y.num · vd · X.num; its distance
     // from Vout = on / od over that denominator times od. Of at most 217 and 194 bits.
-    std::pair<wide, wide> distance(fraction r1, fraction r2) const {
-        const fraction x = lower_ ? r2 : r1, y = lower_ ? r1 : r2;
+    std::pair<wide, wide> distance(exact_units r1, exact_units r2) const {
+        const exact_units x = lower_ ? r2 : r1, y = lower_ ? r1 : r2;
         const wide vn = wide_of(fb_.vref.num), vd = wide_of(fb_.vref.den);
         const wide in = wide_of(magnitude(fb_.pin_current.num)), id = wide_of(fb_.pin_current.den);
         const wide on = wide_of(r_.uout.num), od = wide_of(r_.uout.den);
@@ -351,11 +349,11 @@ public:
         return {distance, denominator};
     }
 
-    std::optional<std::pair<wide, wide>> scaled(fraction r1, fraction r2) const {
+    std::optional<std::pair<wide, wide>> scaled(exact_units r1, exact_units r2) const {
         if (r_.scale == scale_kind::r2) {
             return std::pair{wide(r2.num), wide(r2.den)};
         }
-        const fraction x = lower_ ? r2 : r1;
+        const exact_units x = lower_ ? r2 : r1;
         return current_of({wide(x.num), wide(x.den)});
     }
     double scaled_x(double x1, double x2) const {
@@ -590,7 +588,7 @@ private:
         if (outranked(parts, off)) {
             return false;
         }
-        const fraction v1 = value_of(table_, one), v2 = value_of(table_, two);
+        const exact_units v1 = value_of(table_, one), v2 = value_of(table_, two);
         const auto x = goal_.scaled(v1, v2);
         const scale_target& scale = goal_.scale();
         if (!x || !scale.in_window(x->first, x->second)) {

@@ -19,39 +19,31 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // A value exactly, in units. Four parts of at most 2^44 units keep every term under 2^180,
 // and the cross products of two errors under 2^490.
-using fraction = wide_fraction;
+using exact_units = fraction<wide>;
 
 std::uint64_t units_of(standard_value v) {
     return static_cast<std::uint64_t>(v.mantissa) * pow10(v.exponent);
 }
 
-fraction exact_of(const network& n) {
+exact_units exact_of(const network& n) {
     if (n.part) {
         return {wide(units_of(*n.part)), wide(1)};
     }
-    fraction v = exact_of(n.members.front());
+    exact_units v = exact_of(n.members.front());
     for (std::size_t i = 1; i < n.members.size(); ++i) {
-        v = added(v, exact_of(n.members[i]), n.how == adds::reciprocal);
+        v = joined_value(v, exact_of(n.members[i]), n.how);
     }
     return v;
-}
-
-double joined_double(double a, double b, adds how) {
-    return joined_value(a, b, how == adds::sum ? joined::series : joined::parallel);
 }
 
 // The other operand that joined `how` with x makes y; where none does, 0 when every one
 // gives more than y and infinity when every one gives less, so that the nearest is still
 // looked up from.
-double needed(double y, double x, adds how) {
-    if (how == adds::sum) {
+double needed(double y, double x, joined how) {
+    if (how == joined::series) {
         return y > x ? y - x : 0;
     }
     return x > y ? x * y / (x - y) : infinity;
-}
-
-adds other(adds how) {
-    return how == adds::sum ? adds::reciprocal : adds::sum;
 }
 
 // The order the networks are written and compared in: a part as its exponent and mantissa,
@@ -102,7 +94,7 @@ void canonical(network& n) {
             return a.part.has_value();
         }
         if (a.part) {
-            return n.how == adds::sum ? larger(*a.part, *b.part) : larger(*b.part, *a.part);
+            return n.how == joined::series ? larger(*a.part, *b.part) : larger(*b.part, *a.part);
         }
         const int pa = parts_of(a), pb = parts_of(b);
         return pa != pb ? pa < pb : key_of(a) < key_of(b);
@@ -129,17 +121,17 @@ int distinct_values(const network& n) {
 
 // The network's value with its part number `k` (in written order) left out of its join;
 // none where the network is that part. `k` counts down through the parts.
-std::optional<fraction> value_without(const network& n, int& k) {
+std::optional<exact_units> value_without(const network& n, int& k) {
     if (n.part) {
         if (k-- == 0) {
             return std::nullopt;
         }
-        return fraction{wide(units_of(*n.part)), wide(1)};
+        return exact_units{wide(units_of(*n.part)), wide(1)};
     }
-    std::optional<fraction> v;
+    std::optional<exact_units> v;
     for (const network& m : n.members) {
-        if (const std::optional<fraction> mv = value_without(m, k)) {
-            v = v ? added(*v, *mv, n.how == adds::reciprocal) : *mv;
+        if (const std::optional<exact_units> mv = value_without(m, k)) {
+            v = v ? joined_value(*v, *mv, n.how) : *mv;
         }
     }
     return v;
@@ -147,15 +139,15 @@ std::optional<fraction> value_without(const network& n, int& k) {
 
 // Each part does real work: left out, it changes the value by at least a tenth of the
 // series' tolerance (tenths / 10 000 of it), weighed exactly.
-bool every_part_works(const network& n, const fraction& value, int tolerance_tenths) {
+bool every_part_works(const network& n, const exact_units& value, int tolerance_tenths) {
     const auto tenths = static_cast<std::uint64_t>(tolerance_tenths);
     const int parts = parts_of(n);
     for (int i = 0; parts > 1 && i < parts; ++i) {
         int k = i;
-        const std::optional<fraction> without = value_without(n, k);
+        const std::optional<exact_units> without = value_without(n, k);
         // |a/b − c/d| ≥ f · a/b  ⟺  |a·d − c·b| · 10 000 ≥ tenths · a · d
-        const wide change = value.n.times(without->d).distance(without->n.times(value.d));
-        if (change.times(10000) < value.n.times(without->d).times(tenths)) {
+        const wide change = (value.num * without->den).distance(without->num * value.den);
+        if (change.times(10000) < (value.num * without->den).times(tenths)) {
             return false;
         }
     }
@@ -163,10 +155,10 @@ bool every_part_works(const network& n, const fraction& value, int tolerance_ten
 }
 
 network leaf(standard_value v) {
-    return {v, adds::sum, {}};
+    return {v, joined::series, {}};
 }
 
-network joined(network a, network b, adds how) {
+network joined_network(network a, network b, joined how) {
     network n{std::nullopt, how, {}};
     n.members.push_back(std::move(a));
     n.members.push_back(std::move(b));
@@ -175,7 +167,7 @@ network joined(network a, network b, adds how) {
 
 struct candidate {
     network net;
-    fraction value;
+    exact_units value;
     wide error_n, error_d; // |value − target| = error_n / error_d
     double error = 0;
     int parts = 0;
@@ -235,10 +227,10 @@ private:
     // Three: each part joined either way with the pair the rest needs.
     void three_parts(const std::vector<leg_entry>& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
-        for (const adds how : {adds::sum, adds::reciprocal}) {
+        for (const joined how : {joined::series, joined::parallel}) {
             const auto [first, last] = within_reach(
-                table_.singles, [&](double x) { return joined_double(x, smallest, how); },
-                [&](double x) { return joined_double(x, largest, how); });
+                table_.singles, [&](double x) { return joined_value(x, smallest, how); },
+                [&](double x) { return joined_value(x, largest, how); });
             for (auto x = first; x != last; ++x) {
                 if (r_.stop.stop_requested()) {
                     return;
@@ -255,18 +247,18 @@ private:
     // passed over.
     void pair_with_pair(const std::vector<leg_entry>& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
-        for (const adds how : {adds::sum, adds::reciprocal}) {
+        for (const joined how : {joined::series, joined::parallel}) {
             const auto [first, last] = within_reach(
-                legs, [&](double x) { return joined_double(x, std::max(x, smallest), how); },
-                [&](double x) { return joined_double(x, largest, how); });
+                legs, [&](double x) { return joined_value(x, std::max(x, smallest), how); },
+                [&](double x) { return joined_value(x, largest, how); });
             for (auto x = first; x != last; ++x) {
                 if (r_.stop.stop_requested()) {
                     return;
                 }
                 const double value = x->x; // a copy: the packed table's doubles are unaligned
                 if (x->kind != leg_kind::single && usable(*x) &&
-                    !too_far(joined_double(value, std::max(value, smallest), how),
-                             joined_double(value, largest, how))) {
+                    !too_far(joined_value(value, std::max(value, smallest), how),
+                             joined_value(value, largest, how))) {
                     around(legs, *x, how);
                 }
             }
@@ -281,7 +273,7 @@ private:
             if (r_.stop.stop_requested()) {
                 return;
             }
-            for (const adds how : {adds::sum, adds::reciprocal}) {
+            for (const joined how : {joined::series, joined::parallel}) {
                 if (usable(d) && !idle(d.x, how)) {
                     three_with(legs, d, how, smallest, largest);
                 }
@@ -289,12 +281,12 @@ private:
         }
     }
 
-    void three_with(const std::vector<leg_entry>& legs, const leg_entry& d, adds how,
+    void three_with(const std::vector<leg_entry>& legs, const leg_entry& d, joined how,
                     double smallest, double largest) {
         const double y = needed(t_, d.x, how);
-        const adds inner = other(how);
+        const joined inner = other(how);
         const auto value = [&](double c, double p) {
-            return joined_double(d.x, joined_double(c, p, inner), how);
+            return joined_value(d.x, joined_value(c, p, inner), how);
         };
         auto [first, last] = within_reach(
             table_.singles, [&](double c) { return value(c, smallest); },
@@ -313,8 +305,8 @@ private:
                 legs, needed(y, c.x, inner), true, 2,
                 [&](const leg_entry& e) { return value(c.x, e.x); },
                 [&](const leg_entry& e) {
-                    return joined(leaf(table_.values[d.a]),
-                                  joined(leaf(table_.values[c.a]), leg_network(e), inner), how);
+                    return joined_network(leaf(table_.values[d.a]),
+                                  joined_network(leaf(table_.values[c.a]), leg_network(e), inner), how);
                 });
         }
     }
@@ -323,12 +315,12 @@ private:
     // the last's error of the target, and a part d joined `how` to the rest X works only
     // where leaving it out changes V by a share f: in series d ≥ f·V; in parallel, where
     // V/d = share, X/d ≥ f, so d ≤ V·(1 + f)/f. Bounds widened well past any rounding.
-    bool idle(double d, adds how) const {
+    bool idle(double d, joined how) const {
         if (r_.every_part || best_.size() < r_.count) {
             return false;
         }
         const double f = share(), e = reach();
-        return how == adds::sum ? d < f * (t_ - e) * (1 - 1e-9)
+        return how == joined::series ? d < f * (t_ - e) * (1 - 1e-9)
                                 : d > (t_ + e) * (1 + f) / f * (1 + 1e-9);
     }
 
@@ -337,12 +329,12 @@ private:
     // p − X = X²/(c − X) ≥ f·V gives c ≤ X + X²/(f·V).
     // In series inside a parallel join (X = c + p, V = d ∥ X): shorted, c changes V by
     // d·c / (X·(d + p)) ≥ f, and with p = X − c, c ≥ f·X·(d + X)/(d + f·X).
-    std::pair<double, double> working_inner(double d, adds how) const {
+    std::pair<double, double> working_inner(double d, joined how) const {
         if (r_.every_part || best_.size() < r_.count) {
             return {0, infinity};
         }
         const double f = share(), e = reach();
-        if (how == adds::sum) {
+        if (how == joined::series) {
             const double x = t_ + e - d; // the most X can be
             return {0, (x + x * x / (f * (t_ - e))) * (1 + 1e-9)};
         }
@@ -418,16 +410,16 @@ private:
         if (e.kind == leg_kind::single) {
             return leaf(table_.values[e.a]);
         }
-        return joined(leaf(table_.values[e.b]), leaf(table_.values[e.a]),
-                      e.kind == leg_kind::series ? adds::sum : adds::reciprocal);
+        return joined_network(leaf(table_.values[e.b]), leaf(table_.values[e.a]),
+                      joined_of(e.kind));
     }
 
     // `x` joined `how` with the pairs around the one the value needs.
-    void around(const std::vector<leg_entry>& legs, const leg_entry& x, adds how) {
+    void around(const std::vector<leg_entry>& legs, const leg_entry& x, joined how) {
         walk(
             legs, needed(t_, x.x, how), true, x.kind == leg_kind::single ? 1 : 2,
-            [&](const leg_entry& e) { return joined_double(x.x, e.x, how); },
-            [&](const leg_entry& e) { return joined(leg_network(x), leg_network(e), how); });
+            [&](const leg_entry& e) { return joined_value(x.x, e.x, how); },
+            [&](const leg_entry& e) { return joined_network(leg_network(x), leg_network(e), how); });
     }
 
     // The legs of `legs` from the one nearest `ideal` outward, the nearer side first: the
@@ -462,7 +454,7 @@ private:
         if (x.distinct != y.distinct) {
             return x.distinct < y.distinct;
         }
-        const wide vx = x.value.n.times(y.value.d), vy = y.value.n.times(x.value.d);
+        const wide vx = x.value.num * y.value.den, vy = y.value.num * x.value.den;
         if (vx != vy) {
             return vx < vy;
         }
@@ -473,8 +465,8 @@ private:
         canonical(n);
         candidate c;
         c.value = exact_of(n);
-        c.error_n = c.value.n.times(td_).distance(tn_.times(c.value.d));
-        c.error_d = c.value.d.times(td_);
+        c.error_n = (c.value.num * td_).distance(tn_ * c.value.den);
+        c.error_d = c.value.den * td_;
         c.error = err;
         c.parts = parts_of(n);
         c.distinct = distinct_values(n);
@@ -515,8 +507,7 @@ long double approximate(const network& n) {
     }
     long double v = approximate(n.members.front());
     for (std::size_t i = 1; i < n.members.size(); ++i) {
-        const long double m = approximate(n.members[i]);
-        v = n.how == adds::sum ? v + m : v * m / (v + m);
+        v = joined_value(v, approximate(n.members[i]), n.how);
     }
     return v;
 }

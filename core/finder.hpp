@@ -4,9 +4,8 @@
 //
 // A network is a part, or two or more networks joined one way, none joined the way its
 // network is (a + (b + c) is a + b + c): every series–parallel network of up to four parts,
-// each counted once however its parts are written. Parts join as their values add: `sum`
-// is resistors and inductors in series and capacitors in parallel, `reciprocal` the other
-// way round; the caller names them.
+// each counted once however its parts are written. Parts join as resistors do (joined.hpp);
+// for capacitors the caller swaps the two.
 //
 // Ranked by |value′ − value|, compared exactly on whole numbers; ties go to fewer parts,
 // then fewer different values, then the lower value′, then the networks' order (parts
@@ -18,6 +17,7 @@
 // needs under them; around every look-up the legs are weighed outward, nearest first,
 // until none can enter the list.
 
+#include "joined.hpp"
 #include "legs.hpp"
 #include "rational.hpp"
 #include "series.hpp"
@@ -31,11 +31,9 @@
 
 namespace kwarvex {
 
-enum class adds : std::uint8_t { sum, reciprocal };
-
 struct network {
     std::optional<standard_value> part; // a part; else `members` joined `how`
-    adds how = adds::sum;
+    joined how = joined::series;
     std::vector<network> members;
     bool operator==(const network&) const = default;
 };

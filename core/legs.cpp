@@ -71,7 +71,7 @@ void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t
 
 // A pair's value, as the table keeps it.
 double leg_x(double a, double b, leg_kind how) {
-    return joined_value(a, b, how == leg_kind::series ? joined::series : joined::parallel);
+    return joined_value(a, b, joined_of(how));
 }
 
 // For each part, the end of its partners (itself and the larger parts) joined `how`: every
@@ -107,9 +107,10 @@ void sort_legs(leg_table& t, bool every_pair) {
     const auto x_of = [&](std::size_t i, std::size_t j, int k) {
         return leg_x(static_cast<double>(t.units[i]), static_cast<double>(t.units[j]), kinds[k]);
     };
-    // The smallest leg is half the smallest part; the largest, twice the largest.
-    const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2);
-    const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2);
+    // The smallest leg is half the smallest part; the largest, twice the largest; a run more
+    // each way for the rounding of a pair's value.
+    const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
+    const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2) + 1;
     const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
     std::vector<std::uint32_t> start(static_cast<std::size_t>(high - low) + 2, 0);
     for (const leg_entry& e : t.singles) {

@@ -4,6 +4,7 @@
 // The divider designer and the value finder search it. The tables are shared and kept
 // while they fit a budget: the least recently used that no search holds is dropped first.
 
+#include "joined.hpp"
 #include "series.hpp"
 
 #include <cstddef>
@@ -14,7 +15,13 @@
 
 namespace kwarvex {
 
+// A row of a table: one part, or two joined (joined.hpp), in one byte.
 enum class leg_kind : std::uint8_t { single, series, parallel };
+
+// How a pair's parts join.
+constexpr joined joined_of(leg_kind k) {
+    return k == leg_kind::series ? joined::series : joined::parallel;
+}
 
 // A leg of the table: parts a ≤ b by their place in the table's parts; its value in
 // hundredths of the unit (centiohms for resistors) as a double, to pick candidates with.

@@ -60,7 +60,7 @@ private:
     };
     // |n/d − p/q| = |q·n − p·d| / (q·d), and which side of x the pair lies.
     exact_distance exact(const candidate& c) const {
-        const whole_fraction v = joined_fraction(c.a, c.b, how_);
+        const auto v = joined_value(whole(c.a), whole(c.b), how_);
         const big shown = q_.times(v.num);
         const big target = p_.times(v.den);
         return {shown.distance(target), v.den, shown < target};
@@ -109,13 +109,9 @@ long double approximate(const part_pair& p) {
     return joined_value(approximate(p.smaller), approximate(p.larger), p.how);
 }
 
-std::optional<rational> exact_joined(rational a, rational b, joined how) {
-    const auto sum = exact::plus(a, b);
-    return how == joined::series ? sum : exact::over(exact::times(a, b), sum);
-}
-
 std::optional<rational> exact_value(const part_pair& p) {
-    return exact_joined(as_rational(p.smaller), as_rational(p.larger), p.how);
+    return joined_value<std::optional<rational>>(as_rational(p.smaller), as_rational(p.larger),
+                                                 p.how);
 }
 
 } // namespace kwarvex

@@ -8,6 +8,7 @@
 // weighed, with exact arithmetic. The nearest wins; on an exact tie the lower value, then
 // the pair whose larger part is smaller.
 
+#include "joined.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
@@ -18,33 +19,12 @@
 
 namespace kwarvex {
 
-enum class joined : std::uint8_t { series, parallel };
-
-// What two values joined `how` come to: the one place the formula is written.
-template <class T>
-constexpr T joined_value(T a, T b, joined how) {
-    return how == joined::series ? a + b : a * b / (a + b);
-}
-
-// The same for two whole numbers, exactly, as a fraction: a + b over 1, or a·b over a + b.
-// Both below 2^32, so that neither term passes 64 bits.
-struct whole_fraction {
-    std::uint64_t num;
-    std::uint64_t den;
-};
-constexpr whole_fraction joined_fraction(std::uint64_t a, std::uint64_t b, joined how) {
-    return how == joined::series ? whole_fraction{a + b, 1} : whole_fraction{a * b, a + b};
-}
-
 struct part_pair {
     standard_value smaller;
     standard_value larger;
     joined how;
     bool operator==(const part_pair&) const = default;
 };
-
-// Two exact values joined `how`; none where a term passes 64 bits.
-std::optional<rational> exact_joined(rational a, rational b, joined how);
 
 // The pair's value, for what is shown to a few digits, and exactly.
 long double approximate(const part_pair& p);

@@ -1,19 +1,42 @@
 #pragma once
-// Exact quantities as fractions of 64-bit whole numbers, with the few operations the
-// searches and reports need: each checked, none where a term would pass 64 bits.
+// Exact quantities as fractions of whole numbers. A `rational` has 64-bit terms, each
+// operation checked and reduced, none where a term would pass 64 bits: what the user typed
+// and what the reports say. The searches' fractions have unsigned or wider terms whose
+// bits they bound themselves, and are neither checked nor reduced.
 
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <type_traits>
 
 namespace kwarvex {
 
 // An exact quantity num / den, den positive.
-struct rational {
-    std::int64_t num;
-    std::int64_t den;
-    bool operator==(const rational&) const = default;
+template <class T>
+struct fraction {
+    T num;
+    T den;
+    bool operator==(const fraction&) const = default;
 };
+
+using rational = fraction<std::int64_t>;
+
+template <class T>
+constexpr fraction<T> whole(T n) {
+    return {n, 1};
+}
+
+// On unsigned terms, sums and reciprocals as they come, for the one formula that joins
+// parts (joined.hpp); the caller bounds the bits.
+template <class T>
+requires(!std::is_signed_v<T>) constexpr fraction<T> operator+(const fraction<T>& a,
+                                                               const fraction<T>& b) {
+    return {a.num * b.den + b.num * a.den, a.den * b.den};
+}
+template <class T>
+requires(!std::is_signed_v<T>) constexpr fraction<T> reciprocal(const fraction<T>& a) {
+    return {a.den, a.num};
+}
 
 // For what is shown to a few digits.
 constexpr long double approximate(rational r) {
@@ -75,4 +98,13 @@ constexpr std::optional<rational> over(std::optional<rational> a, std::optional<
 }
 
 } // namespace exact
+
+// Checked, so that the one formula joins the user's values too: none past 64 bits.
+constexpr std::optional<rational> operator+(std::optional<rational> a, std::optional<rational> b) {
+    return exact::plus(a, b);
+}
+constexpr std::optional<rational> reciprocal(std::optional<rational> a) {
+    return exact::over(rational{1, 1}, a);
+}
+
 } // namespace kwarvex

@@ -56,18 +56,21 @@ bool exact_power_of_ten(rational x) {
     return d >= 0 && x.den == 1 && static_cast<std::uint64_t>(x.num) == pow10(d);
 }
 
+// Capacitors add in parallel; a join is written and drawn as they are wired.
+bool wired_in_series(const network& n, element_kind k) {
+    return (n.how == joined::series) != (k == element_kind::capacitors);
+}
+
 std::string network_text(const network& n, element_kind k, std::string_view separator,
                          bool top = true) {
     if (n.part) {
         return quantity(in_box(*n.part, k), shown_unit(k), separator);
     }
-    // Capacitors add in parallel; the join is written as they are wired.
-    const bool wired_in_series = (n.how == adds::sum) != (k == element_kind::capacitors);
     std::string out;
     for (const network& m : n.members) {
-        out.append(out.empty()       ? ""
-                   : wired_in_series ? " + "
-                                     : " || ")
+        out.append(out.empty()              ? ""
+                   : wired_in_series(n, k) ? " + "
+                                            : " || ")
             .append(network_text(m, k, separator, false));
     }
     return top ? out : "(" + out + ")";
@@ -78,8 +81,7 @@ std::string shape_of(const network& n, element_kind k) {
     if (n.part) {
         return "p";
     }
-    const bool wired_in_series = (n.how == adds::sum) != (k == element_kind::capacitors);
-    std::string out(1, wired_in_series ? 'S' : 'P');
+    std::string out(1, wired_in_series(n, k) ? 'S' : 'P');
     out += '(';
     for (std::size_t i = 0; i < n.members.size(); ++i) {
         out.append(i == 0 ? "" : ",").append(shape_of(n.members[i], k));

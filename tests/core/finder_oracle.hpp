@@ -74,7 +74,7 @@ inline void leaves(const onet& n, std::vector<standard_value>& out) {
 }
 
 inline onet from(const network& n) {
-    onet o{n.part, n.how == adds::sum ? 'S' : 'P', {}};
+    onet o{n.part, n.how == joined::series ? 'S' : 'P', {}};
     for (const network& m : n.members) {
         o.members.push_back(from(m));
     }

@@ -320,7 +320,7 @@ TEST(finder, networks_are_written_in_one_order) {
     // A part alone comes before the same value made of more.
     r.value = {4700, 1};
     EXPECT_EQ(find_networks(r).networks.front().net,
-              (network{standard_value{470, 3}, adds::sum, {}}));
+              (network{standard_value{470, 3}, joined::series, {}}));
     EXPECT_TRUE(find_networks(r).networks.front().exact);
     // Nothing to use: no network.
     r.low = rational{20000000, 1};
