@@ -204,13 +204,15 @@ public:
 
     std::vector<candidate> run() {
         const std::vector<leg_entry>& singles = table_.singles;
+        std::size_t cursor = singles.size();
         walk(
-            singles, t_, false, 0, [](const leg_entry& e) { return e.x; },
+            singles, t_, cursor, false, 0, [](const leg_entry& e) { return e.x; },
             [&](const leg_entry& e) { return leg_network(e); });
         if (r_.max_parts >= 2) {
             const std::vector<leg_entry>& legs = table_.all;
+            cursor = legs.size();
             walk(
-                legs, t_, true, 0, [](const leg_entry& e) { return e.x; },
+                legs, t_, cursor, true, 0, [](const leg_entry& e) { return e.x; },
                 [&](const leg_entry& e) { return leg_network(e); });
             if (r_.max_parts >= 3 && !closed_to(3)) {
                 three_parts(legs);
@@ -231,12 +233,13 @@ private:
             const auto [first, last] = within_reach(
                 table_.singles, [&](double x) { return joined_value(x, smallest, how); },
                 [&](double x) { return joined_value(x, largest, how); });
+            std::size_t cursor = legs.size();
             for (auto x = first; x != last; ++x) {
                 if (r_.stop.stop_requested()) {
                     return;
                 }
                 if (usable(*x) && !idle(x->x, how)) {
-                    around(legs, *x, how);
+                    around(legs, *x, how, cursor);
                 }
             }
         }
@@ -251,6 +254,7 @@ private:
             const auto [first, last] = within_reach(
                 legs, [&](double x) { return joined_value(x, std::max(x, smallest), how); },
                 [&](double x) { return joined_value(x, largest, how); });
+            std::size_t cursor = legs.size();
             for (auto x = first; x != last; ++x) {
                 if (r_.stop.stop_requested()) {
                     return;
@@ -259,7 +263,7 @@ private:
                 if (x->kind != leg_kind::single && usable(*x) &&
                     !too_far(joined_value(value, std::max(value, smallest), how),
                              joined_value(value, largest, how))) {
-                    around(legs, *x, how);
+                    around(legs, *x, how, cursor);
                 }
             }
         }
@@ -296,17 +300,19 @@ private:
                                      [&](const leg_entry& c) { return c.x < works.first; });
         last = std::partition_point(first, last,
                                     [&](const leg_entry& c) { return c.x <= works.second; });
+        std::size_t cursor = legs.size();
         for (auto at = first; at != last; ++at) {
             const leg_entry& c = *at;
             if (!usable(c) || too_far(value(c.x, smallest), value(c.x, largest))) {
                 continue;
             }
             walk(
-                legs, needed(y, c.x, inner), true, 2,
+                legs, needed(y, c.x, inner), cursor, true, 2,
                 [&](const leg_entry& e) { return value(c.x, e.x); },
                 [&](const leg_entry& e) {
-                    return joined_network(leaf(table_.values[d.a]),
-                                  joined_network(leaf(table_.values[c.a]), leg_network(e), inner), how);
+                    return joined_network(
+                        leaf(table_.values[d.a]),
+                        joined_network(leaf(table_.values[c.a]), leg_network(e), inner), how);
                 });
         }
     }
@@ -321,7 +327,7 @@ private:
         }
         const double f = share(), e = reach();
         return how == joined::series ? d < f * (t_ - e) * (1 - 1e-9)
-                                : d > (t_ + e) * (1 + f) / f * (1 + 1e-9);
+                                     : d > (t_ + e) * (1 + f) / f * (1 + 1e-9);
     }
 
     // The parts c of d how (c inner p) that can work, under the same conditions.
@@ -411,25 +417,30 @@ private:
             return leaf(table_.values[e.a]);
         }
         return joined_network(leaf(table_.values[e.b]), leaf(table_.values[e.a]),
-                      joined_of(e.kind));
+                              joined_of(e.kind));
     }
 
     // `x` joined `how` with the pairs around the one the value needs.
-    void around(const std::vector<leg_entry>& legs, const leg_entry& x, joined how) {
+    void around(const std::vector<leg_entry>& legs, const leg_entry& x, joined how,
+                std::size_t& cursor) {
         walk(
-            legs, needed(t_, x.x, how), true, x.kind == leg_kind::single ? 1 : 2,
+            legs, needed(t_, x.x, how), cursor, true, x.kind == leg_kind::single ? 1 : 2,
             [&](const leg_entry& e) { return joined_value(x.x, e.x, how); },
-            [&](const leg_entry& e) { return joined_network(leg_network(x), leg_network(e), how); });
+            [&](const leg_entry& e) {
+                return joined_network(leg_network(x), leg_network(e), how);
+            });
     }
 
     // The legs of `legs` from the one nearest `ideal` outward, the nearer side first: the
     // network's value `value(leg)` rises with the leg's, so its error only grows away from
-    // there. `pairs_only`: singles are weighed elsewhere.
+    // there. `cursor`: where the walk before ended its look-up, and now this one.
+    // `pairs_only`: singles are weighed elsewhere.
     // `parts`: how many the network has besides the leg.
     template <class Value, class Make>
-    void walk(const std::vector<leg_entry>& legs, double ideal, bool pairs_only, int parts,
-              Value&& value, Make&& make) {
-        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(table_, legs, ideal));
+    void walk(const std::vector<leg_entry>& legs, double ideal, std::size_t& cursor,
+              bool pairs_only, int parts, Value&& value, Make&& make) {
+        cursor = seek(table_, legs, ideal, cursor);
+        const auto at = legs.begin() + static_cast<std::ptrdiff_t>(cursor);
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
         walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
             if (best_.size() >= r_.count && clearly_further(err, best_.back().error)) {

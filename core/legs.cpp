@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <list>
 #include <memory>
@@ -89,24 +90,43 @@ std::vector<std::size_t> partner_ends(const leg_table& t, leg_kind how, bool eve
     return ends;
 }
 
+// Each pair once, handed to `visit(i, j, kind, x)`, i ≤ j, in bands that rise with part m:
+// the series pairs whose larger part is m (from a_m to 2·a_m) and the parallel pairs whose
+// smaller part is m (a_m / 2 to a_m). Each part's partners in series end no earlier than
+// the last part's, so those of m are the parts from the first that still reaches m.
+template <class Visit>
+void each_pair(const leg_table& t, bool every_pair, Visit&& visit) {
+    const std::size_t n = t.units.size();
+    const std::vector<std::size_t> series = partner_ends(t, leg_kind::series, every_pair);
+    const std::vector<std::size_t> parallel = partner_ends(t, leg_kind::parallel, every_pair);
+    const auto x_of = [&](std::size_t i, std::size_t j, leg_kind k) {
+        return leg_x(static_cast<double>(t.units[i]), static_cast<double>(t.units[j]), k);
+    };
+    std::size_t first = 0;
+    for (std::size_t m = 0; m < n; ++m) {
+        while (first < m && series[first] <= m) {
+            ++first;
+        }
+        for (std::size_t i = first; i <= m && m < series[i]; ++i) {
+            visit(i, m, leg_kind::series, x_of(i, m, leg_kind::series));
+        }
+        for (std::size_t j = m; j < parallel[m]; ++j) {
+            visit(m, j, leg_kind::parallel, x_of(m, j, leg_kind::parallel));
+        }
+    }
+}
+
 // Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
 // two million took 140 ms; the legs are counted into runs by the top bits of their value
 // (a positive double's bits order as the double does), made a second time straight into
-// their runs, and each small run sorted: no second copy of the table. Made in order of
-// their value, band by band (each part's partners rise in value), the writes stay within
-// a band of the table that fits the cache, not scattered over all of it: half the time.
-// The runs' starts stay, as the table's index.
+// their runs, and each small run sorted: no second copy of the table. Made band by band
+// (each_pair), the writes stay within a part of the table that fits the cache, not
+// scattered over all of it. The runs' starts stay, as the table's index.
 void sort_legs(leg_table& t, bool every_pair) {
     const std::size_t n = t.units.size();
     if (n == 0) {
         return;
     }
-    const std::array<leg_kind, 2> kinds{leg_kind::series, leg_kind::parallel};
-    const std::array<std::vector<std::size_t>, 2> ends{partner_ends(t, kinds[0], every_pair),
-                                                       partner_ends(t, kinds[1], every_pair)};
-    const auto x_of = [&](std::size_t i, std::size_t j, int k) {
-        return leg_x(static_cast<double>(t.units[i]), static_cast<double>(t.units[j]), kinds[k]);
-    };
     // The smallest leg is half the smallest part; the largest, twice the largest; a run more
     // each way for the rounding of a pair's value.
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
@@ -116,13 +136,8 @@ void sort_legs(leg_table& t, bool every_pair) {
     for (const leg_entry& e : t.singles) {
         ++start[run_of(e.x) + 1];
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            for (std::size_t j = i; j < ends[k][i]; ++j) {
-                ++start[run_of(x_of(i, j, k)) + 1];
-            }
-        }
-    }
+    each_pair(t, every_pair,
+              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x) + 1]; });
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
@@ -134,15 +149,10 @@ void sort_legs(leg_table& t, bool every_pair) {
     for (const leg_entry& e : t.singles) {
         out[next[run_of(e.x)]++] = e;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            for (std::size_t j = i; j < ends[k][i]; ++j) {
-                const double x = x_of(i, j, k);
-                out[next[run_of(x)]++] = {static_cast<std::uint16_t>(i),
-                                          static_cast<std::uint16_t>(j), kinds[k], x};
-            }
-        }
-    }
+    each_pair(t, every_pair, [&](std::size_t i, std::size_t j, leg_kind k, double x) {
+        out[next[run_of(x)]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j), k,
+                                  x};
+    });
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         std::sort(out.begin() + start[b], out.begin() + start[b + 1],
                   [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
@@ -221,6 +231,21 @@ std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double 
     return static_cast<std::size_t>(
         std::lower_bound(first, last, ideal, [](const leg_entry& l, double v) { return l.x < v; }) -
         legs.begin());
+}
+
+std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal,
+                 std::size_t near) {
+    std::size_t at = std::min(near, legs.size());
+    for (int step = 0; step < 16 && !std::isnan(ideal); ++step) {
+        if (at > 0 && legs[at - 1].x >= ideal) {
+            --at;
+        } else if (at < legs.size() && legs[at].x < ideal) {
+            ++at;
+        } else {
+            return at;
+        }
+    }
+    return seek(t, legs, ideal);
 }
 
 namespace {

@@ -78,6 +78,10 @@ std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs,
 
 // The first leg of `legs`, the table's `singles` or `all`, at or above `ideal`.
 std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal);
+// The same, from where an earlier look-up ended: a search whose legs rise in order looks
+// up values that move a few legs at a time, and those steps stay in the cache.
+std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal,
+                 std::size_t near);
 
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns
