@@ -30,6 +30,13 @@ fraction<wide> exact_of(const leg_values& l) {
     return l.parts.size() < 2 ? v : joined_value(v, exact_of(l.parts[1]), l.how);
 }
 
+// The leg's value exactly, where its terms fit 64 bits.
+std::optional<rational> exact_leg(const leg_values& l) {
+    return l.parts.size() < 2
+               ? l.parts[0]
+               : joined_value<std::optional<rational>>(l.parts[0], l.parts[1], l.how);
+}
+
 // Uout′ = Uout exactly: p·R1d·Uin = Uout·(R1·p_d + p·R1d), with p = R2 ∥ RL.
 bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2) {
     const fraction<wide> a = exact_of(r1);
@@ -43,13 +50,16 @@ bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2)
 }
 
 // The power in each part of a leg of that value carrying that current: its parts in series
-// carry its current, in parallel its voltage.
-void add_powers(std::vector<long double>& out, const leg_values& l, real current, real value) {
+// carry its current, in parallel its voltage. Their sum.
+real add_powers(std::vector<long double>& out, const leg_values& l, real current, real value) {
+    real all = 0;
     for (const rational& part : l.parts) {
         const real r = approximate(part), voltage = current * value;
         out.push_back(l.parts.size() > 1 && l.how == joined::parallel ? voltage * voltage / r
                                                                       : current * current * r);
+        all += out.back();
     }
+    return all;
 }
 
 real parallel(real a, real b) {
@@ -131,14 +141,19 @@ divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_
     divider_in_circuit f;
     const real a = approximate(r1), b = approximate(r2);
     f.uout = out_at(uin, a, b);
+    std::optional<rational> p = exact_leg(r2);
+    if (c.load) {
+        p = joined_value<std::optional<rational>>(p, *c.load, joined::parallel);
+    }
+    f.exact_uout = exact::over(exact::times(c.uin, p), exact::plus(exact_leg(r1), p));
     f.exact = gives_exactly(c, r1, r2);
     f.off =
         f.exact ? 0.0 : static_cast<double>((f.uout - approximate(c.uout)) / approximate(c.uout));
     f.low = out_at(uin * (1 - tu), value_at(r1, 1 + tp), value_at(r2, 1 - tp));
     f.high = out_at(uin * (1 + tu), value_at(r1, 1 - tp), value_at(r2, 1 + tp));
     f.current = uin / (a + with_load(b));
-    add_powers(f.powers, r1, f.current, a);
-    add_powers(f.powers, r2, f.uout / b, b);
+    f.leg_powers = {add_powers(f.powers, r1, f.current, a),
+                    add_powers(f.powers, r2, f.uout / b, b)};
     f.output_impedance = with_load(parallel(a, b));
     return f;
 }
@@ -151,17 +166,12 @@ T regulated(const T& vref, const T& pin, const T& x, const T& y) {
     return vref * (x + y) / x + pin * y;
 }
 
-bool regulates_exactly(const regulator& g, const leg_values& across, const leg_values& other) {
-    const auto leg = [](const leg_values& l) -> std::optional<rational> {
-        return l.parts.size() < 2
-                   ? l.parts[0]
-                   : joined_value<std::optional<rational>>(l.parts[0], l.parts[1], l.how);
-    };
-    const std::optional<rational> x = leg(across), y = leg(other);
-    const auto got = exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),
-                                 exact::times(g.typical.pin_current, y));
-    const auto off = exact::minus(got, g.vout); // none, where a term passes 64 bits: not exact
-    return off && off->num == 0;
+// Vout′ exactly, where its terms fit 64 bits.
+std::optional<rational> exact_vout(const regulator& g, const leg_values& across,
+                                   const leg_values& other) {
+    const std::optional<rational> x = exact_leg(across), y = exact_leg(other);
+    return exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),
+                       exact::times(g.typical.pin_current, y));
 }
 
 } // namespace
@@ -174,7 +184,9 @@ divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const le
     const real x = approximate(across), y = approximate(other), tp = approximate(g.part_tolerance);
     divider_in_circuit f;
     f.uout = regulated(vref, pin, x, y);
-    f.exact = regulates_exactly(g, across, other);
+    f.exact_uout = exact_vout(g, across, other);
+    const auto off = exact::minus(f.exact_uout, g.vout); // none, where a term passes 64 bits
+    f.exact = off && off->num == 0;
     const real wanted = approximate(g.vout);
     f.off = f.exact ? 0.0 : static_cast<double>((f.uout - wanted) / wanted);
     // Vout′ is monotone in each of the four alone, so its extremes are at corners.
@@ -195,8 +207,8 @@ divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const le
     const real a = approximate(r1), b = approximate(r2);
     f.current = lower ? vref / b + pin : vref / a;
     const real through_r2 = lower ? vref / b : f.current + pin;
-    add_powers(f.powers, r1, f.current, a);
-    add_powers(f.powers, r2, through_r2, b);
+    f.leg_powers = {add_powers(f.powers, r1, f.current, a),
+                    add_powers(f.powers, r2, through_r2, b)};
     return f;
 }
 

@@ -11,6 +11,7 @@
 #include "pairs.hpp"
 #include "rational.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,13 +45,15 @@ struct circuit {
 // the edges of their tolerances; the power in each part, R1's then R2's, in the order the
 // leg lists them.
 struct divider_in_circuit {
-    long double uout = 0; // V
-    bool exact = false;   // the output wanted, exactly
-    double off = 0;       // (uout − wanted) / wanted; 0 only when exact
+    long double uout = 0;               // V
+    std::optional<rational> exact_uout; // Uout′ exactly, where its terms fit 64 bits
+    bool exact = false;                 // the output wanted, exactly
+    double off = 0;                     // (uout − wanted) / wanted; 0 only when exact
     long double low = 0, high = 0;
-    long double current = 0;          // A, drawn from Uin
-    std::vector<long double> powers;  // W
-    long double output_impedance = 0; // Ω: R1 ∥ R2 ∥ RL
+    long double current = 0;                 // A, drawn from Uin
+    std::vector<long double> powers;         // W
+    std::array<long double, 2> leg_powers{}; // W, all R1's parts' and all R2's
+    long double output_impedance = 0;        // Ω: R1 ∥ R2 ∥ RL
 };
 divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2);
 

@@ -10,21 +10,6 @@ bool divider_input_ok(std::int16_t uin, std::int16_t uout, std::int32_t r1) {
     return uin > 0 && uout > 0 && r1 > 0 && uin > uout;
 }
 
-divider_load load_of(long double uin, long double r1, long double r2, long double tolerance) {
-    const long double u = uin;
-    const long double low = 1 - tolerance;
-    const long double high = 1 + tolerance;
-    const long double r1_value = r1;
-    const auto out = [&](long double a, long double b) { return u * b / (a + b); };
-    const long double current = u / (r1_value + r2);
-    return {static_cast<double>(out(r1_value, r2)),
-            static_cast<double>(out(r1_value * high, r2 * low)),
-            static_cast<double>(out(r1_value * low, r2 * high)),
-            static_cast<double>(current),
-            static_cast<double>(current * current * r1_value),
-            static_cast<double>(current * current * r2)};
-}
-
 divider_outcome divider_command(std::string_view uin_text, std::string_view uout_text,
                                 std::string_view r1_text, std::string_view separator) {
     divider_outcome o{{zero_if_empty(uin_text), zero_if_empty(uout_text), zero_if_empty(r1_text)},

@@ -32,18 +32,6 @@ struct divider_outcome {
     std::optional<divider_values> used; // set with a result
 };
 
-// What a divider of Uin over R1 and a chosen R2 gives and carries, for display.
-struct divider_load {
-    double uout;      // V
-    double uout_low;  // V, with R1 and R2 both at the edge of their tolerance
-    double uout_high; // V
-    double current;   // A
-    double p1;        // W, in R1
-    double p2;        // W, in R2
-};
-// `tolerance` is a fraction: 0.05 for 5 %. uin, r1 and r2 positive.
-divider_load load_of(long double uin, long double r1, long double r2, long double tolerance);
-
 // What a small resistor takes; more than this is marked.
 inline constexpr double power_rating = 0.25;
 

@@ -48,28 +48,20 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
     return out;
 }
 
-resistance resistance_of(const choice& c) {
-    return c.pair ? resistance{exact_value(*c.pair), c.value} : resistance::of(as_rational(c.part));
-}
-
-resistance resistance_of(const leg& l) {
-    return {exact_value(l), approximate(l)};
-}
-
-divider_figures figures_of(rational uin, rational wanted, resistance r1, resistance r2,
-                           e_series s) {
-    divider_figures f;
-    f.tolerance_tenths = tolerance_tenths(s);
-    f.load = load_of(approximate(uin), r1.approx, r2.approx, f.tolerance_tenths / 1000.0L);
-    f.exact_out = exact::over(exact::times(uin, r2.exact), exact::plus(r1.exact, r2.exact));
-    f.uout = f.exact_out ? static_cast<double>(approximate(*f.exact_out)) : f.load.uout;
-    f.off = f.exact_out
-                ? deviation(*f.exact_out, wanted)
-                : static_cast<double>((f.load.uout - approximate(wanted)) / approximate(wanted));
-    return f;
+leg_values values_of(const choice& c) {
+    if (!c.pair) {
+        return {{as_rational(c.part)}, joined::series};
+    }
+    return {{as_rational(c.pair->smaller), as_rational(c.pair->larger)}, c.pair->how};
 }
 
 namespace {
+
+// A divider in the table: Uin as it is, no load, its parts at the series' tolerance.
+divider_in_circuit on_the_table(rational uin, rational wanted, const leg_values& r1,
+                                const leg_values& r2, e_series s) {
+    return in_circuit({uin, {0, 1}, wanted, std::nullopt, {tolerance_tenths(s), 1000}}, r1, r2);
+}
 
 // E24 and E96 near R2, each with what it gives in the divider the report is for.
 void add_standard_rows(divider_report& r) {
@@ -77,8 +69,7 @@ void add_standard_rows(divider_report& r) {
         const e_series s = divider_series[i];
         r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
         for (const choice& c : r.standard[i].rows) {
-            r.figures[i].push_back(
-                figures_of(r.uin, r.uout, resistance::of(r.r1), resistance_of(c), s));
+            r.figures[i].push_back(on_the_table(r.uin, r.uout, {{r.r1}}, values_of(c), s));
         }
     }
 }
@@ -90,8 +81,7 @@ void add_designs(divider_report& r, rational uin, rational uout, rational r1) {
         for (const auto& [d, parts] : {std::pair{found.two, 2}, {found.three, 3}}) {
             if (d) {
                 r.designs.push_back(
-                    {s, *d, parts,
-                     figures_of(uin, uout, resistance_of(d->r1), resistance_of(d->r2), s)});
+                    {s, *d, parts, on_the_table(uin, uout, values_of(d->r1), values_of(d->r2), s)});
             }
         }
         if (found.why_none) {
@@ -134,8 +124,7 @@ std::optional<divider_report> divider_report_of(const divider_values& used) {
     add_standard_rows(r);
     r.offer = r.as_typed ? choices_near(e_series::e24, *whole_r2, element_kind::resistors).nearest
                          : r.standard[0].nearest;
-    r.offer_figures =
-        figures_of(uin, uout, resistance::of(r1), resistance_of(r.offer), e_series::e24);
+    r.offer_figures = on_the_table(uin, uout, {{r1}}, values_of(r.offer), e_series::e24);
     // The designs take the voltages and R1 as typed, which are the whole ones where
     // nothing was rounded.
     if (typed) {

@@ -7,6 +7,7 @@
 // One target per table: where reading rounded an input, the parts are chosen for the
 // values as typed, as the user asked, and every figure is measured against them.
 
+#include "circuit.hpp"
 #include "combination.hpp"
 #include "designer.hpp"
 #include "divider.hpp"
@@ -42,31 +43,14 @@ struct series_choices {
 // x positive.
 series_choices choices_near(e_series s, rational x, element_kind e);
 
-// What a divider fed with uin over r1 and r2 gives, against the output wanted: Uout′
-// (exactly where its terms fit), its deviation, and with both resistors at the series'
-// tolerance its range; the current and each resistor's power. All positive.
-struct divider_figures {
-    std::optional<rational> exact_out;
-    double uout = 0; // V
-    double off = 0;  // (uout - wanted) / wanted
-    divider_load load;
-    int tolerance_tenths = 0;
-};
-// A resistance exactly where its terms fit 64 bits, and always approximately.
-struct resistance {
-    std::optional<rational> exact;
-    long double approx = 0;
-    static resistance of(rational r) { return {r, approximate(r)}; }
-};
-resistance resistance_of(const choice& c);
-resistance resistance_of(const leg& l);
-divider_figures figures_of(rational uin, rational wanted, resistance r1, resistance r2, e_series s);
+// A choice's part or pair, as a leg.
+leg_values values_of(const choice& c);
 
 struct designed {
     e_series series;
     design d;
     int parts; // 2 or 3
-    divider_figures figures;
+    divider_in_circuit figures;
 };
 
 // The divider's table: R2 for the values it is for, E24 and E96 near it with what each
@@ -77,13 +61,13 @@ struct divider_report {
     bool as_typed = false;  // reading rounded an input: these are the values as typed
     bool voltages_rounded = false, r1_rounded = false;
     std::array<series_choices, 2> standard;
-    std::array<std::vector<divider_figures>, 2> figures; // by row of `standard`
+    std::array<std::vector<divider_in_circuit>, 2> figures; // by row of `standard`
     std::vector<designed> designs;
     std::optional<no_design> why_no_design; // when there is none
     // The line under the main window's box: the E24 part or pair nearest the result the
     // box shows, at the whole values it was computed with.
     choice offer;
-    divider_figures offer_figures;
+    divider_in_circuit offer_figures;
 };
 // None unless `used` is the result's, with positive values.
 std::optional<divider_report> divider_report_of(const divider_values& used);

@@ -68,9 +68,9 @@ std::string network_text(const network& n, element_kind k, std::string_view sepa
     }
     std::string out;
     for (const network& m : n.members) {
-        out.append(out.empty()              ? ""
+        out.append(out.empty()             ? ""
                    : wired_in_series(n, k) ? " + "
-                                            : " || ")
+                                           : " || ")
             .append(network_text(m, k, separator, false));
     }
     return top ? out : "(" + out + ")";

@@ -61,16 +61,16 @@ std::string used_line(const std::vector<std::string>& parts) {
 struct figure_words {
     std::string volts, output, range, current, powers;
 };
-figure_words words_of(const divider_figures& f, std::string_view separator) {
-    const std::string out = f.exact_out
-                                ? format_fraction(f.exact_out->num, f.exact_out->den, 4, separator)
-                                : volts(f.uout, separator);
-    const divider_load& l = f.load;
+figure_words words_of(const divider_in_circuit& f, e_series s, std::string_view separator) {
+    const std::string out =
+        f.exact_uout ? format_fraction(f.exact_uout->num, f.exact_uout->den, 4, separator)
+                     : volts(f.uout, separator);
     return {out + " V", "Uout " + out + " V (" + percent(f.off, separator) + ")",
-            volts(l.uout_low, separator) + "–" + volts(l.uout_high, separator) + " V przy " +
-                plus_minus(f.tolerance_tenths, separator),
-            "I " + format_quantity(l.current, unit::ampere, 3, separator),
-            "P1 " + watts(l.p1, separator) + ", P2 " + watts(l.p2, separator)};
+            volts(f.low, separator) + "–" + volts(f.high, separator) + " V przy " +
+                plus_minus(tolerance_tenths(s), separator),
+            "I " + format_quantity(f.current, unit::ampere, 3, separator),
+            "P1 " + watts(f.leg_powers[0], separator) + ", P2 " +
+                watts(f.leg_powers[1], separator)};
 }
 
 // A combination's row: the part or pair and how far it is from the value.
@@ -83,9 +83,9 @@ standard_row combination_row(e_series s, const choice& c, unit u, std::string_vi
             {}};
 }
 
-standard_row divider_row(e_series s, const choice& c, const divider_figures& f,
+standard_row divider_row(e_series s, const choice& c, const divider_in_circuit& f,
                          std::string_view separator) {
-    const figure_words w = words_of(f, separator);
+    const figure_words w = words_of(f, s, separator);
     return {std::string(series_name(s)),
             std::string(side_name(c)),
             choice_text(c, unit::ohm, separator),
@@ -131,7 +131,7 @@ std::string_view why_no_design(no_design why) {
 void add_designs(result_notes& notes, const divider_report& r, std::string_view separator) {
     for (const designed& d : r.designs) {
         const std::string r1 = leg_text(d.d.r1, separator), r2 = leg_text(d.d.r2, separator);
-        const figure_words w = words_of(d.figures, separator);
+        const figure_words w = words_of(d.figures, d.series, separator);
         notes.design.push_back(
             {std::string(series_name(d.series)) + ", " + std::to_string(d.parts) + " części",
              "R1 " + r1 + ", R2 " + r2, w.output + "\n" + w.range, w.current + "\n" + w.powers,
@@ -169,7 +169,7 @@ std::vector<std::string> whole_values(const divider_values& used, std::string_vi
 // The line under the box, its tooltip and the table's heading.
 void add_lines(result_notes& notes, const divider_report& r, std::string_view separator) {
     const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
-                              words_of(r.offer_figures, separator).volts;
+                              words_of(r.offer_figures, e_series::e24, separator).volts;
     notes.heading = notes.subject + " = " + notes.with_unit;
     // Two lines fit under the divider's result: the values used go on the second. Where
     // reading rounded, R2 at the values as typed is what the user asked for: it takes the
