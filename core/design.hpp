@@ -4,20 +4,11 @@
 
 #include "pairs.hpp"
 #include "rational.hpp"
-#include "series.hpp"
 
 #include <cstdint>
 #include <optional>
 
 namespace kwarvex {
-
-// One leg: a part, or two joined `how`.
-struct leg {
-    standard_value part;                  // the larger of a pair
-    std::optional<standard_value> second; // the smaller of a pair
-    joined how = joined::series;
-    bool operator==(const leg&) const = default;
-};
 
 struct design {
     leg r1;
@@ -48,9 +39,5 @@ struct feedback {
     reference_across across = reference_across::lower;
     bool operator==(const feedback&) const = default;
 };
-
-// A leg's value in ohms, for what is shown to a few digits, and exactly.
-long double approximate(const leg& l);
-std::optional<rational> exact_value(const leg& l);
 
 } // namespace kwarvex

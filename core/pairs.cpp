@@ -100,18 +100,22 @@ private:
 
 } // namespace
 
-part_pair best_pair(e_series s, rational x, joined how) {
+leg best_pair(e_series s, rational x, joined how) {
     const candidate c = search(s, x, how).run();
-    return {c.smaller, c.larger, how};
+    return {c.larger, c.smaller, how};
 }
 
-long double approximate(const part_pair& p) {
-    return joined_value(approximate(p.smaller), approximate(p.larger), p.how);
+long double approximate(const leg& l) {
+    const long double a = approximate(l.part);
+    return l.second ? joined_value(a, approximate(*l.second), l.how) : a;
 }
 
-std::optional<rational> exact_value(const part_pair& p) {
-    return joined_value<std::optional<rational>>(as_rational(p.smaller), as_rational(p.larger),
-                                                 p.how);
+std::optional<rational> exact_value(const leg& l) {
+    if (!l.second) {
+        return as_rational(l.part);
+    }
+    return joined_value<std::optional<rational>>(as_rational(*l.second), as_rational(l.part),
+                                                 l.how);
 }
 
 } // namespace kwarvex

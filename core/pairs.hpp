@@ -19,19 +19,20 @@
 
 namespace kwarvex {
 
-struct part_pair {
-    standard_value smaller;
-    standard_value larger;
-    joined how;
-    bool operator==(const part_pair&) const = default;
+// A leg: a part, or two joined `how`.
+struct leg {
+    standard_value part;                  // the larger of a pair
+    std::optional<standard_value> second; // the smaller of a pair
+    joined how = joined::series;
+    bool operator==(const leg&) const = default;
 };
 
-// The pair's value, for what is shown to a few digits, and exactly.
-long double approximate(const part_pair& p);
-std::optional<rational> exact_value(const part_pair& p);
+// A leg's value, for what is shown to a few digits, and exactly.
+long double approximate(const leg& l);
+std::optional<rational> exact_value(const leg& l);
 
 // The pair of values of `s` joined `how` that comes nearest x; x positive.
-part_pair best_pair(e_series s, rational x, joined how);
+leg best_pair(e_series s, rational x, joined how);
 
 // A series value as a whole number of a search's unit, and as a double to pick candidates.
 struct part {

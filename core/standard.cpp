@@ -6,7 +6,11 @@ namespace kwarvex {
 namespace {
 
 choice single(choice_side side, standard_value v, rational x) {
-    return {side, v, std::nullopt, connection_kind::series, approximate(v), deviation(v, x)};
+    return {side,
+            {v, std::nullopt, joined::series},
+            connection_kind::series,
+            approximate(v),
+            deviation(v, x)};
 }
 
 const std::array<e_series, 2> divider_series{e_series::e24, e_series::e96};
@@ -32,10 +36,10 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
     const long double target = approximate(x);
     const long double one = std::fabs(out.nearest.value - target);
     for (const connection_kind c : {connection_kind::series, connection_kind::parallel}) {
-        const part_pair p = best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
+        const leg p = best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
         const long double value = approximate(p);
-        const choice two{
-            choice_side::pair, {}, p, c, value, static_cast<double>((value - target) / target)};
+        const choice two{choice_side::pair, p, c, value,
+                         static_cast<double>((value - target) / target)};
         const long double distance = std::fabs(value - target);
         // Otherwise it is one part and another too large or too small to matter.
         if (distance < one) {
@@ -46,13 +50,6 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
         }
     }
     return out;
-}
-
-leg_values values_of(const choice& c) {
-    if (!c.pair) {
-        return {{as_rational(c.part)}, joined::series};
-    }
-    return {{as_rational(c.pair->smaller), as_rational(c.pair->larger)}, c.pair->how};
 }
 
 namespace {
@@ -69,7 +66,7 @@ void add_standard_rows(divider_report& r) {
         const e_series s = divider_series[i];
         r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
         for (const choice& c : r.standard[i].rows) {
-            r.figures[i].push_back(on_the_table(r.uin, r.uout, {{r.r1}}, values_of(c), s));
+            r.figures[i].push_back(on_the_table(r.uin, r.uout, {{r.r1}}, values_of(c.parts), s));
         }
     }
 }
@@ -124,7 +121,7 @@ std::optional<divider_report> divider_report_of(const divider_values& used) {
     add_standard_rows(r);
     r.offer = r.as_typed ? choices_near(e_series::e24, *whole_r2, element_kind::resistors).nearest
                          : r.standard[0].nearest;
-    r.offer_figures = on_the_table(uin, uout, {{r1}}, values_of(r.offer), e_series::e24);
+    r.offer_figures = on_the_table(uin, uout, {{r1}}, values_of(r.offer.parts), e_series::e24);
     // The designs take the voltages and R1 as typed, which are the whole ones where
     // nothing was rounded.
     if (typed) {

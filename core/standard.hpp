@@ -25,8 +25,7 @@ enum class choice_side : std::uint8_t { exact, below, above, pair };
 // One part, or two joined by `connection` (as the parts are wired, whatever the element).
 struct choice {
     choice_side side;
-    standard_value part{};         // a single part
-    std::optional<part_pair> pair; // two parts
+    leg parts; // a part, or a pair
     connection_kind connection = connection_kind::series;
     long double value = 0; // approximately
     double off = 0;        // (value - target) / target
@@ -42,9 +41,6 @@ struct series_choices {
 // For elements of this kind: capacitors in parallel add up as resistors in series do.
 // x positive.
 series_choices choices_near(e_series s, rational x, element_kind e);
-
-// A choice's part or pair, as a leg.
-leg_values values_of(const choice& c);
 
 struct designed {
     e_series series;

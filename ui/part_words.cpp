@@ -37,9 +37,9 @@ std::string quantity(standard_value v, unit u, std::string_view separator) {
 
 // The part that sets the value first: the larger in series, the smaller in parallel. The
 // join is the parts' connection, whatever the kind of element.
-std::string pair_text(const part_pair& p, connection_kind c, unit u, std::string_view separator) {
-    const std::string small = quantity(p.smaller, u, separator);
-    const std::string large = quantity(p.larger, u, separator);
+std::string pair_text(const leg& p, connection_kind c, unit u, std::string_view separator) {
+    const std::string small = quantity(*p.second, u, separator);
+    const std::string large = quantity(p.part, u, separator);
     return c == connection_kind::series ? large + " + " + small : small + " || " + large;
 }
 
@@ -116,7 +116,7 @@ std::string leg_text(const leg& l, std::string_view separator) {
     if (!l.second) {
         return quantity(l.part, unit::ohm, separator);
     }
-    return pair_text({*l.second, l.part, l.how},
+    return pair_text(l,
                      l.how == joined::series ? connection_kind::series : connection_kind::parallel,
                      unit::ohm, separator);
 }

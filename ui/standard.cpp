@@ -34,17 +34,19 @@ constexpr std::string_view side_name(const choice& c) {
 
 // "680 Ω", "3,3 kΩ + 56 Ω"
 std::string choice_text(const choice& c, unit u, std::string_view separator) {
-    return c.pair ? pair_text(*c.pair, c.connection, u, separator) : quantity(c.part, u, separator);
+    return c.parts.second ? pair_text(c.parts, c.connection, u, separator)
+                          : quantity(c.parts.part, u, separator);
 }
 
 row_marking choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
-    if (!c.pair) {
-        return markings_of({c.part}, s, u, separator);
+    const leg& l = c.parts;
+    if (!l.second) {
+        return markings_of({l.part}, s, u, separator);
     }
     // In the order the value is written: "3,3 kΩ + 56 Ω", "33 nF || 3,3 μF".
     return c.connection == connection_kind::series
-               ? markings_of({c.pair->larger, c.pair->smaller}, s, u, separator)
-               : markings_of({c.pair->smaller, c.pair->larger}, s, u, separator);
+               ? markings_of({l.part, *l.second}, s, u, separator)
+               : markings_of({*l.second, l.part}, s, u, separator);
 }
 
 // The whole values the command used where reading rounded: "dla C1 5 μF".

@@ -103,9 +103,7 @@ TEST(series, divider_outputs_are_exact_fractions) {
     EXPECT_EQ(on_the_table({10, 1}, {3, 1}, {1, 1}, {{as_rational({470, -1})}}).exact_uout,
               (rational{470, 147}));
     // A parallel pair is exact too: 1 kΩ || 1 kΩ under 500 Ω is half of Uin.
-    const choice pair{
-        choice_side::pair,         {},  part_pair{{100, 3}, {100, 3}, joined::parallel},
-        connection_kind::parallel, 500, 0};
+    const leg pair{{100, 3}, standard_value{100, 3}, joined::parallel};
     EXPECT_EQ(on_the_table({9, 1}, {5, 1}, {500, 1}, values_of(pair)).exact_uout, (rational{9, 2}));
     EXPECT_NEAR(deviation(standard_value{680, 2}, rational{5000, 7}), 680.0 * 7 / 5000 - 1, 1e-12);
 }
