@@ -431,7 +431,7 @@ public:
     search(const designer_request& r, const leg_table& t) : r_(r), table_(t), goal_(r) {}
 
     std::vector<candidate> run() {
-        const std::vector<leg_entry>& singles = table_.singles;
+        const leg_list& singles = table_.singles;
         // The legs are tried from the R1 an exact design at the scale's value has outward,
         // so that the list soon holds good designs and most legs are passed over at once.
         const outer_range r1 = goal_.r1_range();
@@ -439,7 +439,7 @@ public:
             // A pair on one side only: each single weighed against every leg, from either
             // side, so that the million pairs are looked up, not walked through. R2's
             // singles from the R2 that middle R1 asks for.
-            const std::vector<leg_entry>& legs = table_.all;
+            const leg_list& legs = table_.all;
             const auto [low2, high2] = goal_.r2_range();
             from_middle(singles, r1.middle, r1.low, r1.high,
                         [&](const leg_entry& one) { weigh(one, legs); });
@@ -448,7 +448,7 @@ public:
             return best_;
         }
         // Two parts, one a side; or four, both legs from every leg.
-        const std::vector<leg_entry>& legs = r_.max_parts == 4 ? table_.all : singles;
+        const leg_list& legs = r_.max_parts == 4 ? table_.all : singles;
         from_middle(legs, r1.middle, r1.low, r1.high,
                     [&](const leg_entry& one) { weigh(one, legs); });
         return best_;
@@ -465,8 +465,7 @@ private:
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
     // `middle` outward, until the search is asked to stop.
     template <class Weigh>
-    void from_middle(const std::vector<leg_entry>& legs, double middle, double low, double high,
-                     Weigh&& weigh) {
+    void from_middle(const leg_list& legs, double middle, double low, double high, Weigh&& weigh) {
         const auto at = std::lower_bound(legs.begin(), legs.end(), middle,
                                          [](const leg_entry& l, double x) { return l.x < x; });
         walk_outward(
@@ -479,7 +478,7 @@ private:
     }
 
     // R1 one, R2 from `legs`.
-    void weigh(const leg_entry& one, const std::vector<leg_entry>& legs) {
+    void weigh(const leg_entry& one, const leg_list& legs) {
         if (outranked(parts_of(one) + 1, infinity)) {
             return; // even one part for R2 has too many
         }
@@ -497,7 +496,7 @@ private:
     }
 
     // R2 two, R1 a pair from `legs` (one part each is weighed from R1's side).
-    void weigh_pairs_over(const leg_entry& two, const std::vector<leg_entry>& legs) {
+    void weigh_pairs_over(const leg_entry& two, const leg_list& legs) {
         const double x2 = two.x;
         const auto [low, high] = goal_.r1_window(x2);
         walk(
@@ -512,8 +511,8 @@ private:
     // `error(leg)`: the design's error in doubles; `take(leg, error)`: weighs it exactly,
     // true when it entered the list.
     template <class Error, class Take>
-    void walk(const std::vector<leg_entry>& legs, double ideal, double low, double high,
-              bool pairs_only, Error&& error, Take&& take) {
+    void walk(const leg_list& legs, double ideal, double low, double high, bool pairs_only,
+              Error&& error, Take&& take) {
         if (high < 0 || low > high) {
             return;
         }

@@ -203,13 +203,13 @@ public:
     }
 
     std::vector<candidate> run() {
-        const std::vector<leg_entry>& singles = table_.singles;
+        const leg_list& singles = table_.singles;
         std::size_t cursor = singles.size();
         walk(
             singles, t_, cursor, false, 0, [](const leg_entry& e) { return e.x; },
             [&](const leg_entry& e) { return leg_network(e); });
         if (r_.max_parts >= 2) {
-            const std::vector<leg_entry>& legs = table_.all;
+            const leg_list& legs = table_.all;
             cursor = legs.size();
             walk(
                 legs, t_, cursor, true, 0, [](const leg_entry& e) { return e.x; },
@@ -227,7 +227,7 @@ public:
 
 private:
     // Three: each part joined either way with the pair the rest needs.
-    void three_parts(const std::vector<leg_entry>& legs) {
+    void three_parts(const leg_list& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const joined how : {joined::series, joined::parallel}) {
             const auto [first, last] = within_reach(
@@ -248,7 +248,7 @@ private:
     // Four, two and two: each pair with the pair the rest needs, the pair looked up at least
     // as large; a pair whose every such network stays further than the list's last is
     // passed over.
-    void pair_with_pair(const std::vector<leg_entry>& legs) {
+    void pair_with_pair(const leg_list& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const joined how : {joined::series, joined::parallel}) {
             const auto [first, last] = within_reach(
@@ -271,7 +271,7 @@ private:
 
     // Four, one and three: a part d joined one way with a network of three joined the
     // other, each part c of which is looked up from with the pair under it.
-    void part_with_three(const std::vector<leg_entry>& legs) {
+    void part_with_three(const leg_list& legs) {
         const double smallest = legs.front().x, largest = legs.back().x;
         for (const leg_entry& d : table_.singles) {
             if (r_.stop.stop_requested()) {
@@ -285,8 +285,8 @@ private:
         }
     }
 
-    void three_with(const std::vector<leg_entry>& legs, const leg_entry& d, joined how,
-                    double smallest, double largest) {
+    void three_with(const leg_list& legs, const leg_entry& d, joined how, double smallest,
+                    double largest) {
         const double y = needed(t_, d.x, how);
         const joined inner = other(how);
         const auto value = [&](double c, double p) {
@@ -398,8 +398,8 @@ private:
     // `high(x)`, the least and the most a leg's networks can come to, both rise with the
     // leg: those wholly below the target and too far come first, those wholly above last.
     template <class Low, class High>
-    std::pair<std::vector<leg_entry>::const_iterator, std::vector<leg_entry>::const_iterator>
-    within_reach(const std::vector<leg_entry>& legs, Low&& low, High&& high) const {
+    std::pair<leg_list::const_iterator, leg_list::const_iterator>
+    within_reach(const leg_list& legs, Low&& low, High&& high) const {
         const auto below = [&](const leg_entry& e) {
             const double x = e.x, h = high(x);
             return h < t_ && too_far(low(x), h);
@@ -421,8 +421,7 @@ private:
     }
 
     // `x` joined `how` with the pairs around the one the value needs.
-    void around(const std::vector<leg_entry>& legs, const leg_entry& x, joined how,
-                std::size_t& cursor) {
+    void around(const leg_list& legs, const leg_entry& x, joined how, std::size_t& cursor) {
         walk(
             legs, needed(t_, x.x, how), cursor, true, x.kind == leg_kind::single ? 1 : 2,
             [&](const leg_entry& e) { return joined_value(x.x, e.x, how); },
@@ -437,8 +436,8 @@ private:
     // `pairs_only`: singles are weighed elsewhere.
     // `parts`: how many the network has besides the leg.
     template <class Value, class Make>
-    void walk(const std::vector<leg_entry>& legs, double ideal, std::size_t& cursor,
-              bool pairs_only, int parts, Value&& value, Make&& make) {
+    void walk(const leg_list& legs, double ideal, std::size_t& cursor, bool pairs_only, int parts,
+              Value&& value, Make&& make) {
         cursor = seek(table_, legs, ideal, cursor);
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(cursor);
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };

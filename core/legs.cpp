@@ -58,7 +58,8 @@ std::uint64_t key_of(double x) {
 
 // A large table's pages, touched first by its making: in 2 MiB pages, where the system
 // gives them only when asked (Linux's transparent huge pages, "madvise"), the making does
-// not stop for a fault at every 4 KiB. E192 over seven decades: a third of its time.
+// not stop for a fault at every 4 KiB (E192 over seven decades: a third of its time); and
+// all mapped at once, where the system can (Linux 5.14), not one fault at a time.
 void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
 #if defined(__linux__)
     constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
@@ -67,6 +68,12 @@ void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t
     if (end > first) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     }
+#if defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t page = 4096;
+    const auto from = reinterpret_cast<std::uintptr_t>(at) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(from), reinterpret_cast<std::uintptr_t>(at) + bytes - from,
+            MADV_POPULATE_WRITE);
+#endif
 #endif
 }
 
@@ -141,7 +148,7 @@ void sort_legs(leg_table& t, bool every_pair) {
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
-    std::vector<leg_entry> out;
+    leg_list out;
     out.reserve(start.back());
     ask_for_large_pages(out.data(), out.capacity() * sizeof(leg_entry));
     out.resize(start.back());
@@ -213,7 +220,7 @@ std::size_t kept_bytes() {
 
 } // namespace
 
-std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal) {
+std::size_t seek(const leg_table& t, const leg_list& legs, double ideal) {
     // Also where `ideal` is not a number, or below every leg, or the legs are none.
     if (legs.empty() || !(ideal > legs.front().x)) {
         return 0;
@@ -233,8 +240,7 @@ std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double 
         legs.begin());
 }
 
-std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal,
-                 std::size_t near) {
+std::size_t seek(const leg_table& t, const leg_list& legs, double ideal, std::size_t near) {
     std::size_t at = std::min(near, legs.size());
     for (int step = 0; step < 16 && !std::isnan(ideal); ++step) {
         if (at > 0 && legs[at - 1].x >= ideal) {

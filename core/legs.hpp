@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace kwarvex {
@@ -33,6 +35,25 @@ struct [[gnu::packed]] leg_entry {
     double x;
 };
 
+// Leaves what it makes unset, so that the table's millions of legs are written once, in
+// their places, not cleared first.
+template <class T>
+struct unset_allocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = unset_allocator<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using leg_list = std::vector<leg_entry, unset_allocator<leg_entry>>;
+
 // A user's own parts in place of a series: values in the base unit, ascending, each once;
 // and their tolerance, which decides the parts that do real work.
 struct own_parts {
@@ -49,8 +70,8 @@ struct leg_table {
     int tolerance_tenths = 50; // the series' or the set's
     std::vector<standard_value> values;
     std::vector<std::uint64_t> units; // hundredths of the unit: 1 Ω is 100
-    std::vector<leg_entry> singles;
-    std::vector<leg_entry> all; // singles and pairs, where asked for
+    leg_list singles;
+    leg_list all; // singles and pairs, where asked for
     // Where in `all` each run of values sharing a double's top bits starts, from
     // `first_key`'s: a look-up is one step there and a few within the run.
     std::uint64_t first_key = 0;
@@ -77,18 +98,17 @@ std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs,
                                               bool every_pair = false);
 
 // The first leg of `legs`, the table's `singles` or `all`, at or above `ideal`.
-std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal);
+std::size_t seek(const leg_table& t, const leg_list& legs, double ideal);
 // The same, from where an earlier look-up ended: a search whose legs rise in order looks
 // up values that move a few legs at a time, and those steps stay in the cache.
-std::size_t seek(const leg_table& t, const std::vector<leg_entry>& legs, double ideal,
-                 std::size_t near);
+std::size_t seek(const leg_table& t, const leg_list& legs, double ideal, std::size_t near);
 
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns
 // false or no leg is left from `low` to `high`.
 template <class Error, class Visit>
-void walk_outward(const std::vector<leg_entry>& legs, std::vector<leg_entry>::const_iterator at,
-                  double low, double high, Error&& error, Visit&& visit) {
+void walk_outward(const leg_list& legs, leg_list::const_iterator at, double low, double high,
+                  Error&& error, Visit&& visit) {
     constexpr double none = std::numeric_limits<double>::infinity();
     auto right = at;
     auto left = at; // the next to the left is left - 1
