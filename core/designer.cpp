@@ -650,6 +650,14 @@ bool terms_fit(const designer_request& r) {
 
 } // namespace
 
+std::shared_ptr<const leg_table> table_for(const designer_request& r) {
+    const bool pairs = r.max_parts >= 3;
+    if (r.own) {
+        return searchable(*r.own, 6) ? leg_table_of(*r.own, pairs, r.every_part) : nullptr;
+    }
+    return leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+}
+
 designer_result design_dividers(const designer_request& r) {
     if (!well_formed(r)) {
         return {};
@@ -661,10 +669,7 @@ designer_result design_dividers(const designer_request& r) {
         return {{}, no_design::too_many_digits};
     }
     try {
-        const bool pairs = r.max_parts >= 3;
-        const auto t =
-            r.own ? leg_table_of(*r.own, pairs, r.every_part)
-                  : leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+        const auto t = table_for(r);
         if (!t) {
             return {{}, no_design::out_of_memory};
         }

@@ -92,4 +92,9 @@ divider_designs design_divider(e_series s, rational uin, rational uout, rational
 // otherwise nothing (too_many_digits for the terms).
 designer_result design_dividers(const designer_request& r);
 
+// The table of legs a search of r's series or set, parts and rule takes, made now where it
+// is not kept: made as the series is picked, it is there when the search is asked for.
+// None where the set cannot be searched or memory runs out.
+std::shared_ptr<const leg_table> table_for(const designer_request& r);
+
 } // namespace kwarvex

@@ -46,6 +46,7 @@ enum class action : std::uint8_t {
     designer_form,    // a divider from Uin or a regulator's feedback: its inputs and scales
     feedback_kind,    // a kind of regulator chosen: its figures filled in
     feedback_across,  // the resistor the reference is across: the schematic
+    designer_parts,   // the series, set or most parts chosen: its table made ahead
     compute_designs,  // "&Oblicz" or Enter: the designs and the user's own divider
     copy_design,      // a row as one line
     copy_all_designs, // the list as tab-separated text

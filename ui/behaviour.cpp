@@ -35,6 +35,7 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::designer_form:
     case action::feedback_kind:
     case action::feedback_across:
+    case action::designer_parts:
     case action::compute_designs:
     case action::copy_design:
     case action::copy_all_designs:

@@ -155,11 +155,19 @@ struct start_search {
     }
 };
 inline constexpr int slow_ms = 150;
+// Work the window's next search will need (a series' table of legs), begun as the user
+// picks what it depends on, on the window's worker while no search of it runs: the
+// search asked for next finds it done, or waits for it rather than doing it again.
+struct prepare_search {
+    window_id window;
+    std::function<void()> run;
+    bool operator==(const prepare_search& o) const { return window == o.window; }
+};
 inline constexpr std::string_view searching_heading = "Szukam\u2026";
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, show_bands, request, start_search, ask_user,
-                          choose_file, file_job>;
+                          copy_text, pop_up_menu, show_bands, request, start_search, prepare_search,
+                          ask_user, choose_file, file_job>;
 
 struct effect {
     std::vector<step> steps;

@@ -100,6 +100,18 @@ void session::start(const start_search& s) {
     fe_.wake_after(slow_ms);
 }
 
+// Never over a search that runs: the worker would ask it to stop for this.
+void session::prepare(const prepare_search& p) {
+    search_slot& slot = searches_[static_cast<std::size_t>(p.window)];
+    if (slot.running) {
+        return;
+    }
+    if (!slot.runs) {
+        slot.runs = services_.make_worker ? services_.make_worker() : thread_worker();
+    }
+    slot.runs->run([run = p.run](std::stop_token) { run(); });
+}
+
 // Closed, or superseded by nothing: what it would find is not wanted.
 void session::stop_search(window_id w) {
     search_slot& slot = searches_[static_cast<std::size_t>(w)];
@@ -377,6 +389,10 @@ bool session::apply_step(const step& s, window_id w) {
     } else if (const auto* search = std::get_if<start_search>(&s)) {
         if (window_of(search->window)) {
             start(*search);
+        }
+    } else if (const auto* p = std::get_if<prepare_search>(&s)) {
+        if (window_of(p->window)) {
+            prepare(*p);
         }
     } else if (const auto* q = std::get_if<ask_user>(&s)) {
         if (const window_port* port = window_of(q->over); port && services_.ask) {

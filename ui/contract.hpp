@@ -212,6 +212,7 @@ private:
     void do_file_job(const file_job& j);
     void choose(const choose_file& c);
     void start(const start_search& s);
+    void prepare(const prepare_search& p);
     void stop_search(window_id w);
     std::chrono::milliseconds uptime() const;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace kwarvex::ui {
 namespace {
@@ -338,6 +339,15 @@ void read_divider(const designer_texts& t, std::string_view separator, int parts
     }
 }
 
+// The series or set, the most parts and the rule the search takes.
+void choose_parts(const designer_texts& t, designer_request& q) {
+    q.series = t.own ? detail::series_like(t.own->tolerance_tenths)
+                     : series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
+    q.own = t.own;
+    q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
+    q.every_part = t.every_part;
+}
+
 } // namespace
 
 designer_reading read_designer(const designer_texts& t, std::string_view separator) {
@@ -347,11 +357,11 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     const read_value scale = positive(
         t.scale_value, scale_unit(t.form, scale_item) == "A" ? unit::ampere : unit::ohm, separator);
     out.messages[4] = scale.message;
-    out.series = t.own ? detail::series_like(t.own->tolerance_tenths)
-                       : series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
+    designer_request q;
+    choose_parts(t, q);
+    out.series = q.series;
     const int parts_tenths = t.own ? t.own->tolerance_tenths : tolerance_tenths(out.series);
     out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
-    designer_request q;
     if (feedback) {
         read_feedback(t, separator, parts_tenths, out);
         if (out.feedback) {
@@ -370,10 +380,7 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     }
     if ((out.feedback || out.conditions) && scale.value) {
         q.scale_value = *scale.value;
-        q.series = out.series;
-        q.own = t.own;
-        q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
-        q.every_part = t.every_part;
+        choose_parts(t, q);
         out.request = q;
     }
     read_own(t, separator, out);
@@ -578,13 +585,32 @@ effect form_shown(list_index form, main_state& state) {
     return e;
 }
 
-// The messages beside the boxes at once; the list once the search has run, off the
-// window's thread.
-effect computed(main_state& state, designer_texts t, std::string_view separator) {
+// The series' or set's item chosen in the list, its set where it is one.
+void with_own_set(const main_state& state, designer_texts& t) {
     chosen_set own =
         own_item(state, element_kind::resistors, t.series, tables::designer_series_items.size(), 6);
     t.own = std::move(own.parts);
     t.own_name = std::move(own.name);
+}
+
+// The table the next search will take, made now on the window's worker.
+effect prepared(const main_state& state, designer_texts t) {
+    with_own_set(state, t);
+    designer_request q;
+    choose_parts(t, q);
+    return {{prepare_search{window_id::designer, [q] {
+                                try {
+                                    table_for(q);
+                                } catch (const std::bad_alloc&) {
+                                    // the search that needs it says so
+                                }
+                            }}}};
+}
+
+// The messages beside the boxes at once; the list once the search has run, off the
+// window's thread.
+effect computed(main_state& state, designer_texts t, std::string_view separator) {
+    with_own_set(state, t);
     const designer_reading reading = read_designer(t, separator);
     effect e;
     const std::array<control_id, 5> messages{dw::lbl_buin, dw::lbl_btol, dw::lbl_buout, dw::lbl_brl,
@@ -684,6 +710,8 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
         return kind_chosen(r.selected(dw::cmb_rodzaj), r.separator());
     case action::feedback_across:
         return {{schematic(r.selected(dw::cmb_vrefna))}};
+    case action::designer_parts:
+        return prepared(state, texts_of(r));
     case action::compute_designs:
         return computed(state, texts_of(r), r.separator());
     case action::copy_design:

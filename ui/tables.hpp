@@ -609,9 +609,9 @@ constexpr void add_search_inputs(control_list<n>& l) {
     l.add(input_unit("lbl_jskala", 1, 1, "Ω"));
     l.add(input_message("lbl_bskala", 1, 1));
     l.add(input_label("lbl_szereg", 1, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14));
+    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14).performs(action::designer_parts));
     l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15));
+    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15).performs(action::designer_parts));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
                "&Oblicz")
               .tab_stop(17)

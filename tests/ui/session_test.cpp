@@ -1,5 +1,6 @@
 // The session with stand-in windows: which windows exist, where they go, what their close
 // box and Esc do, and what reaches the system's services.
+#include "core/legs.hpp"
 #include "tests/sysinfo/fake_files.hpp"
 #include "ui/contract.hpp"
 #include "ui/controls.hpp"
@@ -372,6 +373,31 @@ TEST(session, a_new_search_or_closing_the_window_supersedes_the_running_one) {
     p.searches.run();
     p.s.deliver(); // into no window
     EXPECT_EQ(p.owned(window_id::designer), nullptr);
+}
+
+// Picking a series or the most parts makes the search's table at once on the window's
+// worker, so that the search asked for next finds it made; never over a running search.
+TEST(session, picking_the_series_makes_its_table_ahead_and_leaves_a_search_alone) {
+    namespace dw = ids::designer;
+    program p;
+    fake_port& d = designer_with_a_divider(p);
+    d.chosen = {{dw::cmb_szereg.slot, 5}, {dw::cmb_czesci.slot, 2}}; // E192, four parts
+    kwarvex::detail::drop_leg_tables();
+    p.s.perform(window_id::designer, action::designer_parts);
+    EXPECT_FALSE(p.s.searching(window_id::designer));
+    EXPECT_TRUE(p.wake_afters.empty());
+    ASSERT_EQ(p.searches.jobs.size(), 1U);
+    p.searches.run();
+    EXPECT_GT(kwarvex::detail::kept_leg_bytes(), std::size_t{10} << 20); // E192's legs and pairs
+
+    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, action::designer_parts);
+    ASSERT_EQ(p.searches.jobs.size(), 2U);
+    EXPECT_FALSE(p.searches.jobs.back().stop.stop_requested());
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_TRUE(d.shows(dw::lbl_wyniki).starts_with("10 najlepszych z E192, do 4 części"))
+        << d.shows(dw::lbl_wyniki);
 }
 
 // Past its time a search says so in the heading, and the pointer shows the window busy
