@@ -17,16 +17,20 @@ constexpr joined other(joined how) {
     return how == joined::series ? joined::parallel : joined::series;
 }
 
-template <std::floating_point T>
-constexpr T reciprocal(T x) {
-    return 1 / x;
-}
-
-// In parallel as the reciprocal of the reciprocals' sum: on a fraction the reciprocal is
-// free, so that exact terms grow no more than a sum's (a·b over a + b).
+// In parallel a·b / (a + b), which on a fraction is the reciprocal of the reciprocals' sum:
+// there the reciprocal is free, so that exact terms grow no more than a sum's. In doubles
+// the product is one division where the reciprocals take three, and the searches weigh
+// millions.
 template <class T>
 constexpr T joined_value(const T& a, const T& b, joined how) {
-    return how == joined::series ? a + b : reciprocal(reciprocal(a) + reciprocal(b));
+    if (how == joined::series) {
+        return a + b;
+    }
+    if constexpr (std::floating_point<T>) {
+        return a * b / (a + b);
+    } else {
+        return reciprocal(reciprocal(a) + reciprocal(b));
+    }
 }
 
 } // namespace kwarvex
