@@ -522,6 +522,14 @@ long double approximate(const network& n) {
     return v;
 }
 
+std::shared_ptr<const leg_table> table_for(const finder_request& r) {
+    const bool pairs = r.max_parts >= 2;
+    if (r.own) {
+        return searchable(*r.own, 10) ? leg_table_of(*r.own, pairs, r.every_part) : nullptr;
+    }
+    return leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+}
+
 finder_result find_networks(const finder_request& r) {
     if (r.value.num <= 0 || r.value.den <= 0 || r.count == 0 || r.max_parts < 1 ||
         r.first_decade < 0 || r.last_decade > 10 || r.first_decade > r.last_decade ||
@@ -529,10 +537,7 @@ finder_result find_networks(const finder_request& r) {
         return {};
     }
     try {
-        const bool pairs = r.max_parts >= 2;
-        const auto t =
-            r.own ? leg_table_of(*r.own, pairs, r.every_part)
-                  : leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+        const auto t = table_for(r);
         if (!t) {
             return {{}, true};
         }

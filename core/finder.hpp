@@ -83,4 +83,8 @@ struct finder_result {
 // is out of range, or memory ran out.
 finder_result find_networks(const finder_request& r);
 
+// The table of legs a search of r's series or set, range, parts and rule takes, made now
+// where it is not kept, as the designer's (designer.hpp).
+std::shared_ptr<const leg_table> table_for(const finder_request& r);
+
 } // namespace kwarvex

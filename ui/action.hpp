@@ -53,6 +53,7 @@ enum class action : std::uint8_t {
     // The value finder.
     load_finder,       // once created: its lists and their first choices
     finder_kind,       // the kind chosen: its units, series and range of parts
+    finder_parts,      // the series, set or most parts chosen: its table made ahead
     compute_networks,  // "&Oblicz" or Enter
     copy_network,      // a row as one line
     copy_all_networks, // the list as tab-separated text

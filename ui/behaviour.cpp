@@ -43,6 +43,7 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::open_finder:
     case action::load_finder:
     case action::finder_kind:
+    case action::finder_parts:
     case action::compute_networks:
     case action::copy_network:
     case action::copy_all_networks:

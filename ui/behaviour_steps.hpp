@@ -6,7 +6,9 @@
 #include "ui/behaviour.hpp"
 
 #include <memory>
+#include <new>
 #include <span>
+#include <utility>
 
 namespace kwarvex::ui::detail {
 
@@ -52,6 +54,18 @@ void list_or_search(effect& e, main_state& state, window_id w, control_id headin
             }
             return [list = std::move(list), shown](main_state& s) { return shown(s, list); };
         }});
+}
+
+// The table a search of q will take (table_for), made now on the window's worker; where
+// memory runs out, the search that needs it says so.
+template <class Request>
+prepare_search table_ahead(window_id w, Request q) {
+    return {w, [q = std::move(q)] {
+                try {
+                    table_for(q);
+                } catch (const std::bad_alloc&) {
+                }
+            }};
 }
 
 // A row's button of the designer or the finder pressed: its row as one line, and the

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace kwarvex::ui {
 namespace {
@@ -598,13 +597,7 @@ effect prepared(const main_state& state, designer_texts t) {
     with_own_set(state, t);
     designer_request q;
     choose_parts(t, q);
-    return {{prepare_search{window_id::designer, [q] {
-                                try {
-                                    table_for(q);
-                                } catch (const std::bad_alloc&) {
-                                    // the search that needs it says so
-                                }
-                            }}}};
+    return {{table_ahead(window_id::designer, q)}};
 }
 
 // The messages beside the boxes at once; the list once the search has run, off the

@@ -340,9 +340,8 @@ effect shown(main_state& state, const finder_list& list) {
     return e;
 }
 
-// The messages beside the boxes at once; the list once the search has run, off the
-// window's thread.
-effect computed(main_state& state, finder_texts t, std::string_view separator) {
+// The texts with the set chosen in the list, if one is, and the value filled from a table.
+finder_reading reading_of(const main_state& state, finder_texts t, std::string_view separator) {
     chosen_set own =
         own_item(state, defaults_of(t.kind).kind, t.series, tables::finder_series_items.size(), 10);
     t.own = std::move(own.parts);
@@ -350,7 +349,23 @@ effect computed(main_state& state, finder_texts t, std::string_view separator) {
     if (state.finder_filled && state.finder_filled->first == t.value) {
         t.exact_value = state.finder_filled->second;
     }
-    const finder_reading reading = read_finder(t, separator);
+    return read_finder(t, separator);
+}
+
+// Where the boxes read, the table the next search will take, made now on the window's
+// worker.
+effect prepared(const main_state& state, const finder_texts& t, std::string_view separator) {
+    const finder_reading reading = reading_of(state, t, separator);
+    if (!reading.request) {
+        return {};
+    }
+    return {{table_ahead(window_id::finder, *reading.request)}};
+}
+
+// The messages beside the boxes at once; the list once the search has run, off the
+// window's thread.
+effect computed(main_state& state, const finder_texts& t, std::string_view separator) {
+    const finder_reading reading = reading_of(state, t, separator);
     effect e;
     const std::array<control_id, 4> messages{fw::lbl_bwartosc, fw::lbl_bod, fw::lbl_bdo,
                                              fw::lbl_bbez};
@@ -437,6 +452,8 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }
+    case action::finder_parts:
+        return prepared(state, texts_of(r), r.separator());
     case action::compute_networks:
         return computed(state, texts_of(r), r.separator());
     case action::copy_network:

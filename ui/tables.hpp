@@ -684,9 +684,9 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_rodzaj", 0, 1, "Rodzaj części"));
     l.add(input_list("cmb_rodzaj", 0, 1, "Rodzaj części", 1).performs(action::finder_kind));
     l.add(input_label("lbl_szereg", 0, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2));
+    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2).performs(action::finder_parts));
     l.add(input_label("lbl_czesci", 0, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3));
+    l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(action::finder_parts));
     l.add(input_label("lbl_od", 1, 0, "Części od"));
     l.add(input_box("txt_od", 1, 0, "Najmniejsza część", "Części od", 4));
     l.add(input_unit("lbl_jod", 1, 0, "Ω"));

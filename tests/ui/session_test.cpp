@@ -398,6 +398,19 @@ TEST(session, picking_the_series_makes_its_table_ahead_and_leaves_a_search_alone
     p.s.deliver();
     EXPECT_TRUE(d.shows(dw::lbl_wyniki).starts_with("10 najlepszych z E192, do 4 części"))
         << d.shows(dw::lbl_wyniki);
+
+    // The finder's table hangs on its range too: made once the boxes read.
+    namespace fw = ids::finder;
+    p.s.perform(window_id::main, action::open_finder);
+    fake_port& f = *p.owned(window_id::finder);
+    f.chosen = {{fw::cmb_szereg.slot, 6}, {fw::cmb_czesci.slot, 3}};
+    p.searches.jobs.clear();
+    p.s.perform(window_id::finder, action::finder_parts);
+    EXPECT_TRUE(p.searches.jobs.empty());
+    f.typed[fw::txt_wartosc.slot] = "37,4k";
+    p.s.perform(window_id::finder, action::finder_parts);
+    ASSERT_EQ(p.searches.jobs.size(), 1U);
+    EXPECT_FALSE(p.s.searching(window_id::finder));
 }
 
 // Past its time a search says so in the heading, and the pointer shows the window busy
