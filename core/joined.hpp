@@ -20,9 +20,9 @@ constexpr joined other(joined how) {
 // In parallel a·b / (a + b), which on a fraction is the reciprocal of the reciprocals' sum:
 // there the reciprocal is free, so that exact terms grow no more than a sum's. In doubles
 // the product is one division where the reciprocals take three, and the searches weigh
-// millions.
+// millions. By value: a table's packed legs hold their doubles unaligned.
 template <class T>
-constexpr T joined_value(const T& a, const T& b, joined how) {
+constexpr T joined_value(T a, T b, joined how) {
     if (how == joined::series) {
         return a + b;
     }
