@@ -27,7 +27,7 @@ std::uint64_t units_of(standard_value v) {
 
 exact_units exact_of(const network& n) {
     if (n.part) {
-        return {wide(units_of(*n.part)), wide(1)};
+        return whole(wide(units_of(*n.part)));
     }
     exact_units v = exact_of(n.members.front());
     for (std::size_t i = 1; i < n.members.size(); ++i) {
@@ -126,7 +126,7 @@ std::optional<exact_units> value_without(const network& n, int& k) {
         if (k-- == 0) {
             return std::nullopt;
         }
-        return exact_units{wide(units_of(*n.part)), wide(1)};
+        return whole(wide(units_of(*n.part)));
     }
     std::optional<exact_units> v;
     for (const network& m : n.members) {

@@ -4,7 +4,6 @@
 #include "pairs.hpp"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -130,8 +129,7 @@ void each_pair(const leg_table& t, bool every_pair, Visit&& visit) {
 // (each_pair), the writes stay within a part of the table that fits the cache, not
 // scattered over all of it. The runs' starts stay, as the table's index.
 void sort_legs(leg_table& t, bool every_pair) {
-    const std::size_t n = t.units.size();
-    if (n == 0) {
+    if (t.units.empty()) {
         return;
     }
     // The smallest leg is half the smallest part; the largest, twice the largest; a run more

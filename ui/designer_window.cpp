@@ -338,13 +338,15 @@ void read_divider(const designer_texts& t, std::string_view separator, int parts
     }
 }
 
-// The series or set, the most parts and the rule the search takes.
-void choose_parts(const designer_texts& t, designer_request& q) {
+// A search of the series or set, the most parts and the rule chosen; the rest to be read.
+designer_request parts_request(const designer_texts& t) {
+    designer_request q;
     q.series = t.own ? detail::series_like(t.own->tolerance_tenths)
                      : series_by_item[chosen_or(t.series, series_by_item.size(), 2)];
     q.own = t.own;
     q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
     q.every_part = t.every_part;
+    return q;
 }
 
 } // namespace
@@ -356,8 +358,7 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     const read_value scale = positive(
         t.scale_value, scale_unit(t.form, scale_item) == "A" ? unit::ampere : unit::ohm, separator);
     out.messages[4] = scale.message;
-    designer_request q;
-    choose_parts(t, q);
+    designer_request q = parts_request(t);
     out.series = q.series;
     const int parts_tenths = t.own ? t.own->tolerance_tenths : tolerance_tenths(out.series);
     out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
@@ -379,7 +380,6 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
     }
     if ((out.feedback || out.conditions) && scale.value) {
         q.scale_value = *scale.value;
-        choose_parts(t, q);
         out.request = q;
     }
     read_own(t, separator, out);
@@ -595,9 +595,7 @@ void with_own_set(const main_state& state, designer_texts& t) {
 // The table the next search will take, made now on the window's worker.
 effect prepared(const main_state& state, designer_texts t) {
     with_own_set(state, t);
-    designer_request q;
-    choose_parts(t, q);
-    return {{table_ahead(window_id::designer, q)}};
+    return {{table_ahead(window_id::designer, parts_request(t))}};
 }
 
 // The messages beside the boxes at once; the list once the search has run, off the
