@@ -303,7 +303,7 @@ private:
         std::size_t cursor = legs.size();
         for (auto at = first; at != last; ++at) {
             const leg_entry& c = *at;
-            if (!usable(c) || too_far(value(c.x, smallest), value(c.x, largest))) {
+            if (!usable(c)) {
                 continue;
             }
             walk(

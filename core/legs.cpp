@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <tuple>
 
 #if defined(__linux__)
@@ -122,12 +123,41 @@ void each_pair(const leg_table& t, bool every_pair, Visit&& visit) {
     }
 }
 
+// An array of n, its pages asked for at once and large (ask_for_large_pages), each set to
+// `fill` where given, else left unset: a fresh page costs this much more than its writing.
+template <class T>
+std::vector<T, unset_allocator<T>> large_array(std::size_t n, std::optional<T> fill) {
+    std::vector<T, unset_allocator<T>> out;
+    out.reserve(n);
+    ask_for_large_pages(out.data(), n * sizeof(T));
+    if (fill) {
+        out.resize(n, *fill);
+    } else {
+        out.resize(n);
+    }
+    return out;
+}
+
+// A run's few legs in order of value: an insertion sort, which short runs favour.
+void sort_run(leg_entry* first, leg_entry* last) {
+    for (leg_entry* i = first + (first != last); i < last; ++i) {
+        const leg_entry moved = *i;
+        leg_entry* j = i;
+        for (; j != first && (j - 1)->x > moved.x; --j) {
+            *j = *(j - 1);
+        }
+        *j = moved;
+    }
+}
+
 // Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
 // two million took 140 ms; the legs are counted into runs by the top bits of their value
 // (a positive double's bits order as the double does), made a second time straight into
 // their runs, and each small run sorted: no second copy of the table. Made band by band
 // (each_pair), the writes stay within a part of the table that fits the cache, not
-// scattered over all of it. The runs' starts stay, as the table's index.
+// scattered over all of it. One array counts each run's legs, then, summed, marks where
+// each run ends, and the legs are placed back from there: it is left at the runs' starts,
+// which stay as the table's index.
 void sort_legs(leg_table& t, bool every_pair) {
     if (t.units.empty()) {
         return;
@@ -137,30 +167,26 @@ void sort_legs(leg_table& t, bool every_pair) {
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
     const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2) + 1;
     const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
-    std::vector<std::uint32_t> start(static_cast<std::size_t>(high - low) + 2, 0);
+    // One more than the runs: the last stays at the table's end.
+    auto start = large_array<std::uint32_t>(static_cast<std::size_t>(high - low) + 2, 0);
     for (const leg_entry& e : t.singles) {
-        ++start[run_of(e.x) + 1];
+        ++start[run_of(e.x)];
     }
     each_pair(t, every_pair,
-              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x) + 1]; });
+              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x)]; });
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
-    leg_list out;
-    out.reserve(start.back());
-    ask_for_large_pages(out.data(), out.capacity() * sizeof(leg_entry));
-    out.resize(start.back());
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    leg_list out = large_array<leg_entry>(start.back(), std::nullopt);
     for (const leg_entry& e : t.singles) {
-        out[next[run_of(e.x)]++] = e;
+        out[--start[run_of(e.x)]] = e;
     }
     each_pair(t, every_pair, [&](std::size_t i, std::size_t j, leg_kind k, double x) {
-        out[next[run_of(x)]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j), k,
-                                  x};
+        out[--start[run_of(x)]] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j), k,
+                                   x};
     });
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-        std::sort(out.begin() + start[b], out.begin() + start[b + 1],
-                  [](const leg_entry& l, const leg_entry& r) { return l.x < r.x; });
+        sort_run(out.data() + start[b], out.data() + start[b + 1]);
     }
     t.all = std::move(out);
     t.first_key = low;

@@ -75,7 +75,7 @@ struct leg_table {
     // Where in `all` each run of values sharing a double's top bits starts, from
     // `first_key`'s: a look-up is one step there and a few within the run.
     std::uint64_t first_key = 0;
-    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t, unset_allocator<std::uint32_t>> starts;
 };
 
 // What every table kept together may hold; one table alone, E192 over eleven decades,
