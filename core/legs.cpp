@@ -155,9 +155,10 @@ void sort_run(leg_entry* first, leg_entry* last) {
 // (a positive double's bits order as the double does), made a second time straight into
 // their runs, and each small run sorted: no second copy of the table. Made band by band
 // (each_pair), the writes stay within a part of the table that fits the cache, not
-// scattered over all of it. One array counts each run's legs, then, summed, marks where
-// each run ends, and the legs are placed back from there: it is left at the runs' starts,
-// which stay as the table's index.
+// scattered over all of it. One array counts each run's legs, one place on, and summed,
+// marks where each run starts; each leg placed moves its run's mark on, and so the array
+// is left at the runs' starts, which stay as the table's index. Placed in the order made,
+// the legs of one band come into a run already in order: little is left to sort.
 void sort_legs(leg_table& t, bool every_pair) {
     if (t.units.empty()) {
         return;
@@ -167,23 +168,23 @@ void sort_legs(leg_table& t, bool every_pair) {
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
     const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2) + 1;
     const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
-    // One more than the runs: the last stays at the table's end.
-    auto start = large_array<std::uint32_t>(static_cast<std::size_t>(high - low) + 2, 0);
+    // Two more than the runs: the table's end, and the place counted one on.
+    auto start = large_array<std::uint32_t>(static_cast<std::size_t>(high - low) + 3, 0);
     for (const leg_entry& e : t.singles) {
-        ++start[run_of(e.x)];
+        ++start[run_of(e.x) + 2];
     }
     each_pair(t, every_pair,
-              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x)]; });
+              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x) + 2]; });
     for (std::size_t b = 1; b < start.size(); ++b) {
         start[b] += start[b - 1];
     }
     leg_list out = large_array<leg_entry>(start.back(), std::nullopt);
     for (const leg_entry& e : t.singles) {
-        out[--start[run_of(e.x)]] = e;
+        out[start[run_of(e.x) + 1]++] = e;
     }
     each_pair(t, every_pair, [&](std::size_t i, std::size_t j, leg_kind k, double x) {
-        out[--start[run_of(x)]] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j), k,
-                                   x};
+        out[start[run_of(x) + 1]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j),
+                                       k, x};
     });
     for (std::size_t b = 0; b + 1 < start.size(); ++b) {
         sort_run(out.data() + start[b], out.data() + start[b + 1]);
