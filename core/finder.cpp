@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
 #include <limits>
 #include <new>
 #include <utility>
@@ -441,6 +442,14 @@ private:
         cursor = seek(table_, legs, ideal, cursor);
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(cursor);
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
+        // Mostly both neighbours are further than the list's last, and the walk ends there.
+        if (best_.size() >= r_.count) {
+            const double left = at != legs.begin() ? error(*(at - 1)) : infinity;
+            const double right = at != legs.end() ? error(*at) : infinity;
+            if (clearly_further(std::min(left, right), best_.back().error)) {
+                return;
+            }
+        }
         walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
             if (best_.size() >= r_.count && clearly_further(err, best_.back().error)) {
                 return false; // every further one on either side is further still
@@ -453,26 +462,28 @@ private:
         });
     }
 
+    // The list's order but for the keys: by error, then parts, then distinct values, then
+    // value. Where many networks meet one value, thousands tie with the list's last on
+    // error: each is weighed so before it is written in order and keyed.
+    std::strong_ordering rank(const candidate& x, const candidate& y) const {
+        if (const auto o = x.error_n.times(y.error_d) <=> y.error_n.times(x.error_d); o != 0) {
+            return o;
+        }
+        if (const auto o = x.parts <=> y.parts; o != 0) {
+            return o;
+        }
+        if (const auto o = x.distinct <=> y.distinct; o != 0) {
+            return o;
+        }
+        return x.value.num * y.value.den <=> y.value.num * x.value.den;
+    }
+
     bool before(const candidate& x, const candidate& y) const {
-        const wide ex = x.error_n.times(y.error_d), ey = y.error_n.times(x.error_d);
-        if (ex != ey) {
-            return ex < ey;
-        }
-        if (x.parts != y.parts) {
-            return x.parts < y.parts;
-        }
-        if (x.distinct != y.distinct) {
-            return x.distinct < y.distinct;
-        }
-        const wide vx = x.value.num * y.value.den, vy = y.value.num * x.value.den;
-        if (vx != vy) {
-            return vx < vy;
-        }
-        return x.key < y.key;
+        const std::strong_ordering o = rank(x, y);
+        return o < 0 || (o == 0 && x.key < y.key);
     }
 
     void consider(network n, double err) {
-        canonical(n);
         candidate c;
         c.value = exact_of(n);
         c.error_n = (c.value.num * td_).distance(tn_ * c.value.den);
@@ -480,6 +491,10 @@ private:
         c.error = err;
         c.parts = parts_of(n);
         c.distinct = distinct_values(n);
+        if (best_.size() >= r_.count && rank(c, best_.back()) > 0) {
+            return;
+        }
+        canonical(n);
         c.key = key_of(n);
         c.net = std::move(n);
         if (best_.size() >= r_.count && !before(c, best_.back())) {

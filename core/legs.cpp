@@ -253,15 +253,21 @@ std::size_t seek(const leg_table& t, const leg_list& legs, double ideal) {
     if (ideal > legs.back().x) {
         return legs.size();
     }
-    auto first = legs.begin(), last = legs.end();
     if (&legs == &t.all && !t.starts.empty()) {
         // Every leg of an earlier run is below `ideal`, and every one of a later run above.
+        // A run holds a few legs: stepping through them costs one branch mispredicted, a
+        // binary search one at each halving.
         const auto run = static_cast<std::size_t>(key_of(ideal) - t.first_key);
-        first = legs.begin() + t.starts[run];
-        last = legs.begin() + t.starts[run + 1];
+        std::size_t at = t.starts[run];
+        const std::size_t last = t.starts[run + 1];
+        while (at != last && legs[at].x < ideal) {
+            ++at;
+        }
+        return at;
     }
     return static_cast<std::size_t>(
-        std::lower_bound(first, last, ideal, [](const leg_entry& l, double v) { return l.x < v; }) -
+        std::lower_bound(legs.begin(), legs.end(), ideal,
+                         [](const leg_entry& l, double v) { return l.x < v; }) -
         legs.begin());
 }
 
