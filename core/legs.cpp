@@ -273,6 +273,13 @@ std::size_t seek(const leg_table& t, const leg_list& legs, double ideal) {
 
 std::size_t seek(const leg_table& t, const leg_list& legs, double ideal, std::size_t near) {
     std::size_t at = std::min(near, legs.size());
+    // Where `ideal` is runs away from the last look-up, its run is looked up straight.
+    if (&legs == &t.all && at < legs.size()) {
+        const std::uint64_t k = key_of(ideal), here = key_of(legs[at].x);
+        if (k > here + 1 || here > k + 1) {
+            return seek(t, legs, ideal);
+        }
+    }
     for (int step = 0; step < 16 && !std::isnan(ideal); ++step) {
         if (at > 0 && legs[at - 1].x >= ideal) {
             --at;
