@@ -37,20 +37,28 @@ public:
     constexpr std::uint32_t limb(std::size_t i) const { return limbs_[i]; }
 
     // this × k; the product must fit, as every product here does by the sizes of its terms.
-    constexpr big times(std::uint64_t k) const {
-        return times32(static_cast<std::uint32_t>(k))
-            .plus(times32(static_cast<std::uint32_t>(k >> 32)).shifted32());
-    }
-    // this × o; the product must fit.
+    constexpr big times(std::uint64_t k) const { return times(big(k)); }
+    // this × o; the product must fit. Limb by limb over the limbs in use: most terms here
+    // fill a few of the sixteen.
     constexpr big times(const big& o) const {
         big r;
-        for (std::size_t i = 0; i < size; ++i) {
-            if (o.limbs_[i] != 0) {
-                big step = times32(o.limbs_[i]);
-                for (std::size_t k = 0; k < i; ++k) {
-                    step = step.shifted32();
-                }
-                r = r.plus(step);
+        const std::size_t n = used(), m = o.used();
+        for (std::size_t i = 0; i < m; ++i) {
+            if (o.limbs_[i] == 0) {
+                continue;
+            }
+            // (2^32 − 1)² + 2 · (2^32 − 1) is 2^64 − 1: no step overflows.
+            std::uint64_t carry = 0;
+            std::size_t k = i;
+            for (std::size_t j = 0; j < n && k < size; ++j, ++k) {
+                carry += std::uint64_t{limbs_[j]} * o.limbs_[i] + r.limbs_[k];
+                r.limbs_[k] = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+            for (; carry != 0 && k < size; ++k) {
+                carry += r.limbs_[k];
+                r.limbs_[k] = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
             }
         }
         return r;
@@ -103,22 +111,13 @@ private:
     static constexpr std::size_t size = limbs;
     std::array<std::uint32_t, size> limbs_{};
 
-    constexpr big times32(std::uint32_t k) const {
-        big r;
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            carry += std::uint64_t{limbs_[i]} * k;
-            r.limbs_[i] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
+    // The limbs up to the highest that is not 0.
+    constexpr std::size_t used() const {
+        std::size_t n = size;
+        while (n > 0 && limbs_[n - 1] == 0) {
+            --n;
         }
-        return r;
-    }
-    constexpr big shifted32() const {
-        big r;
-        for (std::size_t i = size - 1; i > 0; --i) {
-            r.limbs_[i] = limbs_[i - 1];
-        }
-        return r;
+        return n;
     }
 };
 
