@@ -443,7 +443,7 @@ private:
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(cursor);
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
         // Mostly both neighbours are further than the list's last, and the walk ends there.
-        if (best_.size() >= r_.count) {
+        if (!best_.empty() && best_.size() >= r_.count) {
             const double left = at != legs.begin() ? error(*(at - 1)) : infinity;
             const double right = at != legs.end() ? error(*at) : infinity;
             if (clearly_further(std::min(left, right), best_.back().error)) {
