@@ -158,7 +158,7 @@ void sort_run(leg_entry* first, leg_entry* last) {
 // scattered over all of it. One array counts each run's legs, one place on, and summed,
 // marks where each run starts; each leg placed moves its run's mark on, and so the array
 // is left at the runs' starts, which stay as the table's index. Placed in the order made,
-// the legs of one band come into a run already in order: little is left to sort.
+// the legs of one band come into a run in order, which leaves the sort less to move.
 void sort_legs(leg_table& t, bool every_pair) {
     if (t.units.empty()) {
         return;
@@ -255,8 +255,8 @@ std::size_t seek(const leg_table& t, const leg_list& legs, double ideal) {
     }
     if (&legs == &t.all && !t.starts.empty()) {
         // Every leg of an earlier run is below `ideal`, and every one of a later run above.
-        // A run holds a few legs: stepping through them costs one branch mispredicted, a
-        // binary search one at each halving.
+        // Most runs hold a few legs: stepping through them costs one branch mispredicted,
+        // a binary search one at each halving.
         const auto run = static_cast<std::size_t>(key_of(ideal) - t.first_key);
         std::size_t at = t.starts[run];
         const std::size_t last = t.starts[run + 1];
