@@ -182,14 +182,19 @@ BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A user's set of 2 000 values of three digits, spread over 1 Ω–10 MΩ (±1 %), in place of
 // a series, four parts: the designer, 12 V → 3,3 V, in each scale (0 to 3: R1 10 kΩ,
-// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4). Its table is built before
-// the first run and kept, as in the program; the first search, the table built, is the last
-// argument 1.
+// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4); and a set of
+// capacitors as large, spread over 1 pF–10 mF, the finder at 4,31729 nF (5). Its table is
+// built before the first run and kept, as in the program; the first search, the table built,
+// is the last argument 1.
 void own_parts_search(benchmark::State& state) {
+    const bool capacitors = state.range(0) == 5;
     auto own = std::make_shared<own_parts>();
     own->tolerance_tenths = 10;
     for (int i = 0; own->values.size() < 2000; ++i) {
-        own->values.push_back({static_cast<std::int16_t>(100 + (i * 397) % 900), i % 7});
+        // Over ten decades each mantissa once a decade, as one per value would repeat the 900.
+        const int step = capacitors ? i / 10 : i;
+        own->values.push_back(
+            {static_cast<std::int16_t>(100 + (step * 397) % 900), i % (capacitors ? 10 : 7)});
         sort_values(own->values);
     }
     const auto search = [&] {
@@ -204,7 +209,7 @@ void own_parts_search(benchmark::State& state) {
             benchmark::DoNotOptimize(design_dividers(r));
         } else {
             finder_request r;
-            r.value = {374159, 10};
+            r.value = capacitors ? rational{431729, 100} : rational{374159, 10};
             r.own = own;
             r.max_parts = 4;
             benchmark::DoNotOptimize(find_networks(r));
@@ -219,8 +224,8 @@ void own_parts_search(benchmark::State& state) {
     }
 }
 BENCHMARK(own_parts_search)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0}})
-    ->ArgsProduct({{0, 4}, {1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0}})
+    ->ArgsProduct({{0, 4, 5}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
