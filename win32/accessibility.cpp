@@ -21,7 +21,7 @@ void form_window::start_naming() {
     }
     naming_ = true;
     for (control_window& c : controls_) {
-        if (!c.accessible_name.empty()) {
+        if (c.hwnd && !c.accessible_name.empty()) {
             set_accessible_name(*c.entry, c.accessible_name);
         }
     }

@@ -73,30 +73,60 @@ native_control native(const ui::control& entry) {
     return n;
 }
 
+// Whether a panel or frame that `holds` tells holds the control.
+template <class Holds>
+bool within(const ui::form& f, const ui::control& entry, Holds&& holds) {
+    for (const ui::control* p = &entry; !p->parent.empty();) {
+        p = ui::find_control(f, p->parent);
+        if (!p || holds(*p)) {
+            return p != nullptr;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void form_window::create_controls() {
-    // By the place in the table, made in Tab order.
     controls_.resize(form_.controls.size());
+    make_controls(false);
+}
+
+// The controls not made yet, in Tab order (the table's): at first all but those of a panel
+// the table hides, which wait until it is first shown. The main window's hidden panel
+// holds two lists, and under Wine each list makes a top-level window: its controls were a
+// tenth of the start-up.
+void form_window::make_controls(bool hidden_too) {
     const control_window* previous = nullptr;
     int id = first_control_id;
+    waiting_ = false;
     for (const ui::control* made : ui::creation_order(form_)) {
         const ui::control& entry = *made;
-        HWND parent =
-            entry.parent.empty() ? hwnd_ : control(*ui::find_control(form_, entry.parent)).hwnd;
-        native_control n = native(entry);
+        control_window& c = controls_[ui::id_of(form_, entry).slot];
         // Every control starts a group but the second of a pair of options, so the arrow
         // keys move within the pair and Tab lands on its checked option.
         const bool joins_group = entry.kind == ui::control_kind::option && previous &&
                                  previous->entry->kind == ui::control_kind::option;
+        previous = &c;
+        c.entry = &entry;
+        c.id = id++;
+        if (c.hwnd) {
+            continue;
+        }
+        if (!hidden_too && within(form_, entry, [](const ui::control& p) { return !p.visible; })) {
+            waiting_ = true;
+            continue;
+        }
+        HWND parent = hwnd_;
+        if (!entry.parent.empty()) {
+            parent = controls_[ui::id_of(form_, *ui::find_control(form_, entry.parent)).slot].hwnd;
+        }
+        native_control n = native(entry);
         if (!joins_group) {
             n.style |= WS_GROUP;
         } else {
             n.style &= ~static_cast<DWORD>(WS_TABSTOP);
         }
-        control_window c;
-        c.entry = &entry;
-        c.id = id++;
         c.tooltip = widen(entry.tooltip);
         // Made where it stays and in its font, so that nothing is moved or drawn twice.
         const RECT r = pixels_of(entry);
@@ -105,28 +135,45 @@ void form_window::create_controls() {
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
                                  nullptr);
         set_font_and_height(c, FALSE);
-        control_window& placed = controls_[ui::id_of(form_, entry).slot];
-        placed = std::move(c);
-        previous = &placed;
-    }
-    for (control_window& c : controls_) {
         SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
-        if (c.entry->kind == ui::control_kind::result_box) {
+        if (entry.kind == ui::control_kind::result_box) {
             SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
-        } else if (ui::is_box(c.entry->kind) || c.entry->kind == ui::control_kind::text_area) {
+        } else if (ui::is_box(entry.kind) || entry.kind == ui::control_kind::text_area) {
             SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
         }
-        if (!c.entry->accessible_name.empty()) {
-            set_accessible_name(*c.entry, c.entry->accessible_name);
+        // What a waiting list was given.
+        for (const std::wstring& item : c.items) {
+            SendMessageW(c.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        if (c.chosen >= 0) {
+            SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.chosen), 0);
+        }
+        c.items.clear();
+        if (!entry.accessible_name.empty()) {
+            set_accessible_name(entry, entry.accessible_name);
+        }
+        if (tooltips_ && (!c.tooltip.empty() || entry.kind == ui::control_kind::result_box)) {
+            add_tool(c);
         }
     }
 }
 
+bool form_window::holds_waiting(const ui::control& container) const {
+    return waiting_ &&
+           std::any_of(controls_.begin(), controls_.end(), [&](const control_window& c) {
+               return !c.hwnd && within(form_, *c.entry,
+                                        [&](const ui::control& p) { return &p == &container; });
+           });
+}
+
+control_window* form_window::waiting(const ui::control& c) {
+    const auto slot = slot_of(c);
+    return slot && !controls_[*slot].hwnd ? &controls_[*slot] : nullptr;
+}
+
 control_window& form_window::control(std::string_view name, int index) {
-    for (control_window& c : controls_) {
-        if (c.entry->name == name && (index < 0 || c.entry->index == index)) {
-            return c;
-        }
+    if (const ui::control* entry = ui::find_control(form_, name, index)) {
+        return control(*entry);
     }
     FatalAppExitW(0, widen("no control " + std::string(name)).c_str());
     return controls_.front();
@@ -143,6 +190,9 @@ std::optional<std::size_t> form_window::slot_of(const ui::control& c) const {
 
 control_window& form_window::control(const ui::control& c) {
     if (const auto slot = slot_of(c)) {
+        if (!controls_[*slot].hwnd && waiting_) {
+            make_controls(true); // asked for before its panel was shown
+        }
         return controls_[*slot];
     }
     FatalAppExitW(0, widen("not in this window: " + std::string(c.name)).c_str());
@@ -171,7 +221,7 @@ control_window* form_window::find_id(int id) {
 
 control_window* form_window::find(HWND hwnd) {
     for (control_window& c : controls_) {
-        if (c.hwnd == hwnd) {
+        if (hwnd && c.hwnd == hwnd) {
             return &c;
         }
     }

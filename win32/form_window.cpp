@@ -103,8 +103,7 @@ void form_window::set_icons() {
 }
 
 std::string form_window::text(const ui::control& c) const {
-    const auto slot = slot_of(c);
-    std::string text = slot ? window_text(controls_[*slot].hwnd) : std::string();
+    std::string text = slot_of(c) ? window_text(control(c).hwnd) : std::string();
     if (c.kind == ui::control_kind::text_area) {
         std::erase(text, '\r'); // its lines end in CR LF; the description's in LF
     }
@@ -112,11 +111,14 @@ std::string form_window::text(const ui::control& c) const {
 }
 
 ui::list_index form_window::selected(const ui::control& list) const {
-    const auto slot = slot_of(list);
-    if (!slot) {
+    if (!slot_of(list)) {
         return -1;
     }
-    HWND w = controls_[*slot].hwnd;
+    if (const control_window* w = const_cast<form_window*>(this)->waiting(list);
+        w && list.kind == ui::control_kind::drop_down) {
+        return w->chosen;
+    }
+    HWND w = control(list).hwnd;
     switch (list.kind) {
     case ui::control_kind::drop_down:
         return static_cast<ui::list_index>(SendMessageW(w, CB_GETCURSEL, 0, 0));
@@ -152,6 +154,9 @@ void form_window::set_picture(const ui::control& entry, int id) {
 }
 
 void form_window::set_visible(const ui::control& c, bool visible) {
+    if (visible && holds_waiting(c)) {
+        make_controls(true);
+    }
     ShowWindow(control(c).hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -166,7 +171,8 @@ void form_window::set_bold(const ui::control& entry, bool bold) {
 void form_window::set_checked(const ui::control& option) {
     const control_window& chosen = of_kind(option, ui::control_kind::option);
     for (const control_window& c : controls_) {
-        if (c.entry->kind == ui::control_kind::option && c.entry->parent == option.parent) {
+        if (c.hwnd && c.entry->kind == ui::control_kind::option &&
+            c.entry->parent == option.parent) {
             SendMessageW(c.hwnd, BM_SETCHECK, &c == &chosen ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
@@ -183,6 +189,14 @@ void form_window::set_focus(const ui::control& c) {
 }
 
 void form_window::set_items(const ui::control& list, std::span<const std::string_view> items) {
+    if (control_window* w = waiting(list); w && list.kind == ui::control_kind::drop_down) {
+        w->items.clear();
+        for (std::string_view item : items) {
+            w->items.push_back(widen(item));
+        }
+        w->chosen = -1;
+        return;
+    }
     HWND combo = of_kind(list, ui::control_kind::drop_down).hwnd;
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (std::string_view item : items) {
@@ -195,6 +209,10 @@ void form_window::select(const ui::control& list, ui::list_index item) {
     if (list.kind == ui::control_kind::check_box) {
         SendMessageW(of_kind(list, ui::control_kind::check_box).hwnd, BM_SETCHECK,
                      item != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+        return;
+    }
+    if (control_window* w = waiting(list); w && list.kind == ui::control_kind::drop_down) {
+        w->chosen = item;
         return;
     }
     SendMessageW(of_kind(list, ui::control_kind::drop_down).hwnd, CB_SETCURSEL,

@@ -31,6 +31,9 @@ struct control_window {
     std::string accessible_name; // what a screen reader is to call it
     std::vector<std::vector<std::uint32_t>> bands; // a resistor picture's parts' band colours
     std::string shape;                             // or a network's shape
+    // A list's items and choice while it waits to be made (form_window::make_controls).
+    std::vector<std::wstring> items;
+    ui::list_index chosen = -1;
 };
 
 // Posted to the main window when a search has found something: the session delivers it.
@@ -53,8 +56,6 @@ public:
     HWND handle(std::string_view name, int index = -1) { return control(name, index).hwnd; }
     control_window& control(const ui::control& c);
     const control_window& control(const ui::control& c) const;
-    // The name of the control with this window; empty for none of ours.
-    std::vector<control_window>& controls() { return controls_; }
     // The menu item of that name's command id; 0 if none.
     int menu_id(std::string_view name) const;
 
@@ -99,6 +100,11 @@ private:
     std::optional<LRESULT> on_input(UINT message, WPARAM w, LPARAM l);
     std::optional<LRESULT> on_window_change(UINT message, WPARAM w, LPARAM l);
     void create_controls();
+    void make_controls(bool hidden_too);
+    // The control, where it is still waiting to be made; else none.
+    control_window* waiting(const ui::control& c);
+    // Whether a control the panel or frame holds waits to be made.
+    bool holds_waiting(const ui::control& container) const;
     void start_tooltips();
     void add_tool(control_window& c);
     HMENU build_menu();
@@ -136,6 +142,7 @@ private:
     HWND tooltips_ = nullptr;        // made when the mouse first comes
     UINT dpi_ = 96;
     std::vector<control_window> controls_;
+    bool waiting_ = false; // some wait for their hidden panel to be shown
     std::vector<std::pair<const ui::menu_item*, int>> menu_ids_;
     gdi_cache gdi_;
     bool high_contrast_ = false; // the user's high-contrast scheme is on

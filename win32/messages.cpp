@@ -217,7 +217,7 @@ int form_window::default_id() {
         return focused->id;
     }
     for (const control_window& c : controls_) {
-        if (c.entry->is_default) {
+        if (c.hwnd && c.entry->is_default) {
             return c.id;
         }
     }

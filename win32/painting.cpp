@@ -80,6 +80,9 @@ void form_window::lay_out(UINT dpi) {
     const gdi_cache::font_set old = gdi_.take_fonts();
     gdi_.drop_pictures();
     for (control_window& c : controls_) {
+        if (!c.hwnd) {
+            continue; // made later, at the dpi of then
+        }
         const RECT r = pixels_of(*c.entry);
         SetWindowPos(c.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -87,7 +90,7 @@ void form_window::lay_out(UINT dpi) {
     }
     size_frame();
     for (control_window& c : controls_) {
-        if (c.entry->kind == ui::control_kind::result_box) {
+        if (c.hwnd && c.entry->kind == ui::control_kind::result_box) {
             update_result_tooltip(c);
         }
     }
@@ -101,14 +104,16 @@ void form_window::follow_system(UINT message) {
     high_contrast_ = services_.high_contrast && services_.high_contrast();
     gdi_.drop_pictures();
     for (control_window& c : controls_) {
-        if (message == WM_SYSCOLORCHANGE) {
+        if (c.hwnd && message == WM_SYSCOLORCHANGE) {
             SendMessageW(c.hwnd, WM_SYSCOLORCHANGE, 0, 0);
         }
     }
     if (message != WM_SYSCOLORCHANGE) {
         const gdi_cache::font_set old = gdi_.take_fonts();
         for (control_window& c : controls_) {
-            set_font_and_height(c, FALSE);
+            if (c.hwnd) {
+                set_font_and_height(c, FALSE);
+            }
         }
     }
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -19,7 +19,7 @@ void form_window::start_tooltips() {
     for (control_window& c : controls_) {
         // Only controls that show a tooltip: each tool subclasses its control. A result
         // box may get one when its value no longer fits.
-        if (!c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box) {
+        if (c.hwnd && (!c.tooltip.empty() || c.entry->kind == ui::control_kind::result_box)) {
             add_tool(c);
         }
     }

@@ -229,7 +229,9 @@ void realises_at_200_and_100_percent(form_window& w) {
 
 TEST_F(windows, realise_the_tables_at_96_and_192_dpi) {
     menu("mnu_about");
-    for (const UINT dpi : {96u, 192u}) {
+    // 192 first: the hidden panel's controls are made as they are first asked for, at the
+    // window's dpi of then.
+    for (const UINT dpi : {192u, 96u}) {
         SCOPED_TRACE(dpi);
         for (form_window* w : {static_cast<form_window*>(window.get()),
                                static_cast<form_window*>(window->about())}) {
@@ -258,17 +260,26 @@ TEST_F(windows, start_with_the_divider_panel_and_empty_lists) {
     EXPECT_EQ(SendMessageW(window->handle("opt_dz"), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(visible("pic_dz"));
     EXPECT_FALSE(visible("pic_po"));
-    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCOUNT, 0, 0), 2);
-    EXPECT_EQ(SendMessageW(window->handle("cmb_elem"), CB_GETCOUNT, 0, 0), 3);
-    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_TRUE(text("godzina").empty());
     ASSERT_TRUE(window->about());
     EXPECT_FALSE(visible(window->about()->hwnd()));
     EXPECT_EQ(window->control("img_dz").picture, res::bitmap_divider);
+    // The hidden panel's controls are made as it is first shown, with its lists as given
+    // while they waited.
+    const ui::control& pol = *ui::find_control(ui::main_form(), "cmb_pol");
+    EXPECT_EQ(window->selected(pol), -1);
+    window->select(*ui::find_control(ui::main_form(), "cmb_elem"), 2);
+    EXPECT_EQ(window->selected(*ui::find_control(ui::main_form(), "cmb_elem")), 2);
+    const ui::control& panel = *ui::find_control(ui::main_form(), "pic_po");
+    EXPECT_EQ(GetWindow(window->control(panel).hwnd, GW_CHILD), nullptr);
     // The options switch the panels, and keep what the boxes hold.
     type("txt_uin", "12");
     click("opt_po");
     EXPECT_TRUE(visible("pic_po"));
+    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(window->handle("cmb_elem"), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(window->handle("cmb_pol"), CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(SendMessageW(window->handle("cmb_elem"), CB_GETCURSEL, 0, 0), 2);
     EXPECT_FALSE(visible("pic_dz"));
     click("opt_dz");
     EXPECT_TRUE(visible("pic_dz"));
