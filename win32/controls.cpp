@@ -117,44 +117,50 @@ void form_window::make_controls(bool hidden_too) {
             waiting_ = true;
             continue;
         }
-        HWND parent = hwnd_;
-        if (!entry.parent.empty()) {
-            parent = controls_[ui::id_of(form_, *ui::find_control(form_, entry.parent)).slot].hwnd;
-        }
-        native_control n = native(entry);
-        if (!joins_group) {
-            n.style |= WS_GROUP;
-        } else {
-            n.style &= ~static_cast<DWORD>(WS_TABSTOP);
-        }
-        c.tooltip = widen(entry.tooltip);
-        // Made where it stays and in its font, so that nothing is moved or drawn twice.
-        const RECT r = pixels_of(entry);
-        c.hwnd = CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(),
-                                 n.style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(),
-                                 nullptr);
-        set_font_and_height(c, FALSE);
-        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
-        if (entry.kind == ui::control_kind::result_box) {
-            SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
-        } else if (ui::is_box(entry.kind) || entry.kind == ui::control_kind::text_area) {
-            SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
-        }
-        // What a waiting list was given.
-        for (const std::wstring& item : c.items) {
-            SendMessageW(c.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-        }
-        if (c.chosen >= 0) {
-            SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.chosen), 0);
-        }
-        c.items.clear();
-        if (!entry.accessible_name.empty()) {
-            set_accessible_name(entry, entry.accessible_name);
-        }
-        if (tooltips_ && (!c.tooltip.empty() || entry.kind == ui::control_kind::result_box)) {
-            add_tool(c);
-        }
+        make_control(c, joins_group);
+    }
+}
+
+// One control, where it stays, in its font and group, hooked to this window, and given
+// what it was given while it waited.
+void form_window::make_control(control_window& c, bool joins_group) {
+    const ui::control& entry = *c.entry;
+    HWND parent = hwnd_;
+    if (!entry.parent.empty()) {
+        parent = controls_[ui::id_of(form_, *ui::find_control(form_, entry.parent)).slot].hwnd;
+    }
+    native_control n = native(entry);
+    if (!joins_group) {
+        n.style |= WS_GROUP;
+    } else {
+        n.style &= ~static_cast<DWORD>(WS_TABSTOP);
+    }
+    c.tooltip = widen(entry.tooltip);
+    // Made where it stays and in its font, so that nothing is moved or drawn twice.
+    const RECT r = pixels_of(entry);
+    c.hwnd =
+        CreateWindowExW(n.ex_style, n.cls, with_crlf(widen(entry.caption)).c_str(), n.style, r.left,
+                        r.top, r.right - r.left, r.bottom - r.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance(), nullptr);
+    set_font_and_height(c, FALSE);
+    SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
+    if (entry.kind == ui::control_kind::result_box) {
+        SetWindowSubclass(c.hwnd, result_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+    } else if (ui::is_box(entry.kind) || entry.kind == ui::control_kind::text_area) {
+        SetWindowSubclass(c.hwnd, box_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+    for (const std::wstring& item : c.items) {
+        SendMessageW(c.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    if (c.chosen >= 0) {
+        SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.chosen), 0);
+    }
+    c.items.clear();
+    if (!entry.accessible_name.empty()) {
+        set_accessible_name(entry, entry.accessible_name);
+    }
+    if (tooltips_ && (!c.tooltip.empty() || entry.kind == ui::control_kind::result_box)) {
+        add_tool(c);
     }
 }
 
@@ -166,9 +172,11 @@ bool form_window::holds_waiting(const ui::control& container) const {
            });
 }
 
-control_window* form_window::waiting(const ui::control& c) {
-    const auto slot = slot_of(c);
-    return slot && !controls_[*slot].hwnd ? &controls_[*slot] : nullptr;
+control_window* form_window::waiting_list(const ui::control& list) {
+    const auto slot = slot_of(list);
+    return slot && list.kind == ui::control_kind::drop_down && !controls_[*slot].hwnd
+               ? &controls_[*slot]
+               : nullptr;
 }
 
 control_window& form_window::control(std::string_view name, int index) {

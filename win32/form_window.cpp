@@ -114,8 +114,7 @@ ui::list_index form_window::selected(const ui::control& list) const {
     if (!slot_of(list)) {
         return -1;
     }
-    if (const control_window* w = const_cast<form_window*>(this)->waiting(list);
-        w && list.kind == ui::control_kind::drop_down) {
+    if (const control_window* w = const_cast<form_window*>(this)->waiting_list(list)) {
         return w->chosen;
     }
     HWND w = control(list).hwnd;
@@ -189,7 +188,7 @@ void form_window::set_focus(const ui::control& c) {
 }
 
 void form_window::set_items(const ui::control& list, std::span<const std::string_view> items) {
-    if (control_window* w = waiting(list); w && list.kind == ui::control_kind::drop_down) {
+    if (control_window* w = waiting_list(list)) {
         w->items.clear();
         for (std::string_view item : items) {
             w->items.push_back(widen(item));
@@ -211,7 +210,7 @@ void form_window::select(const ui::control& list, ui::list_index item) {
                      item != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
         return;
     }
-    if (control_window* w = waiting(list); w && list.kind == ui::control_kind::drop_down) {
+    if (control_window* w = waiting_list(list)) {
         w->chosen = item;
         return;
     }

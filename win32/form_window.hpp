@@ -101,8 +101,9 @@ private:
     std::optional<LRESULT> on_window_change(UINT message, WPARAM w, LPARAM l);
     void create_controls();
     void make_controls(bool hidden_too);
-    // The control, where it is still waiting to be made; else none.
-    control_window* waiting(const ui::control& c);
+    void make_control(control_window& c, bool joins_group);
+    // The drop-down list, where it is still waiting to be made; else none.
+    control_window* waiting_list(const ui::control& list);
     // Whether a control the panel or frame holds waits to be made.
     bool holds_waiting(const ui::control& container) const;
     void start_tooltips();
