@@ -461,6 +461,9 @@ private:
     const leg_table& table_;
     Goal goal_;
     std::vector<candidate> best_;
+    // Whether the list is full and its last meets the ratio exactly: asked at every leg, and
+    // a comparison of 512 bits each time cost a third of a search.
+    bool last_exact_ = false;
 
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
     // `middle` outward, until the search is asked to stop.
@@ -573,7 +576,7 @@ private:
     // Where exact designs are many, as in the total's and the current's scales, most are
     // passed over here.
     bool outranked(int parts, double off) const {
-        if (best_.size() < r_.count || best_.back().distance != wide(0)) {
+        if (!last_exact_) {
             return false;
         }
         const candidate& last = best_.back();
@@ -602,6 +605,7 @@ private:
         }
         keep_best(best_, c, r_.count,
                   [&](const candidate& x, const candidate& y) { return before(x, y); });
+        last_exact_ = best_.size() >= r_.count && best_.back().distance == wide(0);
         return true;
     }
 };
