@@ -136,6 +136,24 @@ public:
         return {};
     }
     edges r2_range() const { return anywhere; }
+    // Where R1 lies in a design within `e` of the ratio whose scale is in its window, by
+    // R1 = (1 − t′)·(R1 + R2 ∥ RL) and R1 ∥ R2 ∥ RL = t′·R1: the legs outside are passed
+    // over once the list is full, most of the total's and the current's wide ranges.
+    edges r1_band(double e) const {
+        const double v = scale_.x, below = 1 - t_ - e, above = 1 - t_ + e;
+        switch (r_.scale) {
+        case scale_kind::total:
+            // R2 ∥ RL may be far below R2: then nothing bounds R1 from below.
+            return {r_.load ? 0 : v / 2 * below * low_edge, 2 * v * above * high_edge};
+        case scale_kind::current:
+            return {100 * uin_x_ / (2 * v) * below * low_edge,
+                    100 * uin_x_ * 2 / v * above * high_edge};
+        case scale_kind::output_impedance:
+            return {v / 2 / (t_ + e) * low_edge, t_ > e ? 2 * v / (t_ - e) * high_edge : infinity};
+        default:
+            return anywhere;
+        }
+    }
 
     double r2_for(double x1) const { return inverse_load(x1 * t_ / (1 - t_)); }
     double r1_for(double x2) const { return parallel_load(x2) * (1 - t_) / t_; }
@@ -312,6 +330,8 @@ public:
         return current_over_r1() ? anywhere : x_for_current();
     }
 
+    edges r1_band(double) const { return anywhere; }
+
     double r2_for(double x1) const { return lower_ ? across_for(x1) : other_for(x1); }
     double r1_for(double x2) const { return lower_ ? other_for(x2) : across_for(x2); }
     edges r2_window(double) const { return r2_range(); }
@@ -441,15 +461,15 @@ public:
             // singles from the R2 that middle R1 asks for.
             const leg_list& legs = table_.all;
             const auto [low2, high2] = goal_.r2_range();
-            from_middle(singles, r1.middle, r1.low, r1.high,
+            from_middle(singles, r1.middle, r1.low, r1.high, true,
                         [&](const leg_entry& one) { weigh(one, legs); });
-            from_middle(singles, goal_.r2_for(r1.middle), low2, high2,
+            from_middle(singles, goal_.r2_for(r1.middle), low2, high2, false,
                         [&](const leg_entry& two) { weigh_pairs_over(two, legs); });
             return best_;
         }
         // Two parts, one a side; or four, both legs from every leg.
         const leg_list& legs = r_.max_parts == 4 ? table_.all : singles;
-        from_middle(legs, r1.middle, r1.low, r1.high,
+        from_middle(legs, r1.middle, r1.low, r1.high, true,
                     [&](const leg_entry& one) { weigh(one, legs); });
         return best_;
     }
@@ -466,9 +486,11 @@ private:
     bool last_exact_ = false;
 
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
-    // `middle` outward, until the search is asked to stop.
+    // `middle` outward, until the search is asked to stop. R1's legs (`r1`) narrow to the
+    // goal's band once the list is full.
     template <class Weigh>
-    void from_middle(const leg_list& legs, double middle, double low, double high, Weigh&& weigh) {
+    void from_middle(const leg_list& legs, double middle, double low, double high, bool r1,
+                     Weigh&& weigh) {
         const auto at = std::lower_bound(legs.begin(), legs.end(), middle,
                                          [](const leg_entry& l, double x) { return l.x < x; });
         walk_outward(
@@ -476,6 +498,11 @@ private:
             [&](const leg_entry& e) { return e.x > middle ? e.x / middle : middle / e.x; },
             [&](const leg_entry& leg, double) {
                 weigh(leg);
+                if (r1 && best_.size() >= r_.count) {
+                    const auto [band_low, band_high] = goal_.r1_band(best_.back().error + certain);
+                    low = std::max(low, band_low);
+                    high = std::min(high, band_high);
+                }
                 return !r_.stop.stop_requested();
             });
     }

@@ -105,10 +105,10 @@ std::size_t seek(const leg_table& t, const leg_list& legs, double ideal, std::si
 
 // The legs from `at` outward, on either side the nearer by `error` first (a search's error
 // only grows away from `at`), each handed to `visit` with its error, until `visit` returns
-// false or no leg is left from `low` to `high`.
+// false or no leg is left from `low` to `high`, which `visit` may narrow.
 template <class Error, class Visit>
-void walk_outward(const leg_list& legs, leg_list::const_iterator at, double low, double high,
-                  Error&& error, Visit&& visit) {
+void walk_outward(const leg_list& legs, leg_list::const_iterator at, const double& low,
+                  const double& high, Error&& error, Visit&& visit) {
     constexpr double none = std::numeric_limits<double>::infinity();
     auto right = at;
     auto left = at; // the next to the left is left - 1

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         designer_case{"total_loaded_three",
                       from({24, 1}, {5, 1}, rational{33000, 1}, total, {20000, 1}, e12, 3)},
         designer_case{"current", from({12, 1}, {5, 1}, {}, current, {1, 1000}, e6, 4)},
+        // Near designs, not exact ones, on the edge of the most current the scale keeps.
+        designer_case{"current_two_parts", from({10, 1}, {3, 1}, {}, current, {1, 700}, e6, 2)},
+        designer_case{"current_loaded_two_parts",
+                      from({10, 1}, {1, 1}, rational{10000, 1}, current, {1, 500}, e6, 2)},
         designer_case{"current_loaded",
                       from({12, 1}, {5, 1}, rational{22000, 1}, current, {1, 2000}, e12, 4)},
         // Half of Uin: every R1′ = R2′ is exact, and the tie rule orders them all.
