@@ -224,8 +224,7 @@ void own_parts_search(benchmark::State& state) {
     }
 }
 BENCHMARK(own_parts_search)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0}})
-    ->ArgsProduct({{0, 4, 5}, {1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or

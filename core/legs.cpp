@@ -12,9 +12,12 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/mman.h>
 #endif
 
@@ -97,30 +100,84 @@ std::vector<std::size_t> partner_ends(const leg_table& t, leg_kind how, bool eve
     return ends;
 }
 
-// Each pair once, handed to `visit(i, j, kind, x)`, i ≤ j, in bands that rise with part m:
-// the series pairs whose larger part is m (from a_m to 2·a_m) and the parallel pairs whose
-// smaller part is m (a_m / 2 to a_m). Each part's partners in series end no earlier than
-// the last part's, so those of m are the parts from the first that still reaches m.
+// Each part's partners, in series and in parallel (partner_ends).
+struct partners {
+    std::vector<std::size_t> series, parallel;
+};
+
+partners partners_of(const leg_table& t, bool every_pair) {
+    return {partner_ends(t, leg_kind::series, every_pair),
+            partner_ends(t, leg_kind::parallel, every_pair)};
+}
+
+// The first part whose partners in series reach part m: the ends rise with the part.
+std::size_t first_reaching(const partners& p, std::size_t m) {
+    return static_cast<std::size_t>(
+        std::upper_bound(p.series.begin(), p.series.begin() + static_cast<std::ptrdiff_t>(m), m) -
+        p.series.begin());
+}
+
+// Each pair of the bands from `from` to `to` once, handed to `visit(i, j, kind, x)`, i ≤ j.
+// Band m holds the series pairs whose larger part is m (from a_m to 2·a_m) and the parallel
+// pairs whose smaller part is m (a_m / 2 to a_m), so the bands rise with m.
 template <class Visit>
-void each_pair(const leg_table& t, bool every_pair, Visit&& visit) {
-    const std::size_t n = t.units.size();
-    const std::vector<std::size_t> series = partner_ends(t, leg_kind::series, every_pair);
-    const std::vector<std::size_t> parallel = partner_ends(t, leg_kind::parallel, every_pair);
+void each_pair(const leg_table& t, const partners& p, std::size_t from, std::size_t to,
+               Visit&& visit) {
     const auto x_of = [&](std::size_t i, std::size_t j, leg_kind k) {
         return leg_x(static_cast<double>(t.units[i]), static_cast<double>(t.units[j]), k);
     };
-    std::size_t first = 0;
-    for (std::size_t m = 0; m < n; ++m) {
-        while (first < m && series[first] <= m) {
+    std::size_t first = first_reaching(p, from);
+    for (std::size_t m = from; m < to; ++m) {
+        while (first < m && p.series[first] <= m) {
             ++first;
         }
-        for (std::size_t i = first; i <= m && m < series[i]; ++i) {
+        for (std::size_t i = first; i <= m && m < p.series[i]; ++i) {
             visit(i, m, leg_kind::series, x_of(i, m, leg_kind::series));
         }
-        for (std::size_t j = m; j < parallel[m]; ++j) {
+        for (std::size_t j = m; j < p.parallel[m]; ++j) {
             visit(m, j, leg_kind::parallel, x_of(m, j, leg_kind::parallel));
         }
     }
+}
+
+// Where the bands are cut for `workers`, each to make about as many pairs: workers + 1 cuts.
+std::vector<std::size_t> band_cuts(const partners& p, std::size_t workers) {
+    const std::size_t n = p.series.size();
+    std::vector<std::size_t> pairs_before(n + 1, 0);
+    for (std::size_t m = 0, first = 0; m < n; ++m) {
+        while (first < m && p.series[first] <= m) {
+            ++first;
+        }
+        pairs_before[m + 1] = pairs_before[m] + (m + 1 - first) + (p.parallel[m] - m);
+    }
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t w = 1; w < workers; ++w) {
+        const std::size_t share = pairs_before[n] / workers * w;
+        cuts.push_back(static_cast<std::size_t>(
+            std::lower_bound(pairs_before.begin(), pairs_before.end(), share) -
+            pairs_before.begin()));
+    }
+    cuts.push_back(n);
+    return cuts;
+}
+
+// `work(w)` for each worker w, the first on this thread and each other on a thread of its
+// own; where no thread can be started, on this one.
+template <class Work>
+void on_workers(std::size_t workers, Work&& work) {
+    std::vector<std::jthread> others;
+    others.reserve(workers);
+    std::size_t w = 1;
+    try {
+        for (; w < workers; ++w) {
+            others.emplace_back(work, w);
+        }
+    } catch (const std::system_error&) {
+        for (; w < workers; ++w) {
+            work(w);
+        }
+    }
+    work(0);
 }
 
 // An array of n, its pages asked for at once and large (ask_for_large_pages), each set to
@@ -150,16 +207,35 @@ void sort_run(leg_entry* first, leg_entry* last) {
     }
 }
 
+// The cores this process may run on: held to fewer than the machine has (taskset, a
+// container's share), its threads would only take turns and spoil each other's cache.
+std::size_t usable_cores() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// How many threads make a table of `legs`: a thread costs some tens of microseconds to
+// start, a table of a million legs some fifteen milliseconds on one.
+std::size_t workers_for(std::size_t legs) {
+    constexpr std::size_t most = 4, legs_each = 250000;
+    return std::clamp(legs / legs_each, std::size_t{1}, std::min(usable_cores(), most));
+}
+
 // Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
 // two million took 140 ms; the legs are counted into runs by the top bits of their value
 // (a positive double's bits order as the double does), made a second time straight into
 // their runs, and each small run sorted: no second copy of the table. Made band by band
 // (each_pair), the writes stay within a part of the table that fits the cache, not
-// scattered over all of it. One array counts each run's legs, one place on, and summed,
-// marks where each run starts; each leg placed moves its run's mark on, and so the array
-// is left at the runs' starts, which stay as the table's index. Placed in the order made,
-// the legs of one band come into a run in order, which leaves the sort less to move.
-void sort_legs(leg_table& t, bool every_pair) {
+// scattered over all of it. Each worker makes its own bands, and places them after those of
+// the workers before it in each run: the table is the same however many make it. Placed in
+// the order made, the legs of one band come into a run in order, which leaves the sort less
+// to move.
+void sort_legs(leg_table& t, bool every_pair, std::size_t workers) {
     if (t.units.empty()) {
         return;
     }
@@ -167,28 +243,63 @@ void sort_legs(leg_table& t, bool every_pair) {
     // each way for the rounding of a pair's value.
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
     const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2) + 1;
+    const auto runs = static_cast<std::size_t>(high - low) + 1;
     const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
-    // Two more than the runs: the table's end, and the place counted one on.
-    auto start = large_array<std::uint32_t>(static_cast<std::size_t>(high - low) + 3, 0);
-    for (const leg_entry& e : t.singles) {
-        ++start[run_of(e.x) + 2];
+    const partners p = partners_of(t, every_pair);
+    const std::vector<std::size_t> cuts = band_cuts(p, workers);
+    // Each worker's legs in each run, counted, then where it places the next of them.
+    // Made here: a worker's thread must not run out of memory.
+    std::vector<std::vector<std::uint32_t, unset_allocator<std::uint32_t>>> at;
+    for (std::size_t w = 0; w < workers; ++w) {
+        at.push_back(large_array<std::uint32_t>(runs, 0));
     }
-    each_pair(t, every_pair,
-              [&](std::size_t, std::size_t, leg_kind, double x) { ++start[run_of(x) + 2]; });
-    for (std::size_t b = 1; b < start.size(); ++b) {
-        start[b] += start[b - 1];
-    }
-    leg_list out = large_array<leg_entry>(start.back(), std::nullopt);
-    for (const leg_entry& e : t.singles) {
-        out[start[run_of(e.x) + 1]++] = e;
-    }
-    each_pair(t, every_pair, [&](std::size_t i, std::size_t j, leg_kind k, double x) {
-        out[start[run_of(x) + 1]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j),
-                                       k, x};
+    // Raw pointers, held in registers: a leg's byte written could alias a vector's own.
+    on_workers(workers, [&](std::size_t w) {
+        std::uint32_t* const count = at[w].data();
+        if (w == 0) {
+            for (const leg_entry& e : t.singles) {
+                ++count[run_of(e.x)];
+            }
+        }
+        each_pair(t, p, cuts[w], cuts[w + 1],
+                  [&](std::size_t, std::size_t, leg_kind, double x) { ++count[run_of(x)]; });
     });
-    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-        sort_run(out.data() + start[b], out.data() + start[b + 1]);
+    // The table's index, one more for its end.
+    auto start = large_array<std::uint32_t>(runs + 1, std::nullopt);
+    std::uint32_t placed = 0;
+    for (std::size_t b = 0; b < runs; ++b) {
+        start[b] = placed;
+        for (auto& a : at) {
+            placed += std::exchange(a[b], placed);
+        }
     }
+    start[runs] = placed;
+    leg_list out = large_array<leg_entry>(placed, std::nullopt);
+    on_workers(workers, [&](std::size_t w) {
+        std::uint32_t* const next = at[w].data();
+        leg_entry* const to = out.data();
+        if (w == 0) {
+            for (const leg_entry& e : t.singles) {
+                to[next[run_of(e.x)]++] = e;
+            }
+        }
+        each_pair(t, p, cuts[w], cuts[w + 1],
+                  [&](std::size_t i, std::size_t j, leg_kind k, double x) {
+                      to[next[run_of(x)]++] = {static_cast<std::uint16_t>(i),
+                                               static_cast<std::uint16_t>(j), k, x};
+                  });
+    });
+    at.clear();
+    // The runs, shared out by their legs.
+    on_workers(workers, [&](std::size_t w) {
+        const auto from = std::lower_bound(start.begin(), start.end() - 1, placed / workers * w);
+        const auto to = w + 1 == workers ? start.end() - 1
+                                         : std::lower_bound(start.begin(), start.end() - 1,
+                                                            placed / workers * (w + 1));
+        for (auto b = from; b != to; ++b) {
+            sort_run(out.data() + *b, out.data() + *(b + 1));
+        }
+    });
     t.all = std::move(out);
     t.first_key = low;
     t.starts = std::move(start);
@@ -318,7 +429,7 @@ std::shared_ptr<const leg_table> kept_table(const table_key& key, bool pairs, Fi
             }
         }
         if (pairs) {
-            sort_legs(*t, key.every_pair);
+            sort_legs(*t, key.every_pair, workers_for(wanted / sizeof(leg_entry)));
         }
         cache.push_front({key, std::move(t)});
         return cache.front().table;
@@ -362,8 +473,15 @@ namespace detail {
 std::size_t build_leg_table(e_series s, int first_decade, int last_decade) {
     leg_table t;
     fill_singles(t, s, first_decade, last_decade);
-    sort_legs(t, false);
+    sort_legs(t, false, workers_for(legs_for(t.units.size(), true)));
     return bytes_of(t);
+}
+
+leg_table leg_table_made_by(e_series s, int first_decade, int last_decade, std::size_t workers) {
+    leg_table t;
+    fill_singles(t, s, first_decade, last_decade);
+    sort_legs(t, false, workers);
+    return t;
 }
 
 std::size_t kept_leg_bytes() {

@@ -131,6 +131,8 @@ void walk_outward(const leg_list& legs, leg_list::const_iterator at, const doubl
 namespace detail {
 // A series' table of every leg, built afresh and dropped, for measuring: its bytes.
 std::size_t build_leg_table(e_series s, int first_decade = 0, int last_decade = 6);
+// A series' table made by `workers` threads, for comparing with one thread's.
+leg_table leg_table_made_by(e_series s, int first_decade, int last_decade, std::size_t workers);
 // The bytes of the tables kept now.
 std::size_t kept_leg_bytes();
 // Every table no search holds dropped, for measuring a first search.
