@@ -7,10 +7,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # timed LABEL COMMAND...: runs COMMAND and records how long it took in the step table
 # (KWARVEX_STEPS, a file shared with the scripts this one starts).
 timed() {
-    local label=$1 started=$SECONDS
+    local label=$1 started=$SECONDS status=0
     shift
-    "$@"
+    # Kept and returned: where a caller tests the step (`timed … || failed=1`), `set -e`
+    # does not stop at a failure inside it.
+    "$@" || status=$?
     printf '%-44s %5d s\n' "$label" $((SECONDS - started)) | tee -a "${KWARVEX_STEPS:-/dev/null}"
+    return $status
 }
 
 # install_missing_packages [LIST...]: the packages of every LIST (default
