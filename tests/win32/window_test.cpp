@@ -60,10 +60,14 @@ protected:
 
     void open() {
         window = std::make_unique<main_window>(f.make(), false);
+        stop_ticking(*window);
         // Not shown: without a window manager Wine waits seconds for a window to map, and
         // the messages work the same on a hidden window.
         pump();
     }
+    // A window's one half-second tick is the tests' to give (tick()): a real one, where a
+    // loaded machine makes a test last past it, would sample the lists between its steps.
+    static void stop_ticking(form_window& w) { KillTimer(w.hwnd(), 1); }
     void type(const char* box, std::string_view text) {
         SetWindowTextW(window->handle(box), widen(text).c_str());
     }
@@ -760,6 +764,7 @@ TEST_F(windows, the_separator_follows_a_change_of_the_users_format) {
 
 TEST_F(windows, about_window_lives_as_the_menu_and_its_buttons_say) {
     form_window* created = window->about();
+    stop_ticking(*created);
     SendMessageW(created->hwnd(), WM_TIMER, 1, 0); // a blink while hidden: bold
     EXPECT_TRUE(created->control("lbl_program").bold);
     menu("mnu_about");
