@@ -166,7 +166,6 @@ std::vector<std::size_t> band_cuts(const partners& p, std::size_t workers) {
 template <class Work>
 void on_workers(std::size_t workers, Work&& work) {
     std::vector<std::jthread> others;
-    others.reserve(workers);
     std::size_t w = 1;
     try {
         for (; w < workers; ++w) {
@@ -247,48 +246,47 @@ void sort_legs(leg_table& t, bool every_pair, std::size_t workers) {
     const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
     const partners p = partners_of(t, every_pair);
     const std::vector<std::size_t> cuts = band_cuts(p, workers);
-    // Each worker's legs in each run, counted, then where it places the next of them.
-    // Made here: a worker's thread must not run out of memory.
+    // Each worker's legs in each run (run b's at b + 1), counted, then where it places the
+    // next of them: the last worker's, once placed, is where each run ends, and from 0 at
+    // its first, the table's index. Made here: a worker's thread must not run out of memory.
     std::vector<std::vector<std::uint32_t, unset_allocator<std::uint32_t>>> at;
+    at.reserve(workers);
     for (std::size_t w = 0; w < workers; ++w) {
-        at.push_back(large_array<std::uint32_t>(runs, 0));
+        at.push_back(large_array<std::uint32_t>(runs + 1, 0));
     }
     // Raw pointers, held in registers: a leg's byte written could alias a vector's own.
     on_workers(workers, [&](std::size_t w) {
         std::uint32_t* const count = at[w].data();
         if (w == 0) {
             for (const leg_entry& e : t.singles) {
-                ++count[run_of(e.x)];
+                ++count[run_of(e.x) + 1];
             }
         }
         each_pair(t, p, cuts[w], cuts[w + 1],
-                  [&](std::size_t, std::size_t, leg_kind, double x) { ++count[run_of(x)]; });
+                  [&](std::size_t, std::size_t, leg_kind, double x) { ++count[run_of(x) + 1]; });
     });
-    // The table's index, one more for its end.
-    auto start = large_array<std::uint32_t>(runs + 1, std::nullopt);
     std::uint32_t placed = 0;
-    for (std::size_t b = 0; b < runs; ++b) {
-        start[b] = placed;
+    for (std::size_t b = 1; b <= runs; ++b) {
         for (auto& a : at) {
             placed += std::exchange(a[b], placed);
         }
     }
-    start[runs] = placed;
     leg_list out = large_array<leg_entry>(placed, std::nullopt);
     on_workers(workers, [&](std::size_t w) {
         std::uint32_t* const next = at[w].data();
         leg_entry* const to = out.data();
         if (w == 0) {
             for (const leg_entry& e : t.singles) {
-                to[next[run_of(e.x)]++] = e;
+                to[next[run_of(e.x) + 1]++] = e;
             }
         }
         each_pair(t, p, cuts[w], cuts[w + 1],
                   [&](std::size_t i, std::size_t j, leg_kind k, double x) {
-                      to[next[run_of(x)]++] = {static_cast<std::uint16_t>(i),
-                                               static_cast<std::uint16_t>(j), k, x};
+                      to[next[run_of(x) + 1]++] = {static_cast<std::uint16_t>(i),
+                                                   static_cast<std::uint16_t>(j), k, x};
                   });
     });
+    auto start = std::move(at.back());
     at.clear();
     // The runs, shared out by their legs.
     on_workers(workers, [&](std::size_t w) {
