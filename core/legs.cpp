@@ -144,11 +144,9 @@ void each_pair(const leg_table& t, const partners& p, std::size_t from, std::siz
 std::vector<std::size_t> band_cuts(const partners& p, std::size_t workers) {
     const std::size_t n = p.series.size();
     std::vector<std::size_t> pairs_before(n + 1, 0);
-    for (std::size_t m = 0, first = 0; m < n; ++m) {
-        while (first < m && p.series[first] <= m) {
-            ++first;
-        }
-        pairs_before[m + 1] = pairs_before[m] + (m + 1 - first) + (p.parallel[m] - m);
+    for (std::size_t m = 0; m < n; ++m) {
+        pairs_before[m + 1] =
+            pairs_before[m] + (m + 1 - first_reaching(p, m)) + (p.parallel[m] - m);
     }
     std::vector<std::size_t> cuts{0};
     for (std::size_t w = 1; w < workers; ++w) {
@@ -225,6 +223,66 @@ std::size_t workers_for(std::size_t legs) {
     return std::clamp(legs / legs_each, std::size_t{1}, std::min(usable_cores(), most));
 }
 
+// A table's runs: one for each value of a leg's top bits, from `low`'s.
+struct runs_of_legs {
+    std::uint64_t low = 0;
+    std::size_t count = 0;
+    std::size_t of(double x) const { return static_cast<std::size_t>(key_of(x) - low); }
+};
+
+// A mark for each run, one place on (run b's at b + 1).
+using run_marks = std::vector<std::uint32_t, unset_allocator<std::uint32_t>>;
+
+// What each worker counts, places and sorts: the table's legs, the bands cut between them.
+struct leg_work {
+    const leg_table& t;
+    partners p;
+    std::vector<std::size_t> cuts;
+    runs_of_legs runs;
+
+    // Each worker's legs of each band, the first worker's after the singles, handed on the
+    // worker's thread to `visit(i, j, kind, x)`, made for worker w by `visitor_for(w)`:
+    // what it holds is the worker's own, in registers.
+    template <class VisitorFor>
+    void each_leg(VisitorFor&& visitor_for) const {
+        on_workers(cuts.size() - 1, [&](std::size_t w) {
+            auto visit = visitor_for(w);
+            if (w == 0) {
+                for (const leg_entry& e : t.singles) {
+                    visit(e.a, e.b, e.kind, e.x);
+                }
+            }
+            each_pair(t, p, cuts[w], cuts[w + 1], visit);
+        });
+    }
+};
+
+// Each worker's count of its legs in each run turned into where it places the first of
+// them: after the runs before and the workers before it in that run. The legs in all.
+std::uint32_t mark_places(std::vector<run_marks>& at) {
+    std::uint32_t placed = 0;
+    for (std::size_t b = 1; b < at.front().size(); ++b) {
+        for (run_marks& a : at) {
+            placed += std::exchange(a[b], placed);
+        }
+    }
+    return placed;
+}
+
+// The runs of `legs`, each in order of value, shared out between the workers by their legs.
+void sort_runs(leg_list& legs, const run_marks& start, std::size_t workers) {
+    const auto share = [&](std::size_t w) {
+        return w == workers
+                   ? start.end() - 1
+                   : std::lower_bound(start.begin(), start.end() - 1, legs.size() / workers * w);
+    };
+    on_workers(workers, [&](std::size_t w) {
+        for (auto b = share(w); b != share(w + 1); ++b) {
+            sort_run(legs.data() + *b, legs.data() + *(b + 1));
+        }
+    });
+}
+
 // Every leg, singles and pairs, sorted by value, into `t.all`. A comparison sort of E192's
 // two million took 140 ms; the legs are counted into runs by the top bits of their value
 // (a positive double's bits order as the double does), made a second time straight into
@@ -242,62 +300,37 @@ void sort_legs(leg_table& t, bool every_pair, std::size_t workers) {
     // each way for the rounding of a pair's value.
     const std::uint64_t low = key_of(static_cast<double>(t.units.front()) / 2) - 1;
     const std::uint64_t high = key_of(static_cast<double>(t.units.back()) * 2) + 1;
-    const auto runs = static_cast<std::size_t>(high - low) + 1;
-    const auto run_of = [&](double x) { return static_cast<std::size_t>(key_of(x) - low); };
-    const partners p = partners_of(t, every_pair);
-    const std::vector<std::size_t> cuts = band_cuts(p, workers);
-    // Each worker's legs in each run (run b's at b + 1), counted, then where it places the
-    // next of them: the last worker's, once placed, is where each run ends, and from 0 at
-    // its first, the table's index. Made here: a worker's thread must not run out of memory.
-    std::vector<std::vector<std::uint32_t, unset_allocator<std::uint32_t>>> at;
+    partners p = partners_of(t, every_pair);
+    std::vector<std::size_t> cuts = band_cuts(p, workers);
+    const leg_work work{
+        t, std::move(p), std::move(cuts), {low, static_cast<std::size_t>(high - low) + 1}};
+    // Each worker's legs in each run, counted, then where it places the next of them: the
+    // last worker's, once placed, is where each run ends, and from 0 at its first, the
+    // table's index. Made here: a worker's thread must not run out of memory.
+    std::vector<run_marks> at;
     at.reserve(workers);
     for (std::size_t w = 0; w < workers; ++w) {
-        at.push_back(large_array<std::uint32_t>(runs + 1, 0));
+        at.push_back(large_array<std::uint32_t>(work.runs.count + 1, 0));
     }
-    // Raw pointers, held in registers: a leg's byte written could alias a vector's own.
-    on_workers(workers, [&](std::size_t w) {
-        std::uint32_t* const count = at[w].data();
-        if (w == 0) {
-            for (const leg_entry& e : t.singles) {
-                ++count[run_of(e.x) + 1];
-            }
-        }
-        each_pair(t, p, cuts[w], cuts[w + 1],
-                  [&](std::size_t, std::size_t, leg_kind, double x) { ++count[run_of(x) + 1]; });
+    // Raw pointers, copied into each visitor: a leg's byte written could alias a vector's
+    // own, and the vectors would be read again at every leg.
+    const runs_of_legs runs = work.runs;
+    work.each_leg([&](std::size_t w) {
+        return [count = at[w].data(), runs](std::size_t, std::size_t, leg_kind, double x) {
+            ++count[runs.of(x) + 1];
+        };
     });
-    std::uint32_t placed = 0;
-    for (std::size_t b = 1; b <= runs; ++b) {
-        for (auto& a : at) {
-            placed += std::exchange(a[b], placed);
-        }
-    }
-    leg_list out = large_array<leg_entry>(placed, std::nullopt);
-    on_workers(workers, [&](std::size_t w) {
-        std::uint32_t* const next = at[w].data();
-        leg_entry* const to = out.data();
-        if (w == 0) {
-            for (const leg_entry& e : t.singles) {
-                to[next[run_of(e.x) + 1]++] = e;
-            }
-        }
-        each_pair(t, p, cuts[w], cuts[w + 1],
-                  [&](std::size_t i, std::size_t j, leg_kind k, double x) {
-                      to[next[run_of(x) + 1]++] = {static_cast<std::uint16_t>(i),
-                                                   static_cast<std::uint16_t>(j), k, x};
-                  });
+    leg_list out = large_array<leg_entry>(mark_places(at), std::nullopt);
+    work.each_leg([&](std::size_t w) {
+        return [next = at[w].data(), to = out.data(), runs](std::size_t i, std::size_t j,
+                                                            leg_kind k, double x) {
+            to[next[runs.of(x) + 1]++] = {static_cast<std::uint16_t>(i),
+                                          static_cast<std::uint16_t>(j), k, x};
+        };
     });
-    auto start = std::move(at.back());
+    run_marks start = std::move(at.back());
     at.clear();
-    // The runs, shared out by their legs.
-    on_workers(workers, [&](std::size_t w) {
-        const auto from = std::lower_bound(start.begin(), start.end() - 1, placed / workers * w);
-        const auto to = w + 1 == workers ? start.end() - 1
-                                         : std::lower_bound(start.begin(), start.end() - 1,
-                                                            placed / workers * (w + 1));
-        for (auto b = from; b != to; ++b) {
-            sort_run(out.data() + *b, out.data() + *(b + 1));
-        }
-    });
+    sort_runs(out, start, workers);
     t.all = std::move(out);
     t.first_key = low;
     t.starts = std::move(start);
