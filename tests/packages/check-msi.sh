@@ -45,12 +45,41 @@ has_shortcut() {
     [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk" ] ||
         [ -f "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwarvex.lnk" ]
 }
+# shows_window FOLDER LOG: the installed program, started on this display, shows its window.
+# Wine's 32-bit half under qemu-user now and then stalls or ends a process before its first
+# window (once in CI; it takes 10 s here): each try gets two minutes, and a failed one prints
+# what the display and the processes showed and what Wine said before the next.
+shows_window() {
+    local try pid end found=
+    for try in 1 2 3; do
+        WINEDEBUG=fixme-all /usr/bin/wine "C:\\$1\\Kwarvex\\kwarv.exe" >"$2" 2>&1 &
+        pid=$!
+        end=$((SECONDS + 120))
+        while ((SECONDS < end)) && kill -0 $pid 2>/dev/null; do
+            xwininfo -root -tree 2>/dev/null | grep -q '"Kwarvex "' && found=1 && break
+            sleep 0.1
+        done
+        [ -n "$found" ] || {
+            echo "try $try: no window after $((SECONDS + 120 - end)) s"
+            xwininfo -root -tree 2>/dev/null | grep '"' | head -n 20
+            ps -eo pid,stat,etime,args | grep -E '[w]ine|[q]emu' | grep -v shows_window | cut -c 1-150
+            tail -n 20 "$2"
+        }
+        # Every process of the prefix ends with its server, 32-bit ones included; one that
+        # has not reached the server yet is ended by hand.
+        /usr/lib/wine/wineserver -k
+        kill -KILL $pid 2>/dev/null
+        wait
+        /usr/lib/wine/wineserver -w
+        [ -z "$found" ] || return 0
+    done
+    return 1
+}
 # A Wine server started without a display keeps its windows off any display: let it end
 # first.
-run_display() { /usr/lib/wine/wineserver -w; xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$1"; }
+run_display() { /usr/lib/wine/wineserver -w; xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
 
-# install ARCH FOLDER: the MSI installed in a fresh prefix, checked, and its program started
-# (under emulation a 32-bit program took four minutes to its first window here).
+# install ARCH FOLDER: the MSI installed in a fresh prefix, checked, and its program started.
 install() {
     local arch=$1 folder=$2 msi="$out/kwarvex-$version-$1.msi"
     wine_prefix "$scratch/wine-$arch"
@@ -68,17 +97,8 @@ install() {
     grep -q "^ARPPRODUCTICON	kwarvex.ico" <<<"$(table "$msi" Property)" || fail "no product icon"
     ls "$WINEPREFIX"/drive_c/windows/Installer/*/kwarvex.ico >/dev/null ||
         fail "$arch product icon not installed"
-    run_display "
-        /usr/bin/wine 'C:\\$folder\\Kwarvex\\kwarv.exe' &
-        for i in \$(seq 6000); do
-            xwininfo -root -tree 2>/dev/null | grep -q '\"Kwarvex \"' && found=1 && break
-            sleep 0.1
-        done
-        # Every process of the prefix ends with its server, 32-bit ones included.
-        /usr/lib/wine/wineserver -k
-        wait
-        /usr/lib/wine/wineserver -w
-        [ -n \"\${found:-}\" ]" || fail "the installed $arch kwarv.exe showed no window"
+    run_display bash -c "$(declare -f shows_window); shows_window \"\$@\"" - "$folder" \
+        "$scratch/wine-$arch.log" || fail "the installed $arch kwarv.exe showed no window"
     echo "$arch MSI: installed per machine with its shortcut and uninstall entry; kwarv.exe started"
 }
 
