@@ -485,6 +485,9 @@ private:
     // a comparison of 512 bits each time cost a third of a search.
     bool last_exact_ = false;
 
+    // Whether the list holds as many as asked for: from then on a design must beat its last.
+    bool full() const { return best_.size() >= r_.count; }
+
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
     // `middle` outward, until the search is asked to stop. R1's legs (`r1`) narrow to the
     // goal's band once the list is full.
@@ -498,7 +501,7 @@ private:
             [&](const leg_entry& e) { return e.x > middle ? e.x / middle : middle / e.x; },
             [&](const leg_entry& leg, double) {
                 weigh(leg);
-                if (r1 && best_.size() >= r_.count) {
+                if (r1 && full()) {
                     const auto [band_low, band_high] = goal_.r1_band(best_.back().error + certain);
                     low = std::max(low, band_low);
                     high = std::min(high, band_high);
@@ -551,7 +554,7 @@ private:
         const double from = std::clamp(ideal, low, high);
         // The error is least at `from` and grows away from it: where even there it cannot
         // enter the list, no leg of this window can, and none is looked up.
-        if (best_.size() >= r_.count &&
+        if (full() &&
             error(leg_entry{0, 0, leg_kind::single, from}) > best_.back().error + certain) {
             return;
         }
@@ -561,7 +564,7 @@ private:
         std::size_t taken = 0;
         double last_taken = 0;
         walk_outward(legs, at, low, high, error, [&](const leg_entry& moved, double err) {
-            if ((best_.size() >= r_.count && err > best_.back().error + certain) ||
+            if ((full() && err > best_.back().error + certain) ||
                 (taken >= r_.count && err > last_taken + certain)) {
                 return false; // every further one on either side is further still
             }
@@ -627,12 +630,12 @@ private:
         c.off_scale = scale.off(x->first, x->second);
         c.scale_denominator = x->second;
         std::tie(c.distance, c.denominator) = goal_.distance(v1, v2);
-        if (best_.size() >= r_.count && !before(c, best_.back())) {
+        if (full() && !before(c, best_.back())) {
             return false;
         }
         keep_best(best_, c, r_.count,
                   [&](const candidate& x, const candidate& y) { return before(x, y); });
-        last_exact_ = best_.size() >= r_.count && best_.back().distance == wide(0);
+        last_exact_ = full() && best_.back().distance == wide(0);
         return true;
     }
 };

@@ -50,17 +50,17 @@ has_shortcut() {
 # window (once in CI; it takes 10 s here): each try gets two minutes, and a failed one prints
 # what the display and the processes showed and what Wine said before the next.
 shows_window() {
-    local try pid end found=
+    local try pid started found=
     for try in 1 2 3; do
         WINEDEBUG=fixme-all /usr/bin/wine "C:\\$1\\Kwarvex\\kwarv.exe" >"$2" 2>&1 &
         pid=$!
-        end=$((SECONDS + 120))
-        while ((SECONDS < end)) && kill -0 $pid 2>/dev/null; do
+        started=$SECONDS
+        while ((SECONDS - started < 120)) && kill -0 $pid 2>/dev/null; do
             xwininfo -root -tree 2>/dev/null | grep -q '"Kwarvex "' && found=1 && break
             sleep 0.1
         done
         [ -n "$found" ] || {
-            echo "try $try: no window after $((SECONDS + 120 - end)) s"
+            echo "try $try: no window after $((SECONDS - started)) s"
             xwininfo -root -tree 2>/dev/null | grep '"' | head -n 20
             ps -eo pid,stat,etime,args | grep -E '[w]ine|[q]emu' | grep -v shows_window | cut -c 1-150
             tail -n 20 "$2"
