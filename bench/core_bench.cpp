@@ -181,11 +181,12 @@ void first_search(benchmark::State& state) {
 BENCHMARK(first_search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A user's set of 2 000 values of three digits, spread over 1 Ω–10 MΩ (±1 %), in place of
-// a series, four parts: the designer, 12 V → 3,3 V, in each scale (0 to 3: R1 10 kΩ,
-// R1 + R2 10 kΩ, 1 mA, R1 ∥ R2 10 kΩ), and the finder, 37,4159 kΩ (4); and a set of
-// capacitors as large, spread over 1 pF–10 mF, the finder at 4,31729 nF (5). Its table is
-// built before the first run and kept, as in the program; the first search, the table built,
-// is the last argument 1.
+// a series: the designer, 12 V → 3,3 V, in each scale (0 to 3: R1 10 kΩ, R1 + R2 10 kΩ,
+// 1 mA, R1 ∥ R2 10 kΩ), the finder, 37,4159 kΩ (4), and a regulator's feedback divider,
+// 0,8 V across R2 for 3,3 V with 100 µA (6); and a set of capacitors as large, spread over
+// 1 pF–10 mF, the finder at 4,31729 nF (5). Then whether the search is the first, its table
+// built (1), or the table was built before the first run and kept, as in the program (0);
+// the most parts; and for the divider, the load (1: 100 kΩ, 0: none).
 void own_parts_search(benchmark::State& state) {
     const bool capacitors = state.range(0) == 5;
     auto own = std::make_shared<own_parts>();
@@ -197,23 +198,34 @@ void own_parts_search(benchmark::State& state) {
             {static_cast<std::int16_t>(100 + (step * 397) % 900), i % (capacitors ? 10 : 7)});
         sort_values(own->values);
     }
+    const int parts = static_cast<int>(state.range(2));
     const auto search = [&] {
-        if (state.range(0) < 4) {
-            designer_request r;
-            r.uin = {12, 1};
-            r.uout = {33, 10};
-            r.own = own;
-            r.max_parts = 4;
-            r.scale = static_cast<scale_kind>(state.range(0));
-            r.scale_value = r.scale == scale_kind::current ? rational{1, 1000} : rational{10000, 1};
-            benchmark::DoNotOptimize(design_dividers(r));
-        } else {
+        if (state.range(0) == 4 || capacitors) {
             finder_request r;
             r.value = capacitors ? rational{431729, 100} : rational{374159, 10};
             r.own = own;
-            r.max_parts = 4;
+            r.max_parts = parts;
             benchmark::DoNotOptimize(find_networks(r));
+            return;
         }
+        designer_request r;
+        r.own = own;
+        r.max_parts = parts;
+        if (state.range(0) == 6) {
+            r.uout = {33, 10};
+            r.regulator = feedback{{8, 10}, {0, 1}, reference_across::lower};
+            r.scale = scale_kind::current;
+            r.scale_value = {1, 10000};
+        } else {
+            r.uin = {12, 1};
+            r.uout = {33, 10};
+            r.scale = static_cast<scale_kind>(state.range(0));
+            r.scale_value = r.scale == scale_kind::current ? rational{1, 1000} : rational{10000, 1};
+            if (state.range(3) != 0) {
+                r.load = rational{100000, 1};
+            }
+        }
+        benchmark::DoNotOptimize(design_dividers(r));
     };
     search();
     for (auto _ : state) {
@@ -224,7 +236,10 @@ void own_parts_search(benchmark::State& state) {
     }
 }
 BENCHMARK(own_parts_search)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {4}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0}, {2, 3}, {0, 1}})
+    ->ArgsProduct({{4, 5, 6}, {0, 1}, {4}, {0}})
+    ->ArgsProduct({{4, 5, 6}, {0}, {2, 3}, {0}})
     ->Unit(benchmark::kMillisecond);
 
 // Building a series' table of legs, which the first search in that series with three or
