@@ -330,7 +330,31 @@ public:
         return current_over_r1() ? anywhere : x_for_current();
     }
 
-    edges r1_band(double) const { return anywhere; }
+    // Where R1 lies in a design within `e` of Vout whose R2 is in its range; anywhere where
+    // R2 is not bounded (R1 is, by the current) or Vout − Vref is within `e`.
+    //   across R2: Vout′ = Vref + R1·(Vref / R2 + I), R1 rising with R2 and Vout′;
+    //   across R1: R1 = Vref / ((Vout′ − Vref) / R2 − I), rising with R2, falling with Vout′.
+    edges r1_band(double e) const {
+        const auto [low2, high2] = r2_range();
+        const double rise = vout_ - vref_;
+        if (high2 == infinity || rise <= e) {
+            return anywhere;
+        }
+        const double pin = pin_ / 100;
+        if (lower_) {
+            const double per_low = vref_ / low2 + pin, per_high = vref_ / high2 + pin;
+            if (per_low <= 0) {
+                return anywhere;
+            }
+            return {(rise - e) / per_low * low_edge,
+                    per_high > 0 ? (rise + e) / per_high * high_edge : infinity};
+        }
+        const double most = (rise + e) / low2 - pin, least = (rise - e) / high2 - pin;
+        if (most <= 0) {
+            return anywhere;
+        }
+        return {vref_ / most * low_edge, least > 0 ? vref_ / least * high_edge : infinity};
+    }
 
     double r2_for(double x1) const { return lower_ ? across_for(x1) : other_for(x1); }
     double r1_for(double x2) const { return lower_ ? other_for(x2) : across_for(x2); }

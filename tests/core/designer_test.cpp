@@ -183,6 +183,13 @@ TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
         regulator({5, 1}, {125, 100}, {50, 1'000'000}, upper, current, {5, 1000}, e_series::e24, 3,
                   0, 6),
         regulator({33, 10}, {8, 10}, {0, 1}, lower, current, {1, 10000}, e_series::e96, 2, 0, 6),
+        // Two parts: the list ends in near designs, not exact ones, whose R1 lies just past
+        // an exact design's with R2 at an edge of what the scale keeps; each edge of that
+        // band of R1, in each placement.
+        regulator({12, 1}, {8, 10}, {0, 1}, lower, r2, {10000, 1}, e12, 2, 2, 4),
+        regulator({18, 10}, {8, 10}, {-2, 1'000'000}, lower, current, {1, 1000}, e12, 2, 2, 4),
+        regulator({5, 1}, {8, 10}, {50, 1'000'000}, upper, r2, {10000, 1}, e12, 2, 2, 4),
+        regulator({12, 1}, {125, 100}, {50, 1'000'000}, upper, r2, {10000, 1}, e12, 2, 1, 4),
     };
     for (const designer_request& q : cases) {
         const designer_result got = design_dividers(q);
