@@ -18,13 +18,20 @@ timed() {
 
 # install_missing_packages [LIST...]: the packages of every LIST (default
 # scripts/packages.txt), in one apt-get call; i386 is added as an architecture first when
-# one of them needs it.
+# one of them needs it. NAME/bookworm-backports takes NAME alone from Debian's backports
+# (pinned so that nothing else comes from there), and a version of NAME that is not a
+# backport counts as missing.
 install_missing_packages() {
-    local lists=("$@") wanted missing=() p
+    local lists=("$@") wanted missing=() p name version
     [ ${#lists[@]} -gt 0 ] || lists=("$root/scripts/packages.txt")
     mapfile -t wanted < <(cat "${lists[@]}" | grep -v -e '^#' -e '^$' | sort -u)
     for p in "${wanted[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        name=${p%%/*}
+        version=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null) || version=
+        case $p in
+        */bookworm-backports) [[ $version == "install ok installed "*~bpo* ]] || missing+=("$p") ;;
+        *) [[ $version == "install ok installed "* ]] || missing+=("$p") ;;
+        esac
     done
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
@@ -34,12 +41,30 @@ install_missing_packages() {
         ! dpkg --print-foreign-architectures | grep -qx i386; then
         "${sudo[@]}" dpkg --add-architecture i386
     fi
+    if printf '%s\n' "${missing[@]}" | grep -q '/bookworm-backports$'; then
+        add_backports "${sudo[@]}"
+    fi
     # A dpkg run cut short (a machine stopped mid-install) blocks every later apt-get until
     # it is finished; finishing it is harmless when nothing is pending.
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" dpkg --configure -a >/dev/null
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# add_backports [sudo]: Debian's bookworm-backports as a source that apt never takes a
+# package from unless it is named with /bookworm-backports; the packages named in our
+# lists are pinned to it, so that an upgrade keeps them there.
+add_backports() {
+    local pinned
+    pinned=$(cat "$root"/scripts/packages*.txt | sed -n 's|^\([^#][^/]*\)/bookworm-backports$|\1|p' |
+        paste -sd ' ')
+    printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm-backports' \
+        'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+        "$@" tee /etc/apt/sources.list.d/kwarvex-backports.sources >/dev/null
+    printf '%s\n' "Package: $pinned" 'Pin: release n=bookworm-backports' 'Pin-Priority: 500' '' \
+        'Package: *' 'Pin: release n=bookworm-backports' 'Pin-Priority: -1' |
+        "$@" tee /etc/apt/preferences.d/kwarvex-backports >/dev/null
 }
 
 # configure BUILD_DIR [cmake options...]
@@ -78,22 +103,35 @@ build_windows() {
 }
 
 # enable_32_bit_wine: Wine's 32-bit half, run through qemu-user, registered with the
-# kernel for 32-bit x86 programs until disable_32_bit_wine. Needs root, as CI is.
+# kernel for 32-bit x86 programs until disable_32_bit_wine. Needs root, as CI is. An entry
+# left by an earlier run is made again, so that it is this qemu's.
 binfmt=/proc/sys/fs/binfmt_misc
+qemu_i386=/usr/bin/qemu-i386
 enable_32_bit_wine() {
     install_missing_packages "$root/scripts/packages-windows-32.txt"
     [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
-    [ -e "$binfmt/kwarvex-i386" ] ||
-        printf '%s' ':kwarvex-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
-            >"$binfmt/register"
-    # The guest's address space is reserved whole, or Debian's qemu 7.2 now and then leaves
-    # Wine unable to map its shared user data at its fixed address; but only up to just
-    # past 2 GB, the most a 32-bit Windows program that is not large-address-aware uses,
-    # plus qemu's stack for the loader at the top. Wine's loader then tries to reserve the
-    # rest in 64 KB steps with MAP_FIXED_NOREPLACE, which this qemu does not honour: each of
-    # some 65,000 tries makes qemu search its page table down from the hint, so the larger
-    # the space, the longer every process start (70 s with 4 GB, 5 s with this).
-    export QEMU_RESERVED_VA=0x82000000 QEMU_STACK_SIZE=8M
+    disable_32_bit_wine
+    printf '%s' ":kwarvex-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$qemu_i386:F" \
+        >"$binfmt/register"
+}
+
+# probe_32_bit_threads EXE: runs the 32-bit thread probe in a copy of the booted prefix,
+# and stops the run with the emulator's version when threads started together do not each
+# get a thread block of their own: otherwise the 32-bit suites would crash at random.
+probe_32_bit_threads() {
+    local prefix status=0 said
+    prefix=$(mktemp -d)
+    rm -rf "$prefix"
+    cp -a "$KWARVEX_WINE_TEMPLATE" "$prefix"
+    said=$(WINEPREFIX=$prefix WINEDEBUG=-all timeout 60 wine "$1" 2>&1) || status=$?
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+    [[ $status -ne 0 || $said != *"own thread blocks"* ]] || return 0
+    echo "The 32-bit emulation runs threads wrong (probe status $status: ${said:-no output})."
+    echo "It is $("$qemu_i386" --version | head -1); qemu-user 8.0 or later is needed"
+    echo "(bookworm-backports, scripts/packages-windows-32.txt): before it, the threads of a"
+    echo "32-bit process share one descriptor table and run on each other's thread blocks."
+    return 1
 }
 disable_32_bit_wine() {
     [ ! -e "$binfmt/kwarvex-i386" ] || echo -1 >"$binfmt/kwarvex-i386"
