@@ -1,3 +1,4 @@
+#include "core/legs.hpp"
 #include "fixture.hpp"
 #include "ui/finder.hpp"
 
@@ -129,8 +130,10 @@ void finder_test::named_laid_out_and_copied() {
 
 // Capacitors from E192 with up to four parts, over ten decades: the longest search a user
 // can ask for. While it runs the window is typed into, a new "Oblicz" supersedes it, and Esc
-// closes the window; the main window computes on.
+// closes the window; the main window computes on. From no tables, as a first search: with
+// its table kept by an earlier test the search would answer at once.
 void finder_test::a_running_search_is_superseded_and_closed() {
+    kwarvex::detail::drop_leg_tables();
     fixture f;
     f.show();
     form_dialog* d = opened(f);

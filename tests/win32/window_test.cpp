@@ -2,6 +2,7 @@
 // both commands end to end, the tick, the About window's life, and the resources by number.
 #include "core/combination.hpp"
 #include "core/divider.hpp"
+#include "core/legs.hpp"
 #include "fakes.hpp"
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
@@ -867,8 +868,10 @@ TEST_F(windows, a_high_contrast_scheme_draws_in_the_users_colours) {
 
 // The longest search a user can ask for, capacitors from E192 with four parts over ten
 // decades: while it runs the window is typed into, a new "Oblicz" supersedes it, and Esc
-// closes the window and ends it; the main window computes on.
+// closes the window and ends it; the main window computes on. From no tables, as a first
+// search: with its table kept by an earlier test the search would answer at once.
 TEST_F(windows, a_running_search_is_superseded_and_closed) {
+    kwarvex::detail::drop_leg_tables();
     menu("mnu_dobor");
     ASSERT_TRUE(window->finder());
     form_window& d = *window->finder();
