@@ -17,10 +17,24 @@ std::string path_in(const std::string& folder, const std::string& name) {
 save_status save_file(file_calls& f, const std::string& folder, const std::string& name,
                       std::string_view text, const std::optional<std::string>& as_read,
                       bool overwrite) {
-    const std::string target = path_in(folder, name);
-    const std::string fresh = target + ".new";
     if (!f.make_folder(folder)) {
         return save_status::failed;
+    }
+    const std::string target = f.resolved(path_in(folder, name));
+    // One copy at a time from here to the replace, the check that nobody else saved
+    // included: two saves can neither mix nor empty the file.
+    std::unique_ptr<file_lock> held;
+    switch (f.lock(target + ".lock", held)) {
+    case lock_status::held:
+        break;
+    case lock_status::busy:
+        return save_status::busy;
+    case lock_status::failed:
+        return save_status::failed;
+    }
+    // Under the lock nobody else is saving: what a save left behind is a crash's.
+    for (const std::string& stale : f.left_beside(target)) {
+        f.remove(stale);
     }
     std::optional<std::string> now;
     if (!f.read(target, now)) {
@@ -29,11 +43,28 @@ save_status save_file(file_calls& f, const std::string& folder, const std::strin
     if (!overwrite && now != as_read) {
         return save_status::changed_since_read;
     }
+    if (now && f.read_only(target)) {
+        return save_status::read_only;
+    }
     // The old file stays whole until the rename: a failure or a crash before it leaves
-    // it, one after it the new one.
-    if (!f.write_flushed(fresh, text) || (now && !f.write_flushed(target + ".bak", *now)) ||
-        !f.replace(fresh, target)) {
-        f.remove(fresh);
+    // it, one after it the new one. The copy kept is written as a file of its own and
+    // renamed, so a link at ".bak" is replaced, never written through.
+    const std::optional<std::string> fresh = f.write_unique(target, text);
+    if (!fresh) {
+        return save_status::failed;
+    }
+    if (now) {
+        const std::optional<std::string> kept = f.write_unique(target, *now);
+        if (!kept || !f.replace(*kept, target + ".bak")) {
+            if (kept) {
+                f.remove(*kept);
+            }
+            f.remove(*fresh);
+            return save_status::failed;
+        }
+    }
+    if (!f.replace(*fresh, target)) {
+        f.remove(*fresh);
         return save_status::failed;
     }
     return save_status::saved;

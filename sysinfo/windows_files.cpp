@@ -1,6 +1,7 @@
 #include "sysinfo/files.hpp"
 #include "sysinfo/system_library.hpp"
 
+#include <cstdio>
 #include <vector>
 #include <windows.h>
 
@@ -29,6 +30,28 @@ std::string narrow(const wchar_t* s) {
     out.pop_back();
     return out;
 }
+
+bool write_all(HANDLE h, std::string_view bytes) {
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        DWORD put = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+        ok = WriteFile(h, bytes.data(), chunk, &put, nullptr) != 0 && put > 0;
+        bytes.remove_prefix(put);
+    }
+    return ok && FlushFileBuffers(h) != 0;
+}
+
+class held_file_lock final : public file_lock {
+public:
+    explicit held_file_lock(HANDLE h) : h_(h) {}
+    ~held_file_lock() override { CloseHandle(h_); }
+    held_file_lock(const held_file_lock&) = delete;
+    held_file_lock& operator=(const held_file_lock&) = delete;
+
+private:
+    HANDLE h_;
+};
 
 class windows_files final : public file_calls {
 public:
@@ -77,20 +100,113 @@ public:
         if (h == INVALID_HANDLE_VALUE) {
             return false;
         }
-        bool ok = true;
-        while (ok && !bytes.empty()) {
-            DWORD put = 0;
-            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
-            ok = WriteFile(h, bytes.data(), chunk, &put, nullptr) != 0 && put > 0;
-            bytes.remove_prefix(put);
-        }
-        ok = ok && FlushFileBuffers(h) != 0;
+        const bool ok = write_all(h, bytes);
         return CloseHandle(h) != 0 && ok;
+    }
+
+    std::string resolved(const std::string& path) override {
+        const std::wstring w = wide(path);
+        const DWORD a = GetFileAttributesW(w.c_str());
+        if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+            return path;
+        }
+        // Opened through the link, so that the system names where it ends.
+        const HANDLE h =
+            CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            return path;
+        }
+        std::vector<wchar_t> to(32768);
+        const DWORD n = GetFinalPathNameByHandleW(h, to.data(), static_cast<DWORD>(to.size()), 0);
+        CloseHandle(h);
+        if (n == 0 || n >= to.size()) {
+            return path;
+        }
+        std::wstring out(to.data(), n);
+        if (out.starts_with(L"\\\\?\\UNC\\")) {
+            out = L"\\" + out.substr(7);
+        } else if (out.starts_with(L"\\\\?\\")) {
+            out = out.substr(4);
+        }
+        return narrow(out.c_str());
+    }
+
+    lock_status lock(const std::string& path, std::unique_ptr<file_lock>& held) override {
+        const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            return lock_status::failed;
+        }
+        // A save holds it for milliseconds; a copy stopped in a debugger is told as busy.
+        const ULONGLONG until = GetTickCount64() + 2000;
+        for (;;) {
+            OVERLAPPED at{};
+            if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+                held = std::make_unique<held_file_lock>(h);
+                return lock_status::held;
+            }
+            const DWORD e = GetLastError();
+            if (e != ERROR_LOCK_VIOLATION || GetTickCount64() > until) {
+                CloseHandle(h);
+                return e == ERROR_LOCK_VIOLATION ? lock_status::busy : lock_status::failed;
+            }
+            Sleep(5);
+        }
+    }
+
+    bool read_only(const std::string& path) override {
+        const DWORD a = GetFileAttributesW(wide(path).c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+
+    std::optional<std::string> write_unique(const std::string& like,
+                                            std::string_view bytes) override {
+        // CREATE_NEW makes the name or fails, a link standing there included.
+        static unsigned made = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char tail[48];
+            std::snprintf(tail, sizeof tail, ".tmp-%lx-%x-%lx", GetCurrentProcessId(), ++made,
+                          GetTickCount());
+            const std::string name = like + tail;
+            const HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h == INVALID_HANDLE_VALUE) {
+                if (GetLastError() == ERROR_FILE_EXISTS) {
+                    continue;
+                }
+                return std::nullopt;
+            }
+            const bool ok = write_all(h, bytes);
+            if (CloseHandle(h) == 0 || !ok) {
+                DeleteFileW(wide(name).c_str());
+                return std::nullopt;
+            }
+            return name;
+        }
+        return std::nullopt;
     }
 
     bool replace(const std::string& from, const std::string& to) override {
         return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+
+    std::vector<std::string> left_beside(const std::string& like) override {
+        std::vector<std::string> out;
+        const std::size_t slash = like.find_last_of("\\/");
+        const std::string folder = slash == std::string::npos ? "" : like.substr(0, slash + 1);
+        WIN32_FIND_DATAW found{};
+        const HANDLE h = FindFirstFileW(wide(like + ".tmp-*").c_str(), &found);
+        if (h == INVALID_HANDLE_VALUE) {
+            return out;
+        }
+        do {
+            out.push_back(folder + narrow(found.cFileName));
+        } while (FindNextFileW(h, &found));
+        FindClose(h);
+        return out;
     }
 
     bool remove(const std::string& path) override { return DeleteFileW(wide(path).c_str()) != 0; }

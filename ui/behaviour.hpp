@@ -192,7 +192,14 @@ struct effect {
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
 // What the last file job or file choice came to.
-enum class file_outcome : std::uint8_t { done, failed, changed_since_read, cancelled };
+enum class file_outcome : std::uint8_t {
+    done,
+    failed,
+    changed_since_read,
+    busy,      // another copy was saving and did not finish in a moment
+    read_only, // the file may not be written
+    cancelled
+};
 struct file_answers {
     std::string path; // the file chosen
     file_outcome outcome = file_outcome::done;

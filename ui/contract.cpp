@@ -325,10 +325,23 @@ void session::do_file_job(const file_job& j) {
                 ? sysinfo::save_status::failed
                 : sysinfo::save_file(*calls, folder, std::string(sets_file_name), j.text,
                                      state_.parts.as_read, j.does == file_work::overwrite_sets);
-        a.outcome = s == sysinfo::save_status::saved ? file_outcome::done
-                    : s == sysinfo::save_status::changed_since_read
-                        ? file_outcome::changed_since_read
-                        : file_outcome::failed;
+        switch (s) {
+        case sysinfo::save_status::saved:
+            a.outcome = file_outcome::done;
+            break;
+        case sysinfo::save_status::changed_since_read:
+            a.outcome = file_outcome::changed_since_read;
+            break;
+        case sysinfo::save_status::busy:
+            a.outcome = file_outcome::busy;
+            break;
+        case sysinfo::save_status::read_only:
+            a.outcome = file_outcome::read_only;
+            break;
+        case sysinfo::save_status::failed:
+            a.outcome = file_outcome::failed;
+            break;
+        }
         break;
     }
     case file_work::read_chosen:

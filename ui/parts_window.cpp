@@ -275,6 +275,13 @@ effect saved(main_state& state, const reader& r) {
             action::parts_reload,
             action::parts_overwrite});
         break;
+    case file_outcome::busy:
+        say(e, "Inna kopia programu właśnie zapisuje zestawy: nie zapisano. Zmiany zostają w "
+               "oknie; zapisz je za chwilę.");
+        break;
+    case file_outcome::read_only:
+        say(e, "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.");
+        break;
     case file_outcome::failed:
     case file_outcome::cancelled:
         say(e, s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "

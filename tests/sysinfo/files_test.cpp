@@ -23,7 +23,8 @@ TEST(save_file, ended_or_failed_at_any_step_leaves_the_old_file_or_the_new) {
         ASSERT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::saved);
         EXPECT_EQ(f.files[target], new_text);
         EXPECT_EQ(f.files[target + ".bak"], old_text);
-        EXPECT_FALSE(f.files.contains(target + ".new"));
+        EXPECT_EQ(f.left_beside(target), std::vector<std::string>{});
+        EXPECT_EQ(f.locks_held, 0);
         steps = f.steps;
     }
     for (int at = 0; at < steps; ++at) {
@@ -39,7 +40,8 @@ TEST(save_file, ended_or_failed_at_any_step_leaves_the_old_file_or_the_new) {
         EXPECT_EQ(save_file(failing, folder, "części.txt", new_text, old_text), save_status::failed)
             << at;
         EXPECT_EQ(failing.files[target], old_text) << at;
-        EXPECT_FALSE(failing.files.contains(target + ".new")) << at;
+        EXPECT_EQ(failing.left_beside(target), std::vector<std::string>{}) << at;
+        EXPECT_EQ(failing.locks_held, 0) << at;
     }
 }
 
@@ -60,6 +62,55 @@ TEST(save_file, never_silently_overwrites_what_another_copy_saved) {
     EXPECT_EQ(save_file(first, folder, "części.txt", "mine", std::nullopt), save_status::saved);
     EXPECT_TRUE(first.folders.contains(folder));
     EXPECT_FALSE(first.files.contains(target + ".bak"));
+}
+
+// What stands around the file is kept as a careful editor keeps it.
+TEST(save_file, keeps_links_read_only_files_and_what_another_copy_is_saving) {
+    const std::string old_text = "[Szuflada]\n4k7\n", new_text = "[Szuflada]\n10k\n";
+    {
+        // A link at the file: its target is replaced, and the link stays a link.
+        fake_files f;
+        const std::string real = "/home/ala/zestawy/części.txt";
+        f.links[target] = real;
+        f.files[real] = old_text;
+        ASSERT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::saved);
+        EXPECT_EQ(f.files[real], new_text);
+        EXPECT_EQ(f.files[real + ".bak"], old_text);
+        EXPECT_EQ(f.links[target], real);
+        EXPECT_FALSE(f.files.contains(target));
+    }
+    {
+        // A link at ".bak": the link is replaced, what it points at is never written.
+        fake_files f;
+        f.files[target] = old_text;
+        f.links[target + ".bak"] = "/home/ala/notatki.txt";
+        f.files["/home/ala/notatki.txt"] = "notatki";
+        ASSERT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::saved);
+        EXPECT_EQ(f.files["/home/ala/notatki.txt"], "notatki");
+        EXPECT_EQ(f.files[target + ".bak"], old_text);
+        EXPECT_FALSE(f.links.contains(target + ".bak"));
+    }
+    {
+        // A read-only file, or one another copy holds locked: left as it is, and said.
+        fake_files f;
+        f.files[target] = old_text;
+        f.read_only_files.insert(target);
+        EXPECT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::read_only);
+        f.read_only_files.clear();
+        f.locked_elsewhere = true;
+        EXPECT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::busy);
+        EXPECT_EQ(f.files[target], old_text);
+        EXPECT_FALSE(f.files.contains(target + ".bak"));
+        EXPECT_EQ(f.locks_held, 0);
+    }
+    {
+        // What a save that died left beside the file goes with the next save.
+        fake_files f;
+        f.files[target] = old_text;
+        f.files[target + ".tmp-7"] = "[Szuflad";
+        ASSERT_EQ(save_file(f, folder, "części.txt", new_text, old_text), save_status::saved);
+        EXPECT_EQ(f.left_beside(target), std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -2,7 +2,18 @@
 #include "sysinfo/files.hpp"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace kwarvex::sysinfo {
 namespace {
@@ -23,13 +34,12 @@ TEST(system_files, save_replaces_keeps_the_previous_and_refuses_a_folder_it_cann
               save_status::saved);
     ASSERT_EQ(save_file(*files, folder, "części.txt", "drugie\n", std::string("pierwsze\n")),
               save_status::saved);
-    std::optional<std::string> now, kept, fresh;
+    std::optional<std::string> now, kept;
     ASSERT_TRUE(files->read(path_in(folder, "części.txt"), now));
     ASSERT_TRUE(files->read(path_in(folder, "części.txt.bak"), kept));
-    ASSERT_TRUE(files->read(path_in(folder, "części.txt.new"), fresh));
     EXPECT_EQ(now, "drugie\n");
     EXPECT_EQ(kept, "pierwsze\n");
-    EXPECT_EQ(fresh, std::nullopt);
+    EXPECT_EQ(files->left_beside(path_in(folder, "części.txt")), std::vector<std::string>{});
     EXPECT_EQ(save_file(*files, folder, "części.txt", "trzecie\n", std::string("pierwsze\n")),
               save_status::changed_since_read);
 
@@ -40,6 +50,168 @@ TEST(system_files, save_replaces_keeps_the_previous_and_refuses_a_folder_it_cann
     EXPECT_EQ(now, "drugie\n");
     std::filesystem::remove_all(root);
 }
+
+// A fresh folder for one test, gone after it.
+struct scratch_folder {
+    std::filesystem::path root;
+    explicit scratch_folder(const char* name)
+        : root(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+    }
+    ~scratch_folder() {
+        std::error_code ignored;
+        std::filesystem::permissions(root / "zestawy.txt", std::filesystem::perms::owner_all,
+                                     ignored);
+        std::filesystem::remove_all(root, ignored);
+    }
+    std::string folder() const { return utf8(root); }
+    std::string path(const char* name) const { return utf8(root / name); }
+};
+
+// A text that shows a mix at once: one copy's line, over and over.
+std::string text_of(int copy, int round) {
+    std::string line = "[Kopia " + std::to_string(copy) + " zapis " + std::to_string(round) + "]\n";
+    std::string all;
+    for (int i = 0; i < 2000; ++i) {
+        all += line;
+    }
+    return all;
+}
+
+bool whole(const std::string& text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string::npos || text.size() % (end + 1) != 0) {
+        return false;
+    }
+    for (std::size_t at = 0; at < text.size(); at += end + 1) {
+        if (text.compare(at, end + 1, text, 0, end + 1) != 0) {
+            return false;
+        }
+    }
+    return text.size() / (end + 1) == 2000;
+}
+
+// One copy of the program saving `rounds` times, each over what it last read: where
+// another copy saved meanwhile, it reads again, as the window offers. Whatever it reads
+// must be one save's text whole. Returns the saves it made, or -1 on a broken file.
+int save_many(const std::string& folder, int copy, int rounds) {
+    const auto files = system_file_calls();
+    const std::string path = path_in(folder, "zestawy.txt");
+    int made = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::optional<std::string> as_read;
+        if (!files->read(path, as_read) || (as_read && !whole(*as_read))) {
+            return -1;
+        }
+        switch (save_file(*files, folder, "zestawy.txt", text_of(copy, round), as_read)) {
+        case save_status::saved:
+            ++made;
+            break;
+        case save_status::changed_since_read:
+        case save_status::busy:
+            break;
+        default:
+            return -1;
+        }
+    }
+    return made;
+}
+
+// Two copies saving at once, many times over: the file is always one save's text whole,
+// never a mix, never empty, and the last save stands. As threads (each its own lock and
+// files, as two programs have) and, where there is fork, as two processes.
+TEST(system_files, two_copies_saving_at_once_never_mix_or_empty_the_file) {
+    const scratch_folder d("kwarvex-dwie-kopie");
+    int made[2] = {0, 0};
+    {
+        std::jthread a([&] { made[0] = save_many(d.folder(), 0, 150); });
+        std::jthread b([&] { made[1] = save_many(d.folder(), 1, 150); });
+    }
+    EXPECT_GT(made[0], 0);
+    EXPECT_GT(made[1], 0);
+#ifndef _WIN32
+    pid_t children[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        children[copy] = ::fork();
+        if (children[copy] == 0) {
+            ::_exit(save_many(d.folder(), copy, 150) > 0 ? 0 : 1);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+#endif
+    const auto files = system_file_calls();
+    std::optional<std::string> now;
+    ASSERT_TRUE(files->read(d.path("zestawy.txt"), now));
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(whole(*now));
+    EXPECT_EQ(files->left_beside(d.path("zestawy.txt")), std::vector<std::string>{});
+}
+
+#ifndef _WIN32
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+// Links and modes as a careful editor keeps them: a link at the file stays a link to its
+// target, which is replaced; a link at ".bak" is replaced, never written through; the
+// file's mode stays, a new file is 0600, and a read-only file is left as it is.
+TEST(system_files, links_and_modes_stay_as_they_were) {
+    const scratch_folder d("kwarvex-linki");
+    const auto files = system_file_calls();
+    std::filesystem::create_directories(d.root / "gdzie-indziej");
+    std::ofstream(d.root / "gdzie-indziej" / "zestawy.txt") << "stare\n";
+    std::ofstream(d.root / "notatki.txt") << "notatki\n";
+    std::filesystem::create_symlink("gdzie-indziej/zestawy.txt", d.root / "zestawy.txt");
+    std::filesystem::create_symlink("../notatki.txt", d.root / "gdzie-indziej" / "zestawy.txt.bak");
+    ::chmod((d.root / "gdzie-indziej" / "zestawy.txt").c_str(), 0640);
+
+    ASSERT_EQ(save_file(*files, d.folder(), "zestawy.txt", "nowe\n", std::string("stare\n")),
+              save_status::saved);
+    EXPECT_TRUE(S_ISLNK(mode_of(d.path("zestawy.txt"))));
+    const std::string real = utf8(d.root / "gdzie-indziej" / "zestawy.txt");
+    std::optional<std::string> now, kept, notes;
+    ASSERT_TRUE(files->read(real, now));
+    ASSERT_TRUE(files->read(real + ".bak", kept));
+    ASSERT_TRUE(files->read(d.path("notatki.txt"), notes));
+    EXPECT_EQ(now, "nowe\n");
+    EXPECT_EQ(kept, "stare\n");
+    EXPECT_EQ(notes, "notatki\n");
+    EXPECT_FALSE(S_ISLNK(mode_of(real + ".bak")));
+    EXPECT_EQ(mode_of(real) & 07777, 0640U);
+
+    const scratch_folder fresh("kwarvex-nowy");
+    ASSERT_EQ(save_file(*files, fresh.folder(), "zestawy.txt", "a\n", std::nullopt),
+              save_status::saved);
+    EXPECT_EQ(mode_of(fresh.path("zestawy.txt")) & 07777, 0600U);
+    ::chmod(fresh.path("zestawy.txt").c_str(), 0444);
+    EXPECT_EQ(save_file(*files, fresh.folder(), "zestawy.txt", "b\n", std::string("a\n")),
+              save_status::read_only);
+    ASSERT_TRUE(files->read(fresh.path("zestawy.txt"), now));
+    EXPECT_EQ(now, "a\n");
+}
+#else
+// A file with the read-only attribute is left as it is.
+TEST(system_files, a_read_only_file_is_left_as_it_is) {
+    const scratch_folder d("kwarvex-tylko-do-odczytu");
+    const auto files = system_file_calls();
+    ASSERT_EQ(save_file(*files, d.folder(), "zestawy.txt", "a\n", std::nullopt),
+              save_status::saved);
+    const std::wstring w = d.root / "zestawy.txt";
+    ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(save_file(*files, d.folder(), "zestawy.txt", "b\n", std::string("a\n")),
+              save_status::read_only);
+    SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::optional<std::string> now;
+    ASSERT_TRUE(files->read(d.path("zestawy.txt"), now));
+    EXPECT_EQ(now, "a\n");
+}
+#endif
 
 } // namespace
 } // namespace kwarvex::sysinfo

@@ -510,10 +510,16 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     EXPECT_FALSE(p.disk->files.contains(sets_path));
 
     w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
-    p.disk->fail_at = p.disk->steps + 2; // the new file's write: a full disk
+    p.disk->fail_at = p.disk->steps + 3; // the new file's write: a full disk
     p.s.perform(window_id::parts, action::parts_save);
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się zapisać pliku"));
     EXPECT_FALSE(p.disk->files.contains(sets_path));
+    p.disk->fail_at = -1;
+    p.disk->locked_elsewhere = true; // another copy is saving and does not let go
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Inna kopia programu właśnie zapisuje"));
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+    p.disk->locked_elsewhere = false;
     p.s.perform(window_id::parts, action::parts_new);
     w.chosen[pw::cmb_zestaw.slot] = 0;
     p.s.perform(window_id::parts, action::parts_pick); // back to the first: as typed
@@ -534,6 +540,17 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     p.s.perform(window_id::parts, action::parts_save);
     EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Tamta");
+
+    // A read-only file is left as it is, and said.
+    p.disk->read_only_files.insert(sets_path);
+    w.typed = {{pw::txt_nazwa.slot, "Tamta"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_wartosci.slot, "1k\n2k2\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Plik " + sets_path +
+                  " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.");
+    EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
 }
 
 // A bill of materials imported into a set: the values added, what was skipped said.
