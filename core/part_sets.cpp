@@ -203,6 +203,16 @@ sets_reading read_sets(std::string_view text) {
     return out;
 }
 
+std::string readable_name(std::string_view typed) {
+    std::string out(typed);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
+    }
+    return std::string(trimmed(out));
+}
+
 std::string write_sets(const part_sets& s) {
     std::string out(header);
     out += '\n';

@@ -217,11 +217,22 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
         std::string wrong;
         const auto tolerance = tolerance_of(s.tolerances[i]);
         const values_reading values = read_values(s.boxes[i], one.kind);
-        const bool twice = std::count_if(out.sets.begin(), out.sets.end(),
-                                         [&](const part_set& p) { return p.name == one.name; }) > 1;
-        if (one.name.find_first_not_of(" \t") == std::string::npos ||
-            one.name.find_first_of("[]") != std::string::npos) {
+        const std::string readable = readable_name(one.name);
+        // As the file will hold them: "Szuflada " is "Szuflada".
+        const bool twice = std::count_if(out.sets.begin(), out.sets.end(), [&](const part_set& p) {
+                               return readable_name(p.name) == readable;
+                           }) > 1;
+        const bool control = std::any_of(one.name.begin(), one.name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (readable.empty() || one.name.find_first_of("[]") != std::string::npos) {
             wrong = "Zestaw bez nazwy albo z nawiasem kwadratowym w nazwie.";
+        } else if (control) {
+            // A line break pasted with the name would split the set's header in the file.
+            s.sets.sets[i].name = readable;
+            wrong = "Zestaw „" + readable +
+                    "”: koniec wiersza i inne znaki sterujące w nazwie zamieniono na spacje. "
+                    "Sprawdź nazwę i zapisz jeszcze raz.";
         } else if (twice) {
             wrong = where + "ta nazwa jest już zajęta.";
         } else if (!tolerance) {
@@ -230,13 +241,14 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
             wrong = where + problems_text(values.problems, "");
         }
         if (!wrong.empty()) {
-            if (i != s.shown) {
+            if (i != s.shown || control) {
                 s.shown = i;
                 append(e, shown_set(s));
             }
             say(e, wrong);
             return std::nullopt;
         }
+        one.name = readable;
         one.tolerance_tenths = *tolerance;
         one.values = values.values;
     }

@@ -1,6 +1,9 @@
 #include "core/part_sets.hpp"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace kwarvex {
 namespace {
@@ -31,6 +34,71 @@ TEST(part_sets, a_written_file_reads_back_the_same) {
         EXPECT_EQ(back.sets.sets[i].values, s.sets[i].values);
     }
     EXPECT_EQ(write_sets(back.sets), text);
+}
+
+// Sets as the window takes them: names pasted with line breaks, tabs, NULs, blanks and
+// letters of other scripts, made readable (a name left empty or with a bracket is refused
+// there), and values as the box reads them. Each saved set reads back as it was.
+TEST(part_sets, what_the_window_accepts_reads_back_the_same) {
+    const std::vector<std::string> pieces = {"Rezystory",
+                                             " ",
+                                             "0603",
+                                             "\n",
+                                             "\r\n",
+                                             "\t",
+                                             std::string(1, '\0'),
+                                             "[",
+                                             "]",
+                                             "#",
+                                             "żółć",
+                                             ":",
+                                             "tolerancja: 1",
+                                             "\x7f",
+                                             "\xff\xfe",
+                                             "=",
+                                             ";",
+                                             "rodzaj: cewki",
+                                             "\v"};
+    const std::vector<std::string> codes = {"4k7", "10k", "100R", "2u2", "100n", "1M",
+                                            "47p", "0R1", "10m",  "1H",  "33u"};
+    std::mt19937 random(47);
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[random() % from.size()];
+    };
+    for (int round = 0; round < 400; ++round) {
+        part_sets s;
+        for (int n = 1 + static_cast<int>(random() % 3); n > 0; --n) {
+            std::string typed;
+            for (int k = 1 + static_cast<int>(random() % 5); k > 0; --k) {
+                typed += pick(pieces);
+            }
+            const std::string name = readable_name(typed);
+            const bool taken = std::any_of(s.sets.begin(), s.sets.end(),
+                                           [&](const part_set& p) { return p.name == name; });
+            if (name.empty() || name.find_first_of("[]") != std::string::npos || taken) {
+                continue;
+            }
+            const auto kind = static_cast<element_kind>(random() % 3);
+            std::string box;
+            for (int k = static_cast<int>(random() % 6); k > 0; --k) {
+                box += pick(codes) + (random() % 2 ? "\n" : "; ");
+            }
+            s.sets.push_back({name,
+                              kind,
+                              1 + static_cast<int>(random() % 500),
+                              read_values(box, kind).values,
+                              {}});
+        }
+        const sets_reading back = read_sets(write_sets(s));
+        EXPECT_TRUE(back.problems.empty()) << write_sets(s);
+        ASSERT_EQ(back.sets.sets.size(), s.sets.size()) << write_sets(s);
+        for (std::size_t i = 0; i < s.sets.size(); ++i) {
+            EXPECT_EQ(back.sets.sets[i].name, s.sets[i].name);
+            EXPECT_EQ(back.sets.sets[i].kind, s.sets[i].kind);
+            EXPECT_EQ(back.sets.sets[i].tolerance_tenths, s.sets[i].tolerance_tenths);
+            EXPECT_EQ(back.sets.sets[i].values, s.sets[i].values);
+        }
+    }
 }
 
 // A hand-edited file: a byte-order mark, Windows line ends, values several a line and a

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of the user's sets: the file, the window's box and
 // an import. None may crash; a file written from what was read reads back the same, line
-// problems included, so that a save never loses or changes what a user wrote; and every
-// value read is written as a code that reads back to it.
+// problems included, so that a save never loses or changes what a user wrote; a set as
+// the window takes it (its name made readable, its values as the box reads them) reads
+// back as it was saved; and every value read is written as a code that reads back to it.
 
 #include "core/part_import.hpp"
 #include "core/part_sets.hpp"
@@ -29,6 +30,29 @@ void codes_read_back(const std::vector<standard_value>& values, element_kind k) 
     }
 }
 
+// The first bytes typed as a name (up to the first '|'), the rest as the box's values.
+void window_set_reads_back(std::string_view bytes) {
+    const std::size_t bar = bytes.find('|');
+    const std::string name = readable_name(bytes.substr(0, bar));
+    if (name.empty() || name.find_first_of("[]") != std::string::npos) {
+        return; // refused by the window
+    }
+    const auto kind = static_cast<element_kind>(bytes.size() % 3);
+    part_sets s;
+    s.sets.push_back(
+        {name,
+         kind,
+         1 + static_cast<int>(bytes.size() % 500),
+         read_values(bar == std::string_view::npos ? "" : bytes.substr(bar + 1), kind).values,
+         {}});
+    const sets_reading back = read_sets(write_sets(s));
+    require(back.problems.empty() && back.sets.sets.size() == 1);
+    const part_set& got = back.sets.sets.front();
+    require(got.name == name && got.kind == kind &&
+            got.tolerance_tenths == s.sets.front().tolerance_tenths &&
+            got.values == s.sets.front().values);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const part_set& s : first.sets.sets) {
         codes_read_back(s.values, s.kind);
     }
+    window_set_reads_back(bytes);
     for (const element_kind k :
          {element_kind::resistors, element_kind::capacitors, element_kind::inductors}) {
         codes_read_back(read_values(bytes, k).values, k);

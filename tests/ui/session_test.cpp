@@ -553,6 +553,27 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
 }
 
+// A name pasted with its line break would split the set's header in the file: it is made
+// readable and said before anything is written, and the next save keeps it whole.
+TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
+    program p;
+    fake_port& w = parts_window(p);
+    w.typed = {{pw::txt_nazwa.slot, "Rezystory 0603\r\n"},
+               {pw::txt_tolerancja.slot, "5"},
+               {pw::txt_wartosci.slot, "4k7\n10k\n"}};
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Zestaw „Rezystory 0603”: koniec wiersza"))
+        << w.shows(pw::lbl_komunikat);
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Rezystory 0603");
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
+    const sets_reading back = read_sets(p.disk->files.at(sets_path));
+    EXPECT_TRUE(back.problems.empty());
+    ASSERT_EQ(back.sets.sets.size(), 1U);
+    EXPECT_EQ(back.sets.sets[0].name, "Rezystory 0603");
+}
+
 // A bill of materials imported into a set: the values added, what was skipped said.
 TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     program p;
