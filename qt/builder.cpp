@@ -40,6 +40,8 @@ QWidget* option(const QString& caption, QWidget* parent) {
 
 QWidget* label(const ui::control& c, const QString& caption, QWidget* parent) {
     auto* l = new QLabel(caption, parent);
+    // What a label shows may come from the user or a file: never read as markup.
+    l->setTextFormat(Qt::PlainText);
     // Captions of the classic layout sit at the top of their box, as they were drawn.
     l->setAlignment(to_alignment(c.alignment, Qt::AlignTop));
     l->setWordWrap(c.word_wrap); // a Windows static control always wraps
@@ -141,7 +143,7 @@ built_form::built_form(QWidget* client, const ui::form& f)
         }
         w->setGeometry(to_pixels(c.rect));
         if (c.kind != ui::control_kind::result_box && !c.tooltip.empty()) {
-            w->setToolTip(to_qstring(c.tooltip));
+            w->setToolTip(plain_tooltip(to_qstring(c.tooltip)));
         }
         if (!c.accessible_name.empty()) {
             w->setAccessibleName(to_qstring(c.accessible_name));

@@ -175,7 +175,7 @@ void form_port::set_text(const ui::control& c, std::string_view text) {
 }
 
 void form_port::set_tooltip(const ui::control& c, std::string_view text) {
-    controls_.widget(c)->setToolTip(to_qstring(text));
+    controls_.widget(c)->setToolTip(plain_tooltip(to_qstring(text)));
 }
 
 void form_port::set_accessible_name(const ui::control& c, std::string_view name) {

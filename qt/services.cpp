@@ -26,6 +26,7 @@ ui::services system_services() {
             [](const ui::window_port& over, const ui::message& m) {
                 QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
                                 QMessageBox::Ok, static_cast<const form_port&>(over).window());
+                box.setTextFormat(Qt::PlainText); // it may quote a file or the user
                 box.exec();
             },
         .open_url =
@@ -45,6 +46,7 @@ ui::services system_services() {
                 QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
                                 QMessageBox::Yes | QMessageBox::No,
                                 static_cast<const form_port&>(over).window());
+                box.setTextFormat(Qt::PlainText);
                 box.button(QMessageBox::Yes)->setText(to_qstring(ui::yes_button));
                 box.button(QMessageBox::No)->setText(to_qstring(ui::no_button));
                 return box.exec() == QMessageBox::Yes;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 
 namespace kwarvex {
 
@@ -79,11 +80,15 @@ constexpr int line_edit_margin = 2;
 
 } // namespace
 
+QString plain_tooltip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
+
 result_box::result_box(QWidget* parent, const QString& tooltip, ui::colour back)
     : QLineEdit(parent), tooltip_(tooltip), back_(back) {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(tooltip_);
+    setToolTip(plain_tooltip(tooltip_));
     follow_palette();
 }
 
@@ -110,8 +115,8 @@ QString result_box::shown_text() const {
 }
 
 void result_box::update_tooltip() {
-    setToolTip(to_qstring(
-        ui::result_tooltip(tooltip_.toStdString(), text().toStdString(), shown_text() != text())));
+    setToolTip(plain_tooltip(to_qstring(
+        ui::result_tooltip(tooltip_.toStdString(), text().toStdString(), shown_text() != text()))));
 }
 
 void result_box::paintEvent(QPaintEvent* event) {

@@ -30,6 +30,8 @@ QPalette::ColorRole to_role(ui::system_colour c);
 // The colour now, in this palette: a role's current colour, or the fixed one.
 QColor to_qcolor(const ui::colour& c, const QPalette& palette);
 QString to_qstring(std::string_view text);
+// A tooltip that shows its text as it stands: one that looks like markup is escaped.
+QString plain_tooltip(const QString& text);
 
 // A horizontal etched line: two pixels of the light colour with one pixel of the dark
 // colour over its top row, as the classic separator draws; both looked up when painted,

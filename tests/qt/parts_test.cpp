@@ -1,6 +1,8 @@
 #include "fixture.hpp"
+#include "qt/widgets.hpp"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -15,6 +17,7 @@ private slots:
     void realises_the_table();
     void typed_saved_and_there_after_a_restart();
     void named_laid_out_and_by_keyboard();
+    void markup_in_the_file_is_shown_as_text();
 };
 
 namespace {
@@ -98,4 +101,34 @@ void parts_test::named_laid_out_and_by_keyboard() {
 }
 
 QTEST_MAIN(parts_test)
+
+// A set's name and a line that did not read, both written as markup in the file, are shown
+// as they stand: every label of the window takes its text as plain text, and a tooltip
+// that looks like markup is escaped.
+void parts_test::markup_in_the_file_is_shown_as_text() {
+    fixture f;
+    QDir().mkpath(f.config->path() + "/kwarvex");
+    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[<b>pogrubione</b>]\nrodzaj: rezystory\n<img src=\"file:///etc/hostname\"> 10k\n4k7\n");
+    file.close();
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    auto* said = child<QLabel>(d, "lbl_komunikat");
+    QVERIFY2(said->text().contains(QStringLiteral("<img src=\"file:///etc/hostname\"> 10k")),
+             qPrintable(said->text()));
+    QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text(), QStringLiteral("<b>pogrubione</b>"));
+    for (const QLabel* l : d->findChildren<QLabel*>()) {
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+    }
+    for (const QLabel* l : f.window->findChildren<QLabel*>()) {
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(plain_tooltip(QStringLiteral("<b>x</b>")),
+             QStringLiteral("<p>&lt;b&gt;x&lt;/b&gt;</p>"));
+    QCOMPARE(plain_tooltip(QStringLiteral("4,7 kΩ")), QStringLiteral("4,7 kΩ"));
+}
+
 #include "parts_test.moc"
