@@ -4,8 +4,12 @@
 #include "resources/resources.hpp"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMetaObject>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QTimer>
 
 namespace kwarvex {
@@ -51,6 +55,18 @@ frm_kwarv::frm_kwarv(ui::services services, QWidget* parent)
     // The client area is exactly the layout's; the menu bar sits above it.
     resize(client->width(), client->height() + menuBar()->sizeHint().height());
     session_.start(*port_);
+#if QT_CONFIG(sessionmanager)
+    // The desktop's session is ending: unsaved sets are asked about first, where the
+    // session lets the program ask, and "Anuluj" holds the end back.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction()) {
+            if (!session_.may_end()) {
+                manager.cancel();
+            }
+            manager.release();
+        }
+    });
+#endif
 }
 
 // The searches end before this window, which they would wake, starts to go.

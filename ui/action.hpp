@@ -73,11 +73,18 @@ enum class action : std::uint8_t {
     parts_export,      // "&Eksportuj…": a file chosen
     parts_export_write,
     parts_exported,
-    parts_save,      // "&Zapisz"
-    parts_saved,     // what came of it
-    parts_reload,    // another copy saved: its sets read
-    parts_overwrite, // or this copy's kept
-    parts_close,     // "Zamknij", Esc or the close box: what was typed kept, the window closed
+    parts_save,          // "&Zapisz"
+    parts_saved,         // what came of it
+    parts_reload,        // another copy saved: its sets read
+    parts_overwrite,     // or this copy's kept
+    parts_close,         // "Zamknij", Esc or the close box: asked first where anything is unsaved
+    parts_save_close,    // "Zapisz" there: saved, then closed
+    parts_discard_close, // "Nie zapisuj": the edits dropped, the window closed
+    end_save,            // the program's end, with unsaved sets: saved first
+    end_discard,         // or dropped
+    session_end,         // the desktop's session ends: asked as at the program's end
+    session_end_save,
+    session_end_discard,
     // Any owned window: OK, Esc or its close box.
     close,
 };

@@ -68,6 +68,13 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::parts_reload:
     case action::parts_overwrite:
     case action::parts_close:
+    case action::parts_save_close:
+    case action::parts_discard_close:
+    case action::end_save:
+    case action::end_discard:
+    case action::session_end:
+    case action::session_end_save:
+    case action::session_end_discard:
         return detail::parts_action(a, state, r, from);
     case action::close:
         return detail::close(state, r, from.window);

@@ -111,6 +111,16 @@ struct ask_user {
     action if_no = action::none;
     bool operator==(const ask_user&) const = default;
 };
+// Unsaved edits of the user's sets, before a way out: "Zapisz" runs `if_save`, "Nie
+// zapisuj" `if_discard`, "Anuluj" nothing, so that everything stays open.
+struct ask_to_save {
+    window_id over;
+    message asked;
+    action if_save = action::none;
+    action if_discard = action::none;
+    bool operator==(const ask_to_save&) const = default;
+};
+enum class save_answer : std::uint8_t { save, discard, cancel };
 // A file the user chooses, to read or to write (`suggested` its name then); once chosen,
 // its path is left in the state's `files.path` and `then` follows.
 struct choose_file {
@@ -167,7 +177,7 @@ inline constexpr std::string_view searching_heading = "Szukam\u2026";
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
                           copy_text, pop_up_menu, show_bands, request, start_search, prepare_search,
-                          ask_user, choose_file, file_job>;
+                          ask_user, ask_to_save, choose_file, file_job>;
 
 struct effect {
     std::vector<step> steps;
@@ -218,6 +228,9 @@ struct sets_state {
     std::optional<std::string> as_read;  // the file's bytes when read or saved; none: no file
     std::size_t shown = 0;               // the set the window shows
     std::string where;                   // the file's path, as shown
+    std::string saved_view;              // the window's sets as read or last saved
+    // What a save asked for on the way out does once it is done.
+    enum class then : std::uint8_t { stay, close_window, end_program } after_save = then::stay;
 };
 
 // The program's own state: the sampled list indexes and the row the panel shows, and what
@@ -303,5 +316,8 @@ std::string cut_to_fit(std::string_view text, int width,
                        const std::function<int(std::string_view)>& measure);
 // The result box's tooltip: its own, with the whole value when the box shows it cut.
 std::string result_tooltip(std::string_view tooltip, std::string_view value, bool cut);
+
+// The user's sets hold edits not saved, taken from their window first.
+bool unsaved_sets(main_state& state, const reader& r);
 
 } // namespace kwarvex::ui

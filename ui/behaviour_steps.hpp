@@ -109,5 +109,9 @@ void refill_series(effect& e, control_id list, const std::vector<std::string>& i
                    list_index was, list_index otherwise);
 // Closing a window by its close box, Esc or a button; the main window ends the program.
 effect close(main_state& state, const reader& r, window_id w);
+// The program ended: its windows closed, the main one last.
+effect end(const reader& r);
+// The program's end, asked first where the user's sets hold unsaved edits.
+effect end_asked(main_state& state, const reader& r);
 
 } // namespace kwarvex::ui::detail

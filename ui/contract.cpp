@@ -193,6 +193,11 @@ window_state session::window(window_id w) const {
     return shown_[static_cast<std::size_t>(w)] ? window_state::shown : window_state::hidden;
 }
 
+bool session::may_end() {
+    perform(window_id::main, action::session_end);
+    return !unsaved_sets(state_, *this);
+}
+
 void session::close_box(window_id w) {
     perform(w, form_of(w).on_close_box);
 }
@@ -410,6 +415,19 @@ bool session::apply_step(const step& s, window_id w) {
     } else if (const auto* q = std::get_if<ask_user>(&s)) {
         if (const window_port* port = window_of(q->over); port && services_.ask) {
             perform(q->over, services_.ask(*port, q->asked) ? q->if_yes : q->if_no);
+        }
+    } else if (const auto* q = std::get_if<ask_to_save>(&s)) {
+        const window_port* port = window_of(q->over);
+        switch (port && services_.ask_to_save ? services_.ask_to_save(*port, q->asked)
+                                              : save_answer::cancel) {
+        case save_answer::save:
+            perform(q->over, q->if_save);
+            break;
+        case save_answer::discard:
+            perform(q->over, q->if_discard);
+            break;
+        case save_answer::cancel:
+            break;
         }
     } else if (const auto* c = std::get_if<choose_file>(&s)) {
         choose(*c);

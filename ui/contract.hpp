@@ -145,6 +145,8 @@ struct services {
     std::function<std::chrono::milliseconds()> uptime;
     // A question over that window with "Tak" and "Nie": true for "Tak".
     std::function<bool(const window_port& over, const message& m)> ask;
+    // Unsaved sets, before a way out: "Zapisz", "Nie zapisuj" or "Anuluj". Empty: "Anuluj".
+    std::function<save_answer(const window_port& over, const message& m)> ask_to_save;
     // A file the user chooses to read, or to write under a suggested name; none: cancelled.
     std::function<std::optional<std::string>(const window_port& over, bool to_write,
                                              const std::string& title,
@@ -172,6 +174,9 @@ public:
     // The window while it is open, else null.
     window_port* window_of(window_id w) const;
     // What the window's close box and Esc do, as its table says.
+    // The desktop's session is ending: unsaved sets are asked about (saved, dropped or
+    // kept); false where the user kept them, so that the session should wait.
+    bool may_end();
     void close_box(window_id w);
     void escape(window_id w);
     // A control's action, with that control; a menu item's or a timer's, with its window.

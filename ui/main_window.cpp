@@ -116,18 +116,6 @@ effect about(const reader& r) {
              set(aw::cmd_OK, property::focus)}};
 }
 
-effect end(const reader& r) {
-    effect e;
-    // The owned windows go with the main window, shown or hidden.
-    for (const window_id w : {window_id::about, window_id::table}) {
-        if (r.window(w) != window_state::closed) {
-            e.steps.emplace_back(close_window{w});
-        }
-    }
-    e.steps.emplace_back(close_window{window_id::main});
-    return e;
-}
-
 // The note under a result, with the whole of it in its tooltip, since the line may be cut.
 void note(effect& e, control_id label, const std::optional<result_notes>& notes) {
     e.steps.emplace_back(write(label, notes ? notes->line : ""));
@@ -235,6 +223,21 @@ std::string result_tooltip(std::string_view tooltip, std::string_view value, boo
 
 namespace detail {
 
+effect end(const reader& r) {
+    effect e;
+    // The owned windows go with the main window, shown or hidden.
+    // Every one of them: a toolkit that closes what is left when the program quits would
+    // otherwise ask that window's way out again.
+    for (std::size_t i = 1; i < window_count; ++i) {
+        const auto w = static_cast<window_id>(i);
+        if (r.window(w) != window_state::closed) {
+            e.steps.emplace_back(close_window{w});
+        }
+    }
+    e.steps.emplace_back(close_window{window_id::main});
+    return e;
+}
+
 effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::main) {
         return end(r);
@@ -292,7 +295,7 @@ effect main_action(action a, main_state& state, const reader& r, const source& f
     case action::result_table:
         return result_action(a, state, r, from);
     case action::end:
-        return end(r);
+        return end_asked(state, r);
     case action::about:
         return about(r);
     default:

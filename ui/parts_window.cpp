@@ -67,6 +67,18 @@ void take_edits(sets_state& s, const reader& r) {
     s.boxes[s.shown] = r.text(pw::txt_wartosci);
 }
 
+// What the window's sets say, as one text: a change to any of them changes it.
+std::string view_of(const sets_state& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.sets.sets.size(); ++i) {
+        const part_set& one = s.sets.sets[i];
+        out += one.name + '\x1f' + std::string(kind_word(one.kind)) + '\x1f' +
+               (i < s.tolerances.size() ? s.tolerances[i] : "") + '\x1f' +
+               (i < s.boxes.size() ? s.boxes[i] : "") + '\x1e';
+    }
+    return out;
+}
+
 void say(effect& e, std::string text) {
     e.steps.emplace_back(write(pw::lbl_komunikat, std::move(text)));
 }
@@ -147,6 +159,7 @@ effect sets_read(main_state& state, const reader& r) {
     s.read = true;
     s.shown = 0;
     ensure_a_set(s, r.separator());
+    s.saved_view = view_of(s);
     if (r.window(window_id::parts) != window_state::closed) {
         e = shown_set(s);
         say(e, said);
@@ -188,6 +201,37 @@ effect added_set(main_state& state, part_set one, std::string tolerance, std::st
     effect e = shown_set(s);
     say(e, {});
     e.steps.emplace_back(set(pw::txt_nazwa, property::focus));
+    return e;
+}
+
+effect asked_to_save(window_id over, action if_save, action if_discard) {
+    return {
+        {ask_to_save{over,
+                     {"Moje części", message_icon::question, std::string(unsaved_sets_question)},
+                     if_save,
+                     if_discard}}};
+}
+
+// The edits given up: the sets as the file held them when read or last saved, in the
+// window's state and in every list that offers them.
+effect dropped_edits(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    const sets_reading read = read_sets(s.as_read.value_or(""));
+    s.sets = read.sets;
+    s.boxes.clear();
+    s.tolerances.clear();
+    for (const part_set& one : s.sets.sets) {
+        s.boxes.push_back(write_values(one.values, one.kind));
+    }
+    s.shown = 0;
+    s.after_save = sets_state::then::stay;
+    ensure_a_set(s, r.separator());
+    s.saved_view = view_of(s);
+    effect e;
+    if (r.window(window_id::parts) != window_state::closed) {
+        e = shown_set(s);
+    }
+    append(e, series_lists_refreshed(state, r));
     return e;
 }
 
@@ -268,15 +312,29 @@ effect save(main_state& state, file_work how) {
 effect saved(main_state& state, const reader& r) {
     sets_state& s = state.parts;
     effect e;
+    // A way out that asked to save goes on only once saved; otherwise the window stays
+    // with what went wrong, unless another copy's save is asked about first.
+    if (state.files.outcome != file_outcome::done &&
+        state.files.outcome != file_outcome::changed_since_read) {
+        s.after_save = sets_state::then::stay;
+    }
     switch (state.files.outcome) {
     case file_outcome::done: {
         // What was saved is now the state's, read back as the next start reads it.
         effect check;
         s.sets = *checked_sets(state, check);
         s.as_read = write_sets(s.sets);
+        s.saved_view = view_of(s);
         say(e, "Zapisano.");
         append(e, series_lists_refreshed(state, r));
-        break;
+        // Saved on the way out: the way goes on.
+        if (s.after_save == sets_state::then::close_window) {
+            append(e, close(state, r, window_id::parts));
+        } else if (s.after_save == sets_state::then::end_program) {
+            append(e, end(r));
+        }
+        s.after_save = sets_state::then::stay;
+        return e;
     }
     case file_outcome::changed_since_read:
         e.steps.emplace_back(ask_user{
@@ -495,8 +553,35 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
     case action::parts_add_series:
         return series_added(state, r);
     case action::parts_close:
-        take_edits(s, r); // kept for the next opening, until the program ends
+        if (unsaved_sets(state, r)) {
+            return asked_to_save(window_id::parts, action::parts_save_close,
+                                 action::parts_discard_close);
+        }
         return close(state, r, window_id::parts);
+    case action::parts_save_close:
+        s.after_save = sets_state::then::close_window;
+        return save(state, file_work::save_sets);
+    case action::parts_discard_close:
+        e = dropped_edits(state, r);
+        append(e, close(state, r, window_id::parts));
+        return e;
+    case action::end_save:
+        s.after_save = sets_state::then::end_program;
+        return save(state, file_work::save_sets);
+    case action::end_discard:
+        return end(r);
+    case action::session_end:
+        if (unsaved_sets(state, r)) {
+            return asked_to_save(r.window(window_id::parts) == window_state::shown
+                                     ? window_id::parts
+                                     : window_id::main,
+                                 action::session_end_save, action::session_end_discard);
+        }
+        return e;
+    case action::session_end_save:
+        return save(state, file_work::save_sets);
+    case action::session_end_discard:
+        return dropped_edits(state, r);
     default:
         return file_action(a, state, r);
     }
@@ -566,4 +651,26 @@ void refill_series(effect& e, control_id list, const std::vector<std::string>& i
     fill_list(e, list, items, chosen);
 }
 
+effect end_asked(main_state& state, const reader& r) {
+    if (unsaved_sets(state, r)) {
+        return asked_to_save(r.window(window_id::parts) == window_state::shown ? window_id::parts
+                                                                               : window_id::main,
+                             action::end_save, action::end_discard);
+    }
+    return end(r);
+}
+
 } // namespace kwarvex::ui::detail
+
+namespace kwarvex::ui {
+
+bool unsaved_sets(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    if (!s.read) {
+        return false;
+    }
+    detail::take_edits(s, r);
+    return detail::view_of(s) != s.saved_view;
+}
+
+} // namespace kwarvex::ui

@@ -25,6 +25,11 @@ inline constexpr std::string_view error_title = "Błąd";
 // A question's two buttons.
 inline constexpr std::string_view yes_button = "Tak";
 inline constexpr std::string_view no_button = "Nie";
+// The question before unsaved sets would be lost, and its three buttons.
+inline constexpr std::string_view unsaved_sets_question = "Zapisać zmiany w zestawach?";
+inline constexpr std::string_view save_button = "Zapisz";
+inline constexpr std::string_view discard_button = "Nie zapisuj";
+inline constexpr std::string_view cancel_button = "Anuluj";
 
 inline constexpr std::string_view divider_warning =
     "Uin musi być większe od Uout i Uin, Uout, R1>0!!!";

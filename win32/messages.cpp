@@ -43,6 +43,13 @@ std::optional<LRESULT> form_window::on_input(UINT message, WPARAM w, LPARAM l) {
     case WM_CLOSE:
         session_.close_box(form_.id);
         return 0;
+    // Windows is ending the session: unsaved sets are asked about first, and "Anuluj"
+    // holds the end back.
+    case WM_QUERYENDSESSION:
+        if (form_.id == ui::window_id::main) {
+            return session_.may_end() ? TRUE : FALSE;
+        }
+        break;
     case WM_SETCURSOR:
         if (on_set_cursor(reinterpret_cast<HWND>(w), LOWORD(l))) {
             return TRUE;

@@ -7,6 +7,7 @@
 #include "win32/text.hpp"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <commdlg.h>
 #include <cwchar>
 #include <initguid.h>
@@ -86,6 +87,41 @@ bool ask(const ui::window_port& over, const ui::message& m) {
                        MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// "Zapisz", "Nie zapisuj" and "Anuluj" in a task dialog of the common controls the
+// manifest names (loaded already); Esc is "Anuluj". Where there is none, the system's
+// "Tak", "Nie" and "Anuluj".
+ui::save_answer ask_to_save(const ui::window_port& over, const ui::message& m) {
+    HWND owner = static_cast<const form_window&>(over).hwnd();
+    const std::wstring text = widen(m.text), title = widen(m.title);
+    auto* const task_dialog = function_in<decltype(TaskDialogIndirect)*>(
+        GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect");
+    int chosen = 0;
+    if (task_dialog) {
+        const std::wstring save = widen(ui::save_button), discard = widen(ui::discard_button),
+                           cancel = widen(ui::cancel_button);
+        const TASKDIALOG_BUTTON buttons[] = {
+            {IDYES, save.c_str()}, {IDNO, discard.c_str()}, {IDCANCEL, cancel.c_str()}};
+        TASKDIALOGCONFIG config{};
+        config.cbSize = sizeof config;
+        config.hwndParent = owner;
+        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_USE_HICON_MAIN;
+        config.pszWindowTitle = title.c_str();
+        config.hMainIcon = LoadIconW(nullptr, IDI_QUESTION);
+        config.pszContent = text.c_str();
+        config.cButtons = 3;
+        config.pButtons = buttons;
+        config.nDefaultButton = IDYES;
+        if (FAILED(task_dialog(&config, &chosen, nullptr, nullptr))) {
+            chosen = IDCANCEL;
+        }
+    } else {
+        chosen = MessageBoxW(owner, text.c_str(), title.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    }
+    return chosen == IDYES  ? ui::save_answer::save
+           : chosen == IDNO ? ui::save_answer::discard
+                            : ui::save_answer::cancel;
+}
+
 // The URL goes to the shell as a document to open, never through a command line.
 bool open_url(const std::string& url) {
     static auto* const shell_execute =
@@ -138,6 +174,7 @@ ui::services system_services() {
         .make_worker = {},
         .uptime = {},
         .ask = ask,
+        .ask_to_save = ask_to_save,
         .choose_file = choose_file,
         .sets_folder = [] { return sysinfo::windows_settings_folder(); },
         .files = {},

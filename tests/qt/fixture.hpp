@@ -46,6 +46,8 @@ struct fixture {
     std::shared_ptr<QTemporaryDir> config = std::make_shared<QTemporaryDir>();
     QStringList questions;
     bool answer = true;
+    // What "Zapisać zmiany w zestawach?" is answered.
+    ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_file;
     std::unique_ptr<frm_kwarv> window;
 
@@ -76,6 +78,11 @@ struct fixture {
                 [this](const ui::window_port&, const ui::message& m) {
                     questions.append(to_qstring(m.text));
                     return answer;
+                },
+            .ask_to_save =
+                [this](const ui::window_port&, const ui::message& m) {
+                    questions.append(to_qstring(m.text));
+                    return save_answer_given;
                 },
             .choose_file = [this](const ui::window_port&, bool, const std::string&,
                                   const std::string&) { return chosen_file; },

@@ -18,6 +18,7 @@ private slots:
     void typed_saved_and_there_after_a_restart();
     void named_laid_out_and_by_keyboard();
     void markup_in_the_file_is_shown_as_text();
+    void nothing_typed_is_lost_without_a_question();
 };
 
 namespace {
@@ -129,6 +130,31 @@ void parts_test::markup_in_the_file_is_shown_as_text() {
     QCOMPARE(plain_tooltip(QStringLiteral("<b>x</b>")),
              QStringLiteral("<p>&lt;b&gt;x&lt;/b&gt;</p>"));
     QCOMPARE(plain_tooltip(QStringLiteral("4,7 kΩ")), QStringLiteral("4,7 kΩ"));
+}
+
+// 47k typed into a set, then Esc, the window's close box and the main window's: each asks
+// first. "Anuluj" keeps everything open; "Zapisz" at the main window's close saves, then
+// the program ends.
+void parts_test::nothing_typed_is_lost_without_a_question() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    values_of(d)->setFocus();
+    QTest::keyClicks(values_of(d), "47k");
+    f.save_answer_given = ui::save_answer::cancel;
+    QTest::keyClick(values_of(d), Qt::Key_Escape);
+    QVERIFY(!d->close());
+    QVERIFY(!f.window->close());
+    QCOMPARE(f.questions, QStringList(3, QStringLiteral("Zapisać zmiany w zestawach?")));
+    QVERIFY(f.window->parts_window() && f.window->isVisible());
+    QCOMPARE(values_of(d)->toPlainText(), QStringLiteral("47k"));
+
+    f.save_answer_given = ui::save_answer::save;
+    QVERIFY(f.window->close());
+    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\n47k\n"));
 }
 
 #include "parts_test.moc"

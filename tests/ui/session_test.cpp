@@ -141,6 +141,8 @@ struct program final : front_end {
     std::shared_ptr<sysinfo::test::fake_files> disk = std::make_shared<sysinfo::test::fake_files>();
     std::vector<std::string> questions;
     bool answer = true;
+    // What "Zapisać zmiany w zestawach?" is answered.
+    ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_path;
     fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
     session s{*this, services{
@@ -167,6 +169,11 @@ struct program final : front_end {
                              [this](const window_port&, const message& m) {
                                  questions.push_back(m.text);
                                  return answer;
+                             },
+                         .ask_to_save =
+                             [this](const window_port&, const message& m) {
+                                 questions.push_back(m.text);
+                                 return save_answer_given;
                              },
                          .choose_file = [this](const window_port&, bool, const std::string&,
                                                const std::string&) { return chosen_path; },
@@ -662,20 +669,100 @@ TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
     EXPECT_EQ(f.shows(ids::finder::cmd_siec[0]), "37,4 kΩ");
 }
 
-// Closed unsaved, by its button, Esc or its close box, the window keeps what was typed for
-// its next opening.
-TEST(parts, what_was_typed_is_there_when_the_window_opens_again) {
+// Closed with unsaved edits, by its button, Esc or its close box, the window asks first:
+// "Anuluj" leaves it open with what was typed, "Nie zapisuj" closes it and gives the edits
+// up, "Zapisz" saves them and closes it. Closed with none, it asks nothing.
+TEST(parts, closing_with_unsaved_edits_asks_first) {
+    program p;
+    parts_window(p);
+    p.s.escape(window_id::parts); // nothing typed
+    EXPECT_TRUE(p.questions.empty());
+    EXPECT_EQ(p.owned(window_id::parts), nullptr);
+
+    const auto typed_into = [&](fake_port& port) {
+        port.typed = {{pw::txt_nazwa.slot, "Szuflada"},
+                      {pw::txt_tolerancja.slot, "1"},
+                      {pw::txt_wartosci.slot, "4k7\n47k\n"}};
+    };
+    p.s.perform(window_id::main, action::open_parts);
+    typed_into(*p.owned(window_id::parts));
+    for (const auto way_out : {0, 1, 2}) { // Esc, the close box, "Zamknij"
+        p.save_answer_given = save_answer::cancel;
+        if (way_out == 0) {
+            p.s.escape(window_id::parts);
+        } else if (way_out == 1) {
+            p.s.close_box(window_id::parts);
+        } else {
+            p.s.perform(window_id::parts, action::parts_close);
+        }
+        ASSERT_NE(p.owned(window_id::parts), nullptr) << way_out;
+        EXPECT_EQ(p.questions.back(), "Zapisać zmiany w zestawach?");
+    }
+    EXPECT_EQ(p.questions.size(), 3U);
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+
+    p.save_answer_given = save_answer::discard;
+    p.s.escape(window_id::parts);
+    EXPECT_EQ(p.owned(window_id::parts), nullptr);
+    EXPECT_FALSE(p.disk->files.contains(sets_path));
+    p.s.perform(window_id::main, action::open_parts);
+    EXPECT_EQ(p.owned(window_id::parts)->shows(pw::txt_nazwa), "Zestaw 1");
+
+    typed_into(*p.owned(window_id::parts));
+    p.save_answer_given = save_answer::save;
+    p.s.escape(window_id::parts);
+    EXPECT_EQ(p.owned(window_id::parts), nullptr);
+    EXPECT_NE(p.disk->files.at(sets_path).find("47k"), std::string::npos);
+}
+
+// "Plik → Koniec" or the main window's close box, with unsaved edits in the sets' window
+// or kept from it: asked first; "Anuluj" keeps the program, "Zapisz" saves before it ends,
+// and a save that fails keeps it with the window that says why. The desktop's session end
+// asks the same and is told whether it may go on.
+TEST(parts, the_programs_end_asks_before_unsaved_edits_are_lost) {
     program p;
     fake_port& w = parts_window(p);
     w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
                {pw::txt_tolerancja.slot, "1"},
-               {pw::txt_wartosci.slot, "4k7\n10k\n"}};
-    p.s.escape(window_id::parts);
-    EXPECT_EQ(p.owned(window_id::parts), nullptr);
-    p.s.perform(window_id::main, action::open_parts);
-    fake_port& again = *p.owned(window_id::parts);
-    EXPECT_EQ(again.shows(pw::txt_nazwa), "Szuflada");
-    EXPECT_EQ(again.shows(pw::txt_wartosci), "4k7\n10k\n");
+               {pw::txt_wartosci.slot, "4k7\n47k\n"}};
+    p.save_answer_given = save_answer::cancel;
+    p.s.perform(window_id::main, action::end);
+    EXPECT_EQ(p.questions.size(), 1U);
+    EXPECT_NE(p.s.window_of(window_id::main), nullptr);
+    EXPECT_FALSE(p.s.may_end());
+    EXPECT_EQ(p.questions.size(), 2U);
+
+    p.save_answer_given = save_answer::save;
+    p.disk->fail_at = p.disk->steps + 3; // the new file's write: a full disk
+    p.s.perform(window_id::main, action::end);
+    EXPECT_NE(p.s.window_of(window_id::main), nullptr);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się zapisać pliku"));
+    p.disk->fail_at = -1;
+    EXPECT_TRUE(p.s.may_end()); // saved
+    EXPECT_NE(p.disk->files.at(sets_path).find("47k"), std::string::npos);
+    EXPECT_NE(p.s.window_of(window_id::main), nullptr);
+
+    // Saved: nothing to ask, the program ends.
+    const auto asked = p.questions.size();
+    p.s.perform(window_id::main, action::end);
+    EXPECT_EQ(p.questions.size(), asked);
+    EXPECT_EQ(p.s.window_of(window_id::main), nullptr);
+}
+
+// Edits given up at the session's end leave the file as it was, and the other windows'
+// lists offer the sets as saved.
+TEST(parts, edits_given_up_at_the_end_leave_the_file_alone) {
+    program p;
+    p.disk->files[sets_path] = "[Szuflada]\nrodzaj: rezystory\n4k7\n";
+    fake_port& w = parts_window(p);
+    w.typed[pw::txt_nazwa.slot] = "Inna";
+    p.save_answer_given = save_answer::discard;
+    EXPECT_TRUE(p.s.may_end());
+    EXPECT_EQ(p.disk->files.at(sets_path), "[Szuflada]\nrodzaj: rezystory\n4k7\n");
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada");
+    const auto asked = p.questions.size();
+    EXPECT_TRUE(p.s.may_end());
+    EXPECT_EQ(p.questions.size(), asked);
 }
 
 } // namespace

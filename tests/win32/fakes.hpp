@@ -25,6 +25,8 @@ struct fakes {
     std::string sets_folder; // empty: none known
     std::vector<std::string> questions;
     bool answer = true;
+    // What "Zapisać zmiany w zestawach?" is answered.
+    ui::save_answer save_answer_given = ui::save_answer::cancel;
 
     ui::services make() {
         return {
@@ -64,6 +66,11 @@ struct fakes {
                 [this](const ui::window_port&, const ui::message& m) {
                     questions.push_back(m.text);
                     return answer;
+                },
+            .ask_to_save =
+                [this](const ui::window_port&, const ui::message& m) {
+                    questions.push_back(m.text);
+                    return save_answer_given;
                 },
             .choose_file = {},
             .sets_folder = [this] { return sets_folder; },

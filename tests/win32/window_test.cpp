@@ -711,6 +711,45 @@ TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
     EXPECT_EQ(window->parts(), nullptr);
     files->remove(path);
     files->remove(path + ".bak");
+    files->remove(path + ".lock");
+    RemoveDirectoryW(widen(f.sets_folder).c_str());
+}
+
+// 47k typed into a set, then Esc, the close box, the main window's close and the end of
+// Windows' session: each asks first, and "Anuluj" keeps everything open and holds the
+// session's end back; "Zapisz" saves, and the session may end.
+TEST_F(windows, nothing_typed_is_lost_without_a_question) {
+    wchar_t temp[MAX_PATH] = {};
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0U);
+    f.sets_folder = narrow(temp) + "Kwarvex pytanie";
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& d = *window->parts();
+    SetWindowTextW(d.handle("txt_wartosci"), L"47k\r\n");
+    f.save_answer_given = ui::save_answer::cancel;
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
+    SendMessageW(d.hwnd(), WM_CLOSE, 0, 0);
+    SendMessageW(window->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(SendMessageW(window->hwnd(), WM_QUERYENDSESSION, 0, 0), FALSE);
+    pump();
+    EXPECT_EQ(f.questions, std::vector<std::string>(4, "Zapisać zmiany w zestawach?"));
+    ASSERT_TRUE(window->parts());
+    EXPECT_TRUE(IsWindow(window->hwnd()));
+    EXPECT_EQ(window_text(d.handle("txt_wartosci")), "47k\r\n");
+
+    f.save_answer_given = ui::save_answer::save;
+    EXPECT_EQ(SendMessageW(window->hwnd(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    const auto files = sysinfo::system_file_calls();
+    const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
+    std::optional<std::string> saved;
+    ASSERT_TRUE(files->read(path, saved));
+    EXPECT_NE(saved.value_or("").find("\n47k\n"), std::string::npos);
+    SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // saved: closes at once
+    pump();
+    EXPECT_EQ(window->parts(), nullptr);
+    files->remove(path);
+    files->remove(path + ".bak");
+    files->remove(path + ".lock");
     RemoveDirectoryW(widen(f.sets_folder).c_str());
 }
 
@@ -1012,7 +1051,9 @@ TEST_F(shown_windows, in_the_values_enter_starts_a_line_and_tab_goes_on) {
     EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "");
     press(VK_TAB);
     EXPECT_EQ(GetFocus(), d.handle("cmb_szeregm"));
+    f.save_answer_given = ui::save_answer::discard; // the line typed: asked, and given up
     press(VK_ESCAPE);
+    EXPECT_EQ(f.questions, std::vector<std::string>{"Zapisać zmiany w zestawach?"});
     EXPECT_EQ(window->parts(), nullptr);
 }
 
