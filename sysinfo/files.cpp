@@ -18,7 +18,7 @@ save_status save_file(file_calls& f, const std::string& folder, const std::strin
                       std::string_view text, const std::optional<std::string>& as_read,
                       bool overwrite) {
     if (!f.make_folder(folder)) {
-        return save_status::failed;
+        return save_status::folder_failed;
     }
     const std::string target = f.resolved(path_in(folder, name));
     // One copy at a time from here to the replace, the check that nobody else saved
@@ -40,7 +40,7 @@ save_status save_file(file_calls& f, const std::string& folder, const std::strin
     if (!f.read(target, now)) {
         return save_status::failed;
     }
-    if (!overwrite && now != as_read) {
+    if (!overwrite && now && now != as_read) {
         return save_status::changed_since_read;
     }
     if (now && f.read_only(target)) {
@@ -60,7 +60,7 @@ save_status save_file(file_calls& f, const std::string& folder, const std::strin
                 f.remove(*kept);
             }
             f.remove(*fresh);
-            return save_status::failed;
+            return save_status::backup_failed;
         }
     }
     if (!f.replace(*fresh, target)) {

@@ -67,12 +67,15 @@ enum class save_status : std::uint8_t {
     changed_since_read, // another copy of the program saved since this one read the file
     busy,               // another copy is saving it and did not finish in a moment
     read_only,          // the file may not be written: it is left as it is
-    failed,             // the folder, the disk or a name refused: nothing was replaced
+    folder_failed,      // the folder could not be made: nothing was written
+    backup_failed,      // the copy of the old file as ".bak" could not be kept: nothing replaced
+    failed,             // the file, the disk or a name refused: nothing was replaced
 };
 
 // `text` saved as `name` in `folder`. `as_read`: the file's bytes when this copy last read
 // or saved it, none where there was no file; where the file now holds anything else, it
-// is left as it is and `changed_since_read` said, unless `overwrite`.
+// is left as it is and `changed_since_read` said, unless `overwrite`. A file gone since
+// it was read is no change: there is nothing of anyone's to lose.
 save_status save_file(file_calls& f, const std::string& folder, const std::string& name,
                       std::string_view text, const std::optional<std::string>& as_read,
                       bool overwrite = false);

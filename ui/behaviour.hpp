@@ -208,6 +208,8 @@ enum class file_outcome : std::uint8_t {
     changed_since_read,
     busy,      // another copy was saving and did not finish in a moment
     read_only, // the file may not be written
+    folder_failed,
+    backup_failed,
     cancelled
 };
 struct file_answers {
@@ -229,6 +231,7 @@ struct sets_state {
     std::size_t shown = 0;               // the set the window shows
     std::string where;                   // the file's path, as shown
     std::string saved_view;              // the window's sets as read or last saved
+    bool read_failed = false;            // the file was there but could not be read
     // What a save asked for on the way out does once it is done.
     enum class then : std::uint8_t { stay, close_window, end_program } after_save = then::stay;
 };

@@ -343,6 +343,12 @@ void session::do_file_job(const file_job& j) {
         case sysinfo::save_status::read_only:
             a.outcome = file_outcome::read_only;
             break;
+        case sysinfo::save_status::folder_failed:
+            a.outcome = file_outcome::folder_failed;
+            break;
+        case sysinfo::save_status::backup_failed:
+            a.outcome = file_outcome::backup_failed;
+            break;
         case sysinfo::save_status::failed:
             a.outcome = file_outcome::failed;
             break;

@@ -145,10 +145,12 @@ effect sets_read(main_state& state, const reader& r) {
         // Without a folder the file's line says so already.
         said = s.where.empty() ? "" : "Nie udało się odczytać pliku " + s.where + ".";
         s.as_read.reset();
+        s.read_failed = !s.where.empty();
     } else {
         const sets_reading read = read_sets(state.files.bytes.value_or(""));
         s.sets = read.sets;
         s.as_read = state.files.bytes;
+        s.read_failed = false;
         for (const part_set& one : s.sets.sets) {
             s.boxes.push_back(write_values(one.values, one.kind));
         }
@@ -324,6 +326,7 @@ effect saved(main_state& state, const reader& r) {
         effect check;
         s.sets = *checked_sets(state, check);
         s.as_read = write_sets(s.sets);
+        s.read_failed = false;
         s.saved_view = view_of(s);
         say(e, "Zapisano.");
         append(e, series_lists_refreshed(state, r));
@@ -340,8 +343,13 @@ effect saved(main_state& state, const reader& r) {
         e.steps.emplace_back(ask_user{
             window_id::parts,
             {"Moje części", message_icon::question,
-             "Inna kopia programu zapisała zestawy, odkąd je wczytano.\n\nWczytać jej zestawy "
-             "(zmiany z tego okna przepadną)? „Nie” zapisze zestawy z tego okna w ich miejsce."},
+             s.read_failed
+                 ? "Pliku zestawów nie udało się odczytać, gdy otwierano okno, a teraz można "
+                   "go odczytać.\n\nWczytać zestawy z pliku (zmiany z tego okna przepadną)? "
+                   "„Nie” zapisze zestawy z tego okna w ich miejsce."
+                 : "Inna kopia programu zapisała zestawy, odkąd je wczytano.\n\nWczytać jej "
+                   "zestawy (zmiany z tego okna przepadną)? „Nie” zapisze zestawy z tego okna w "
+                   "ich miejsce."},
             action::parts_reload,
             action::parts_overwrite});
         break;
@@ -351,6 +359,14 @@ effect saved(main_state& state, const reader& r) {
         break;
     case file_outcome::read_only:
         say(e, "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.");
+        break;
+    case file_outcome::folder_failed:
+        say(e, "Nie udało się utworzyć folderu na plik " + s.where +
+                   " (w jego miejscu jest plik albo brak uprawnień?). Zmiany zostają w oknie.");
+        break;
+    case file_outcome::backup_failed:
+        say(e, "Nie udało się zachować poprzedniej wersji jako " + s.where +
+                   ".bak: nie zapisano. Zmiany zostają w oknie.");
         break;
     case file_outcome::failed:
     case file_outcome::cancelled:

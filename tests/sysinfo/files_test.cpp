@@ -34,11 +34,16 @@ TEST(save_file, ended_or_failed_at_any_step_leaves_the_old_file_or_the_new) {
         EXPECT_THROW(save_file(ended, folder, "części.txt", new_text, old_text), died);
         EXPECT_TRUE(ended.files[target] == old_text || ended.files[target] == new_text) << at;
 
+        // Each failure names its cause: the folder, the copy kept as ".bak", or the file.
+        const save_status cause[] = {save_status::folder_failed, save_status::failed,
+                                     save_status::failed,        save_status::failed,
+                                     save_status::backup_failed, save_status::backup_failed,
+                                     save_status::failed};
+        ASSERT_EQ(steps, static_cast<int>(std::size(cause)));
         fake_files failing;
         failing.files[target] = old_text;
         failing.fail_at = at;
-        EXPECT_EQ(save_file(failing, folder, "części.txt", new_text, old_text), save_status::failed)
-            << at;
+        EXPECT_EQ(save_file(failing, folder, "części.txt", new_text, old_text), cause[at]) << at;
         EXPECT_EQ(failing.files[target], old_text) << at;
         EXPECT_EQ(failing.left_beside(target), std::vector<std::string>{}) << at;
         EXPECT_EQ(failing.locks_held, 0) << at;
@@ -57,6 +62,10 @@ TEST(save_file, never_silently_overwrites_what_another_copy_saved) {
     EXPECT_EQ(save_file(f, folder, "części.txt", "mine", std::nullopt, true), save_status::saved);
     EXPECT_EQ(f.files[target], "mine");
     EXPECT_EQ(f.files[target + ".bak"], "theirs");
+    // A file gone since it was read (its folder removed, say) holds nothing to lose.
+    fake_files gone;
+    EXPECT_EQ(save_file(gone, folder, "części.txt", "mine", std::string("as read")),
+              save_status::saved);
     // The first save of all: no file, no copy kept.
     fake_files first;
     EXPECT_EQ(save_file(first, folder, "części.txt", "mine", std::nullopt), save_status::saved);

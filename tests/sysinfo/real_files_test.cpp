@@ -45,7 +45,8 @@ TEST(system_files, save_replaces_keeps_the_previous_and_refuses_a_folder_it_cann
 
     // A folder where a file stands: nothing is made, and the save says it failed.
     const std::string blocked = path_in(path_in(folder, "części.txt"), "podfolder");
-    EXPECT_EQ(save_file(*files, blocked, "części.txt", "x", std::nullopt), save_status::failed);
+    EXPECT_EQ(save_file(*files, blocked, "części.txt", "x", std::nullopt),
+              save_status::folder_failed);
     ASSERT_TRUE(files->read(path_in(folder, "części.txt"), now));
     EXPECT_EQ(now, "drugie\n");
     std::filesystem::remove_all(root);

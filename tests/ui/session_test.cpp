@@ -560,6 +560,32 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
 }
 
+// A file that could not be read when the window opened is not another copy's save: the
+// question says what happened, and a folder removed since the file was read is just made
+// again.
+TEST(parts, a_file_unread_at_first_or_gone_since_is_told_as_it_is) {
+    program p;
+    p.disk->files[sets_path] = "[Tamta]\n1k\n";
+    p.s.start(p.main);
+    p.disk->fail_at = p.disk->steps; // the window's first read of the file
+    p.s.perform(window_id::main, action::open_parts);
+    fake_port& w = *p.owned(window_id::parts);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się odczytać pliku"));
+    p.disk->fail_at = -1;
+    p.answer = false; // keep this window's sets
+    w.typed[pw::txt_wartosci.slot] = "4k7\n";
+    p.s.perform(window_id::parts, action::parts_save);
+    ASSERT_EQ(p.questions.size(), 1U);
+    EXPECT_TRUE(p.questions[0].starts_with("Pliku zestawów nie udało się odczytać"))
+        << p.questions[0];
+
+    p.disk->files.clear(); // the folder removed
+    w.typed[pw::txt_wartosci.slot] = "10k\n";
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(p.questions.size(), 1U);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
+}
+
 // A name pasted with its line break would split the set's header in the file: it is made
 // readable and said before anything is written, and the next save keeps it whole.
 TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
