@@ -109,6 +109,14 @@ binfmt=/proc/sys/fs/binfmt_misc
 qemu_i386=/usr/bin/qemu-i386
 enable_32_bit_wine() {
     install_missing_packages "$root/scripts/packages-windows-32.txt"
+    # An emulator known to share thread blocks stops the run here, before the prefix boot,
+    # which takes minutes under it; the probe checks any other after the boot.
+    local version
+    version=$("$qemu_i386" --version | sed -n '1s/^qemu-i386 version \([0-9]*\)\..*/\1/p')
+    if [ "${version:-0}" -lt 8 ]; then
+        emulator_is_wrong "its version is below 8.0"
+        return 1
+    fi
     [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
     disable_32_bit_wine
     printf '%s' ":kwarvex-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$qemu_i386:F" \
@@ -127,11 +135,16 @@ probe_32_bit_threads() {
     WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
     [[ $status -ne 0 || $said != *"own thread blocks"* ]] || return 0
-    echo "The 32-bit emulation runs threads wrong (probe status $status: ${said:-no output})."
+    emulator_is_wrong "the thread probe failed (status $status: ${said:-no output})"
+    return 1
+}
+
+# emulator_is_wrong WHY: says why the 32-bit emulation cannot run the suites.
+emulator_is_wrong() {
+    echo "The 32-bit emulation runs threads wrong: $1."
     echo "It is $("$qemu_i386" --version | head -1); qemu-user 8.0 or later is needed"
     echo "(bookworm-backports, scripts/packages-windows-32.txt): before it, the threads of a"
     echo "32-bit process share one descriptor table and run on each other's thread blocks."
-    return 1
 }
 disable_32_bit_wine() {
     [ ! -e "$binfmt/kwarvex-i386" ] || echo -1 >"$binfmt/kwarvex-i386"
