@@ -101,6 +101,8 @@ std::optional<line_fault> values_of(std::string_view line, element_kind k,
     for (const char c : line) {
         if (c == ';' || c == ' ' || c == '\t') {
             flush();
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            return line_fault::bad_value; // "4k7\0reszta" is not 4k7: the line is kept whole
         } else {
             token += c;
         }

@@ -27,7 +27,8 @@ enum class lock_status : std::uint8_t { held, busy, failed };
 class file_calls {
 public:
     virtual ~file_calls() = default;
-    // The whole file into `bytes`; none where there is no such file; false on a failure.
+    // The whole file into `bytes`; none where there is no such file; false on a failure,
+    // and where the path names no file but a device or a pipe.
     virtual bool read(const std::string& path, std::optional<std::string>& bytes) = 0;
     // The folder and those above it; true where it is there already.
     virtual bool make_folder(const std::string& path) = 0;

@@ -44,9 +44,16 @@ class posix_files final : public file_calls {
 public:
     bool read(const std::string& path, std::optional<std::string>& bytes) override {
         bytes.reset();
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Opened without waiting, and read only if it is a file: a FIFO or a device there
+        // (/dev/zero, a terminal) would hang the window or never end.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             return errno == ENOENT;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return false;
         }
         std::string all;
         char buffer[65536];

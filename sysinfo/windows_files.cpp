@@ -63,6 +63,11 @@ public:
             const DWORD e = GetLastError();
             return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
         }
+        // Only a file on a disk: a device name (CON, COM1, a pipe) would hang the window.
+        if (GetFileType(h) != FILE_TYPE_DISK) {
+            CloseHandle(h);
+            return false;
+        }
         std::string all;
         char buffer[65536];
         DWORD got = 0;

@@ -106,21 +106,22 @@ TEST(part_sets, what_the_window_accepts_reads_back_the_same) {
 // read are taken, the others named by number, and a save writes each of them back.
 TEST(part_sets, a_damaged_file_loads_what_reads_and_keeps_the_rest) {
     const std::string text = "\xEF\xBB\xBF"
-                             "4k7\r\n"                // 1: before any set
-                             "[Szuflada]\r\n"         // 2
-                             "# moje\r\n"             // 3
-                             "rodzaj = rezystory\r\n" // 4
-                             "tolerancja: 0,5%\r\n"   // 5
-                             "10k; 22k 4,7 kΩ\r\n"    // 6
-                             "4k7\r\n"                // 7: a repeat
-                             "10 zł\r\n"              // 8
-                             "100nF\r\n"              // 9
-                             "tolerancja: 70 %\r\n"   // 10
-                             "rodzaj: oporniki\r\n"   // 11
-                             "[ ]\r\n"                // 12
-                             "[Cewki]\n"              // 13
-                             "rodzaj: cewki\n"        // 14
-                             "33u 2u2H\n";            // 15
+                             "4k7\r\n"                           // 1: before any set
+                             "[Szuflada]\r\n"                    // 2
+                             "# moje\r\n"                        // 3
+                             "rodzaj = rezystory\r\n"            // 4
+                             "tolerancja: 0,5%\r\n"              // 5
+                             "10k; 22k 4,7 kΩ\r\n"               // 6
+                             "4k7\r\n"                           // 7: a repeat
+                             "10 zł\r\n"                         // 8
+                             "100nF\r\n"                         // 9
+                             "tolerancja: 70 %\r\n"              // 10
+                             "rodzaj: oporniki\r\n"              // 11
+                             "[ ]\r\n"                           // 12
+                             "[Cewki]\n"                         // 13
+                             "rodzaj: cewki\n"                   // 14
+                             "33u 2u2H\n"                        // 15
+                             + std::string("4u7\0reszta\n", 11); // 16: not 4u7 alone
     const sets_reading r = read_sets(text);
     ASSERT_EQ(r.sets.sets.size(), 2U);
     const part_set& drawer = r.sets.sets[0];
@@ -136,12 +137,14 @@ TEST(part_sets, a_damaged_file_loads_what_reads_and_keeps_the_rest) {
                                                               {9, line_fault::other_kind},
                                                               {10, line_fault::bad_tolerance},
                                                               {11, line_fault::bad_kind},
-                                                              {12, line_fault::bad_name}}));
+                                                              {12, line_fault::bad_name},
+                                                              {16, line_fault::bad_value}}));
     const std::string saved = write_sets(r.sets);
     for (const char* kept :
          {"4k7", "# moje", "10 zł", "100nF", "tolerancja: 70 %", "rodzaj: oporniki", "[ ]"}) {
         EXPECT_NE(saved.find(std::string(kept) + '\n'), std::string::npos) << kept;
     }
+    EXPECT_NE(saved.find(std::string("\n4u7\0reszta\n", 12)), std::string::npos);
     // Read again, the same lines fail and are kept again: nothing is lost by saving twice.
     const sets_reading again = read_sets(saved);
     EXPECT_EQ(again.problems.size(), r.problems.size());
