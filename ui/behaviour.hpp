@@ -5,6 +5,7 @@
 
 #include "core/combination.hpp"
 #include "core/part_sets.hpp"
+#include "sysinfo/files.hpp"
 #include "ui/action.hpp"
 #include "ui/controls.hpp"
 #include "ui/presentation.hpp"
@@ -202,19 +203,11 @@ struct effect {
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
 // What the last file job or file choice came to.
-enum class file_outcome : std::uint8_t {
-    done,
-    failed,
-    changed_since_read,
-    busy,      // another copy was saving and did not finish in a moment
-    read_only, // the file may not be written
-    folder_failed,
-    backup_failed,
-    cancelled
-};
+enum class file_outcome : std::uint8_t { done, failed, changed_since_read, cancelled };
 struct file_answers {
     std::string path; // the file chosen
     file_outcome outcome = file_outcome::done;
+    sysinfo::save_status saved = sysinfo::save_status::saved; // a save's own word on it
     std::optional<std::string> bytes; // what was read; none where there was no file
 };
 

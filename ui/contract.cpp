@@ -313,6 +313,7 @@ void session::do_file_job(const file_job& j) {
     const auto calls = services_.files ? services_.files() : sysinfo::system_file_calls();
     file_answers& a = state_.files;
     a.outcome = file_outcome::done;
+    a.saved = sysinfo::save_status::saved;
     a.bytes.reset();
     const std::string folder = services_.sets_folder ? services_.sets_folder() : std::string();
     switch (j.does) {
@@ -330,29 +331,11 @@ void session::do_file_job(const file_job& j) {
                 ? sysinfo::save_status::failed
                 : sysinfo::save_file(*calls, folder, std::string(sets_file_name), j.text,
                                      state_.parts.as_read, j.does == file_work::overwrite_sets);
-        switch (s) {
-        case sysinfo::save_status::saved:
-            a.outcome = file_outcome::done;
-            break;
-        case sysinfo::save_status::changed_since_read:
-            a.outcome = file_outcome::changed_since_read;
-            break;
-        case sysinfo::save_status::busy:
-            a.outcome = file_outcome::busy;
-            break;
-        case sysinfo::save_status::read_only:
-            a.outcome = file_outcome::read_only;
-            break;
-        case sysinfo::save_status::folder_failed:
-            a.outcome = file_outcome::folder_failed;
-            break;
-        case sysinfo::save_status::backup_failed:
-            a.outcome = file_outcome::backup_failed;
-            break;
-        case sysinfo::save_status::failed:
-            a.outcome = file_outcome::failed;
-            break;
-        }
+        a.saved = s;
+        a.outcome = s == sysinfo::save_status::saved ? file_outcome::done
+                    : s == sysinfo::save_status::changed_since_read
+                        ? file_outcome::changed_since_read
+                        : file_outcome::failed;
         break;
     }
     case file_work::read_chosen:

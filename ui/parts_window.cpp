@@ -311,6 +311,29 @@ effect save(main_state& state, file_work how) {
     return e;
 }
 
+// What a save that did not happen says: its own cause, and that nothing typed is lost.
+std::string save_failure(const sets_state& s, sysinfo::save_status why) {
+    switch (why) {
+    case sysinfo::save_status::busy:
+        return "Inna kopia programu właśnie zapisuje zestawy: nie zapisano. Zmiany zostają w "
+               "oknie; zapisz je za chwilę.";
+    case sysinfo::save_status::read_only:
+        return "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.";
+    case sysinfo::save_status::folder_failed:
+        return "Nie udało się utworzyć folderu na plik " + s.where +
+               " (w jego miejscu jest plik albo brak uprawnień?). Zmiany zostają w oknie.";
+    case sysinfo::save_status::backup_failed:
+        return "Nie udało się zachować poprzedniej wersji jako " + s.where +
+               ".bak: nie zapisano. Zmiany zostają w oknie.";
+    default:
+        return s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "
+                                             "zapisano. Zmiany zostają w oknie.")
+                               : "Nie udało się zapisać pliku " + s.where +
+                                     " (folder tylko do odczytu albo pełny dysk?). Zmiany "
+                                     "zostają w oknie.";
+    }
+}
+
 effect saved(main_state& state, const reader& r) {
     sets_state& s = state.parts;
     effect e;
@@ -353,28 +376,9 @@ effect saved(main_state& state, const reader& r) {
             action::parts_reload,
             action::parts_overwrite});
         break;
-    case file_outcome::busy:
-        say(e, "Inna kopia programu właśnie zapisuje zestawy: nie zapisano. Zmiany zostają w "
-               "oknie; zapisz je za chwilę.");
-        break;
-    case file_outcome::read_only:
-        say(e, "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.");
-        break;
-    case file_outcome::folder_failed:
-        say(e, "Nie udało się utworzyć folderu na plik " + s.where +
-                   " (w jego miejscu jest plik albo brak uprawnień?). Zmiany zostają w oknie.");
-        break;
-    case file_outcome::backup_failed:
-        say(e, "Nie udało się zachować poprzedniej wersji jako " + s.where +
-                   ".bak: nie zapisano. Zmiany zostają w oknie.");
-        break;
     case file_outcome::failed:
     case file_outcome::cancelled:
-        say(e, s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "
-                                             "zapisano. Zmiany zostają w oknie.")
-                               : "Nie udało się zapisać pliku " + s.where +
-                                     " (folder tylko do odczytu albo pełny dysk?). Zmiany "
-                                     "zostają w oknie.");
+        say(e, save_failure(s, state.files.saved));
         break;
     }
     return e;

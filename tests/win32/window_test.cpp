@@ -681,12 +681,17 @@ TEST_F(windows, designer_computes_a_regulators_feedback) {
     EXPECT_FALSE(IsWindowVisible(d.handle("pic_uklad")));
 }
 
+// A folder of that name in the system's temporary one.
+std::string in_temp(const std::string& name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return narrow(temp) + name;
+}
+
 // The user's sets from the menu: its table at both dpi, named, a set typed and saved into a
 // folder whose name has Polish letters, read back as the file, and closed by Esc.
 TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
-    wchar_t temp[MAX_PATH] = {};
-    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0U);
-    f.sets_folder = narrow(temp) + "Kwarvex próba żółw";
+    f.sets_folder = in_temp("Kwarvex próba żółw");
     menu("mnu_moje");
     ASSERT_TRUE(window->parts());
     form_window& d = *window->parts();
@@ -719,9 +724,7 @@ TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
 // Windows' session: each asks first, and "Anuluj" keeps everything open and holds the
 // session's end back; "Zapisz" saves, and the session may end.
 TEST_F(windows, nothing_typed_is_lost_without_a_question) {
-    wchar_t temp[MAX_PATH] = {};
-    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0U);
-    f.sets_folder = narrow(temp) + "Kwarvex pytanie";
+    f.sets_folder = in_temp("Kwarvex pytanie");
     menu("mnu_moje");
     ASSERT_TRUE(window->parts());
     form_window& d = *window->parts();
