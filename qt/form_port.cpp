@@ -80,6 +80,23 @@ void form_port::wire(const ui::control& c, QWidget* w) {
             w->installEventFilter(this); // a link: clicked
         }
         break;
+    case kind::text_box:
+        // The user's typing only: the program's own text does not run the box's action.
+        if (c.does != ui::action::none) {
+            connect(controls_.get<QLineEdit>(c, kind::text_box), &QLineEdit::textEdited, this,
+                    [this, &c] { perform(c); });
+        }
+        break;
+    case kind::text_area:
+        if (c.does != ui::action::none) {
+            connect(controls_.get<QPlainTextEdit>(c, kind::text_area), &QPlainTextEdit::textChanged,
+                    this, [this, &c] {
+                        if (!checking_) {
+                            perform(c);
+                        }
+                    });
+        }
+        break;
     case kind::drop_down:
         // The user's choice only: the program's own does not run the list's action.
         if (c.does != ui::action::none) {
@@ -165,9 +182,11 @@ void form_port::set_text(const ui::control& c, std::string_view text) {
     case kind::check_box:
         controls_.get<QAbstractButton>(c, c.kind)->setText(t);
         break;
-    case kind::text_area:
+    case kind::text_area: {
+        const QScopedValueRollback quiet(checking_, true);
         controls_.get<QPlainTextEdit>(c, kind::text_area)->setPlainText(t);
         break;
+    }
     default:
         controls_.get<QLabel>(c, kind::label)->setText(t);
         break;

@@ -48,7 +48,7 @@ private:
     built_form controls_;
     ui::session& session_;
     bool owns_window_;
-    bool checking_ = false;                      // set_checked is checking an option
+    bool checking_ = false; // the program itself checks an option or writes a box
     std::map<const ui::control*, int> pictures_; // what each picture shows
     qreal pictures_ratio_ = 0;
     QPoint menu_at_; // where the context menu was asked for, in global coordinates

@@ -62,6 +62,7 @@ enum class action : std::uint8_t {
     load_parts,        // once created: its lists
     sets_read,         // the file was read: its sets into the state and the lists
     parts_pick,        // a set chosen: what was typed kept, the set shown
+    parts_edited,      // its name, tolerance or values typed: the status cleared, a name offered
     parts_new,         // "&Nowy"
     parts_copy,        // "&Powiel"
     parts_delete,      // "&Usuń": asked first

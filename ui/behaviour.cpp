@@ -52,6 +52,7 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::load_parts:
     case action::sets_read:
     case action::parts_pick:
+    case action::parts_edited:
     case action::parts_new:
     case action::parts_copy:
     case action::parts_delete:

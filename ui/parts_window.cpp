@@ -83,13 +83,19 @@ void say(effect& e, std::string text) {
     e.steps.emplace_back(write(pw::lbl_komunikat, std::move(text)));
 }
 
-effect shown_set(const sets_state& s) {
+// The "Zestaw" list: every set by its name, the shown one chosen.
+effect set_names(const sets_state& s) {
     effect e;
     std::vector<std::string> names;
     for (const part_set& one : s.sets.sets) {
         names.push_back(one.name);
     }
     fill_list(e, pw::cmb_zestaw, names, static_cast<list_index>(s.shown));
+    return e;
+}
+
+effect shown_set(const sets_state& s) {
+    effect e = set_names(s);
     const part_set& one = s.sets.sets[s.shown];
     e.steps.emplace_back(write(pw::txt_nazwa, one.name));
     e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
@@ -545,6 +551,18 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
         e = shown_set(s);
         say(e, {});
         return e;
+    case action::parts_edited: {
+        // The status said what was, not what is typed now; a renamed set is offered by
+        // its new name in every list at once.
+        const std::string was = s.sets.sets.empty() ? "" : s.sets.sets[s.shown].name;
+        take_edits(s, r);
+        say(e, {});
+        if (!s.sets.sets.empty() && s.sets.sets[s.shown].name != was) {
+            append(e, set_names(s));
+            append(e, series_lists_refreshed(state, r));
+        }
+        return e;
+    }
     case action::parts_new:
         take_edits(s, r);
         return added_set(state, {free_name(s, "Nowy zestaw"), element_kind::resistors, 50, {}, {}},

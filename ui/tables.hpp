@@ -746,17 +746,20 @@ constexpr void add_parts_set(control_list<n>& l) {
     l.add(parts_button("cmd_usun", 7680, 150, 1140, "&Usuń", 3, action::parts_delete));
     l.add(parts_label("lbl_nazwa", 120, 660, "Nazwa"));
     l.add(entry("txt_nazwa", {}, {1380, 660, 3600, 285}, "Nazwa zestawu", "Nazwa", 4)
-              .aligned(align::left));
+              .aligned(align::left)
+              .performs(action::parts_edited));
     l.add(parts_label("lbl_rodzajm", 120, 1080, "Rodzaj"));
     l.add(make(drop_down, "cmb_rodzajm", {}, {1380, 1080, 2100, 315}).named("Rodzaj").tab_stop(5));
     l.add(make(label, "lbl_tolerancja", {}, {3660, 1110, 1140, 255}, "Tolerancja ±"));
     l.add(entry("txt_tolerancja", {}, {4860, 1080, 720, 285}, "Tolerancja części zestawu",
-                "Tolerancja", 6));
+                "Tolerancja", 6)
+              .performs(action::parts_edited));
     l.add(make(label, "lbl_jtolerancja", {}, {5640, 1110, 300, 255}, "%"));
     l.add(parts_label("lbl_wartosci", 120, 1500, "Wartości"));
     l.add(make(text_area, "txt_wartosci", {}, {1380, 1500, 4560, 3720}, {}, parts_values_tooltip)
               .named("Wartości")
-              .tab_stop(7));
+              .tab_stop(7)
+              .performs(action::parts_edited));
 }
 
 template <std::size_t n>

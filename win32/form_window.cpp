@@ -130,7 +130,9 @@ ui::list_index form_window::selected(const ui::control& list) const {
 
 void form_window::set_text(const ui::control& entry, std::string_view text) {
     control_window& c = control(entry);
+    writing_ = true; // the program's own text is no edit of the user's
     SetWindowTextW(c.hwnd, with_crlf(widen(text)).c_str());
+    writing_ = false;
     if (c.entry->kind == ui::control_kind::result_box) {
         update_result_tooltip(c);
     }

@@ -140,6 +140,7 @@ private:
     POINT menu_at_{-1, -1};          // where the context menu was asked for; -1, -1: the keyboard
     std::vector<ui::action> timers_; // by timer id less one
     bool busy_ = false;              // a search runs: the pointer says so
+    bool writing_ = false;           // set_text is writing a box
     HWND tooltips_ = nullptr;        // made when the mouse first comes
     UINT dpi_ = 96;
     std::vector<control_window> controls_;

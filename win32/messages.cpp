@@ -203,6 +203,9 @@ void form_window::on_notification(control_window& c, WORD code) {
         perform(c.entry->does, &c);
     } else if (kind == ui::control_kind::label && code == STN_CLICKED) {
         perform(c.entry->does, &c);
+    } else if ((kind == ui::control_kind::text_box || kind == ui::control_kind::text_area) &&
+               code == EN_CHANGE && !writing_ && c.entry->does != ui::action::none) {
+        perform(c.entry->does, &c);
     } else if (kind == ui::control_kind::drop_down && code == CBN_SELCHANGE &&
                c.entry->does != ui::action::none) {
         // Sent for the user's choice only, never for CB_SETCURSEL.

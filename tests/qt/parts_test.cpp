@@ -19,6 +19,7 @@ private slots:
     void named_laid_out_and_by_keyboard();
     void markup_in_the_file_is_shown_as_text();
     void nothing_typed_is_lost_without_a_question();
+    void a_rename_shows_at_once_and_a_status_goes_with_the_next_edit();
 };
 
 namespace {
@@ -155,6 +156,25 @@ void parts_test::nothing_typed_is_lost_without_a_question() {
     QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\n47k\n"));
+}
+
+// Typing a new name renames the set in its list at once; "Zapisano." goes with the next
+// key typed in the values.
+void parts_test::a_rename_shows_at_once_and_a_status_goes_with_the_next_edit() {
+    fixture f;
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    auto* name = child<QLineEdit>(d, "txt_nazwa");
+    name->selectAll();
+    QTest::keyClicks(name, "Plytka");
+    QCOMPARE(child<QComboBox>(d, "cmb_zestaw")->currentText(), QStringLiteral("Plytka"));
+    QCOMPARE(child<QComboBox>(d, "cmb_zestaw")->count(), 1);
+    f.click_in(d, "cmd_zapisz");
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+    QTest::keyClicks(values_of(d), "4k7");
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QString());
+    QCOMPARE(values_of(d)->toPlainText(), QStringLiteral("4k7"));
 }
 
 #include "parts_test.moc"

@@ -586,6 +586,27 @@ TEST(parts, a_file_unread_at_first_or_gone_since_is_told_as_it_is) {
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
 }
 
+// The window says what is true: a set renamed is offered by its new name at once, in its
+// own list and where a series is chosen, and "Zapisano." goes with the next edit.
+TEST(parts, a_rename_shows_at_once_and_a_status_goes_with_the_next_edit) {
+    program p;
+    p.disk->files[sets_path] = "[Szuflada]\nrodzaj: rezystory\n4k7\n";
+    fake_port& w = parts_window(p);
+    p.s.perform(window_id::main, action::open_designer);
+    fake_port& d = *p.owned(window_id::designer);
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
+    w.typed[pw::txt_nazwa.slot] = "Płytka";
+    p.s.perform(action::parts_edited, pw::txt_nazwa);
+    EXPECT_EQ(w.items[pw::cmb_zestaw.slot], std::vector<std::string>{"Płytka"});
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Płytka");
+
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
+    w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
+    p.s.perform(action::parts_edited, pw::txt_wartosci);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "");
+}
+
 // A name pasted with its line break would split the set's header in the file: it is made
 // readable and said before anything is written, and the next save keeps it whole.
 TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {

@@ -696,10 +696,13 @@ TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
     ASSERT_TRUE(window->parts());
     form_window& d = *window->parts();
     SetWindowTextW(d.handle("txt_nazwa"), L"Szuflada");
+    EXPECT_EQ(window_text(d.handle("cmb_zestaw")), "Szuflada"); // renamed at once
     SetWindowTextW(d.handle("txt_tolerancja"), L"1");
     SetWindowTextW(d.handle("txt_wartosci"), L"4k7\r\n10k\r\n22 kΩ\r\n");
     click(d, "cmd_zapisz");
     EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "Zapisano.");
+    SetWindowTextW(d.handle("txt_tolerancja"), L"1"); // an edit: the status goes
+    EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "");
     const auto files = sysinfo::system_file_calls();
     const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
     std::optional<std::string> saved;
