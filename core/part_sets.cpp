@@ -205,6 +205,50 @@ sets_reading read_sets(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0.
+std::size_t utf8_sequence(std::string_view s) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto follows = [&](std::size_t i, unsigned char low, unsigned char high) {
+        return i < s.size() && at(i) >= low && at(i) <= high;
+    };
+    const unsigned char b = at(0);
+    if (b < 0x80) {
+        return 1;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        return follows(1, 0x80, 0xBF) ? 2 : 0;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned char low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+        return follows(1, low, high) && follows(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned char low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+        return follows(1, low, high) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string shown_name(std::string_view name) {
+    std::string out;
+    while (!name.empty()) {
+        const std::size_t n = utf8_sequence(name);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            name.remove_prefix(1);
+        } else {
+            out += name.substr(0, n);
+            name.remove_prefix(n);
+        }
+    }
+    return out;
+}
+
 std::string readable_name(std::string_view typed) {
     std::string out(typed);
     for (char& c : out) {

@@ -73,6 +73,10 @@ std::string write_values(const std::vector<standard_value>& values, element_kind
 // then reads back as it was written.
 std::string readable_name(std::string_view typed);
 
+// A name as a window can show it: valid UTF-8 as it is, each byte of anything else a
+// replacement mark (U+FFFD). The window shows this; the name itself is kept as it was.
+std::string shown_name(std::string_view name);
+
 std::string_view kind_word(element_kind k); // "rezystory", "kondensatory", "cewki"
 
 // Ascending, each once.

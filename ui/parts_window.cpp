@@ -61,7 +61,10 @@ void take_edits(sets_state& s, const reader& r) {
         return;
     }
     part_set& one = s.sets.sets[s.shown];
-    one.name = r.text(pw::txt_nazwa);
+    // A name the box could not show as it is (not UTF-8) stays byte for byte until edited.
+    if (std::string typed = r.text(pw::txt_nazwa); typed != shown_name(one.name)) {
+        one.name = std::move(typed);
+    }
     one.kind = kind_by_item[chosen_or(r.selected(pw::cmb_rodzajm), kind_by_item.size(), 0)];
     s.tolerances[s.shown] = r.text(pw::txt_tolerancja);
     s.boxes[s.shown] = r.text(pw::txt_wartosci);
@@ -88,7 +91,7 @@ effect set_names(const sets_state& s) {
     effect e;
     std::vector<std::string> names;
     for (const part_set& one : s.sets.sets) {
-        names.push_back(one.name);
+        names.push_back(shown_name(one.name));
     }
     fill_list(e, pw::cmb_zestaw, names, static_cast<list_index>(s.shown));
     return e;
@@ -97,7 +100,7 @@ effect set_names(const sets_state& s) {
 effect shown_set(const sets_state& s) {
     effect e = set_names(s);
     const part_set& one = s.sets.sets[s.shown];
-    e.steps.emplace_back(write(pw::txt_nazwa, one.name));
+    e.steps.emplace_back(write(pw::txt_nazwa, shown_name(one.name)));
     e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
     e.steps.emplace_back(write(pw::txt_tolerancja, s.tolerances[s.shown]));
     e.steps.emplace_back(write(pw::txt_wartosci, s.boxes[s.shown]));
@@ -162,6 +165,12 @@ effect sets_read(main_state& state, const reader& r) {
         }
         if (!read.problems.empty()) {
             said = "Pominięte w pliku (zostaną w nim): " + problems_text(read.problems, "");
+        }
+        for (const part_set& one : s.sets.sets) {
+            if (shown_name(one.name) != one.name) {
+                said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown_name(one.name) +
+                        "”: nazwa zestawu nie jest w UTF-8; zostaje bez zmian";
+            }
         }
     }
     s.read = true;
@@ -630,7 +639,7 @@ std::vector<std::string> series_items(const main_state& state,
     std::vector<std::string> out(series.begin(), series.end());
     for (const part_set& one : state.parts.sets.sets) {
         if (one.kind == k && !one.values.empty()) {
-            out.push_back("Moje: " + one.name);
+            out.push_back("Moje: " + shown_name(one.name));
         }
     }
     return out;

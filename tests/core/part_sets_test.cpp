@@ -151,6 +151,23 @@ TEST(part_sets, a_damaged_file_loads_what_reads_and_keeps_the_rest) {
     EXPECT_EQ(write_sets(again.sets), saved);
 }
 
+// A name that is not UTF-8 is shown with a mark for each byte that is not, and what is
+// UTF-8 as it is; overlong forms, surrogates and cut sequences are not UTF-8.
+TEST(part_sets, a_name_not_in_utf8_is_shown_with_replacement_marks) {
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Szuflada żółć 𝄞", "Szuflada żółć 𝄞"},
+        {"Rezystory \xB3" "adne", "Rezystory " + mark + "adne"}, // code page 1250's "ł"
+        {"\xC0\xAF", mark + mark},                            // an overlong "/"
+        {"\xED\xA0\x80", mark + mark + mark},                 // a surrogate
+        {"a\xC5", "a" + mark},                                // cut short
+        {"\xF4\x90\x80\x80", mark + mark + mark + mark},      // past U+10FFFF
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(shown_name(name), shown) << name;
+    }
+}
+
 TEST(part_sets, the_box_reads_values_a_line_or_several) {
     const values_reading r = read_values("4k7\n\n10k;22k  4,7 kΩ\n1 Farad\n100n\n", R);
     EXPECT_EQ(r.values, (std::vector<standard_value>{{470, 3}, {100, 4}, {220, 4}}));

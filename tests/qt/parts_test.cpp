@@ -20,6 +20,7 @@ private slots:
     void markup_in_the_file_is_shown_as_text();
     void nothing_typed_is_lost_without_a_question();
     void a_rename_shows_at_once_and_a_status_goes_with_the_next_edit();
+    void a_name_not_in_utf8_is_kept_byte_for_byte();
 };
 
 namespace {
@@ -175,6 +176,31 @@ void parts_test::a_rename_shows_at_once_and_a_status_goes_with_the_next_edit() {
     QTest::keyClicks(values_of(d), "4k7");
     QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QString());
     QCOMPARE(values_of(d)->toPlainText(), QStringLiteral("4k7"));
+}
+
+// A set's name in code page 1250 survives a save of other edits byte for byte: the box
+// gives back exactly what it was shown.
+void parts_test::a_name_not_in_utf8_is_kept_byte_for_byte() {
+    fixture f;
+    QDir().mkpath(f.config->path() + "/kwarvex");
+    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Rezystory \xB3"
+               "adne]\nrodzaj: rezystory\n4k7\n");
+    file.close();
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text(), QStringLiteral("Rezystory \uFFFD"
+                                                                      "adne"));
+    values_of(d)->moveCursor(QTextCursor::End);
+    QTest::keyClick(values_of(d), Qt::Key_Return);
+    QTest::keyClicks(values_of(d), "10k");
+    f.click_in(d, "cmd_zapisz");
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[Rezystory \xB3"
+                                    "adne]\n"));
 }
 
 #include "parts_test.moc"

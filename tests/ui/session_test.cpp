@@ -607,6 +607,25 @@ TEST(parts, a_rename_shows_at_once_and_a_status_goes_with_the_next_edit) {
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "");
 }
 
+// A set's name in code page 1250 is shown with a replacement mark and said, and kept byte
+// for byte through a save of other edits, until the name itself is edited.
+TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
+    program p;
+    p.disk->files[sets_path] = "[Rezystory \xB3" "adne]\nrodzaj: rezystory\n4k7\n";
+    fake_port& w = parts_window(p);
+    EXPECT_EQ(w.shows(pw::txt_nazwa), "Rezystory \xEF\xBF\xBD"
+                                      "adne");
+    EXPECT_NE(w.shows(pw::lbl_komunikat).find("nazwa zestawu nie jest w UTF-8; zostaje bez zmian"),
+              std::string::npos)
+        << w.shows(pw::lbl_komunikat);
+    w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory \xB3" "adne]\n"), std::string::npos);
+    w.typed[pw::txt_nazwa.slot] = "Rezystory ładne";
+    p.s.perform(window_id::parts, action::parts_save);
+    EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory ładne]\n"), std::string::npos);
+}
+
 // A name pasted with its line break would split the set's header in the file: it is made
 // readable and said before anything is written, and the next save keeps it whole.
 TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
