@@ -87,13 +87,16 @@ std::string from_utf16(std::string_view s, bool big_endian) {
 }
 
 // The rows' cells, split at `delimiter` outside quotes; "" inside quotes is one quote, and
-// a quoted field may hold a line break.
-std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimiter) {
+// a quoted field may hold a line break. `unclosed`: the line of a quote never closed.
+std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimiter,
+                                              int* unclosed = nullptr) {
     std::vector<std::vector<std::string>> rows(1);
     std::string cell;
     bool quoted = false, was_quoted = false;
+    int line = 1, opened_at = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        line += c == '\n' ? 1 : 0;
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 cell += '"';
@@ -106,6 +109,7 @@ std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimi
         } else if (c == '"' && (cell.empty() || !was_quoted)) {
             quoted = true;
             was_quoted = true;
+            opened_at = line;
         } else if (c == delimiter && delimiter != '\n') {
             rows.back().push_back(std::move(cell));
             cell.clear();
@@ -120,6 +124,9 @@ std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimi
         }
     }
     rows.back().push_back(std::move(cell));
+    if (unclosed) {
+        *unclosed = quoted ? opened_at : 0;
+    }
     std::erase_if(rows, [](const std::vector<std::string>& r) {
         return std::all_of(r.begin(), r.end(), [](const std::string& c) {
             return c.find_first_not_of(" \t") == std::string::npos;
@@ -213,7 +220,8 @@ std::string as_utf8(std::string_view bytes) {
 imported_parts import_parts(std::string_view bytes, element_kind unless_written) {
     const std::string text = as_utf8(bytes);
     const char delimiter = delimiter_of(text);
-    const auto rows = rows_of(text, delimiter);
+    int unclosed = 0;
+    const auto rows = rows_of(text, delimiter, &unclosed);
     const column_choice at = value_column(rows, unless_written);
     const auto first_row = rows.begin() + (at.header ? 1 : 0);
     // The set's kind where any unit written names it, else the kind most of them name.
@@ -226,7 +234,7 @@ imported_parts import_parts(std::string_view bytes, element_kind unless_written)
             }
         }
     }
-    imported_parts out{{}, unless_written, 0, 0, {}};
+    imported_parts out{{}, unless_written, 0, 0, {}, unclosed};
     if (const auto most = std::max_element(named.begin(), named.end());
         named[static_cast<std::size_t>(unless_written)] == 0 && *most > 0) {
         out.kind = static_cast<element_kind>(most - named.begin());

@@ -24,6 +24,8 @@ struct imported_parts {
     int lines_read = 0;                     // lines whose value was taken, repeats included
     int lines_skipped = 0;                  // the header not counted
     std::vector<std::string> first_skipped; // the first few, as they stood
+    int unclosed_quote = 0; // the line where a quote opened and never closed, which took the
+                            // rest of the file into one cell; 0: none
 };
 
 imported_parts import_parts(std::string_view bytes, element_kind unless_written);

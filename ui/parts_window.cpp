@@ -470,6 +470,10 @@ effect imported(main_state& state) {
     for (std::size_t i = 0; i < got.first_skipped.size() && i < shown_skipped_lines; ++i) {
         said += (i == 0 ? " Np. „" : ", „") + got.first_skipped[i] + "”";
     }
+    if (got.unclosed_quote > 0) {
+        said += " Cudzysłów otwarty w wierszu " + std::to_string(got.unclosed_quote) +
+                " nie jest zamknięty: reszta pliku jest w jednej komórce.";
+    }
     say(e, said);
     return e;
 }

@@ -93,5 +93,18 @@ TEST(importing, a_pasted_column_and_its_encodings) {
     EXPECT_EQ(as_utf8("\xA3\xF3\xBF\xEA"), "Łóżę");
 }
 
+// A quote opened and never closed takes the rest of the file into one cell: its line is
+// named, so that the summary can say why the rows after it are missing.
+TEST(importing, a_quote_never_closed_is_named_by_its_line) {
+    const imported_parts cut =
+        import_parts("Ref;Value\nR1;4k7\nR2;\"10k\nR3;22k\nR4;47k\n", element_kind::resistors);
+    EXPECT_EQ(cut.unclosed_quote, 3);
+    EXPECT_EQ(cut.values, (std::vector<standard_value>{{470, 3}, {100, 4}})); // not 22k, 47k
+    const imported_parts closed =
+        import_parts("Ref;Value\nR1;\"4,7k\"\nR2;10k\n", element_kind::resistors);
+    EXPECT_EQ(closed.unclosed_quote, 0);
+    EXPECT_EQ(closed.values.size(), 2U);
+}
+
 } // namespace
 } // namespace kwarvex

@@ -611,7 +611,8 @@ TEST(parts, a_rename_shows_at_once_and_a_status_goes_with_the_next_edit) {
 // for byte through a save of other edits, until the name itself is edited.
 TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
     program p;
-    p.disk->files[sets_path] = "[Rezystory \xB3" "adne]\nrodzaj: rezystory\n4k7\n";
+    p.disk->files[sets_path] = "[Rezystory \xB3"
+                               "adne]\nrodzaj: rezystory\n4k7\n";
     fake_port& w = parts_window(p);
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Rezystory \xEF\xBF\xBD"
                                       "adne");
@@ -620,7 +621,9 @@ TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
         << w.shows(pw::lbl_komunikat);
     w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
     p.s.perform(window_id::parts, action::parts_save);
-    EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory \xB3" "adne]\n"), std::string::npos);
+    EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory \xB3"
+                                               "adne]\n"),
+              std::string::npos);
     w.typed[pw::txt_nazwa.slot] = "Rezystory ładne";
     p.s.perform(window_id::parts, action::parts_save);
     EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory ładne]\n"), std::string::npos);
@@ -666,6 +669,14 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     p.chosen_path.reset();
     p.s.perform(window_id::parts, action::parts_import);
     EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    // A quote never closed is named, since the rows after it are missing.
+    p.disk->files["/home/ala/bom.csv"] = "Ref;Value\nR1;1k\nR2;\"2k2\nR3;3k3\n";
+    p.chosen_path = "/home/ala/bom.csv";
+    p.s.perform(window_id::parts, action::parts_import);
+    EXPECT_TRUE(w.shows(pw::lbl_komunikat)
+                    .ends_with(" Cudzysłów otwarty w wierszu 3 nie jest zamknięty: reszta pliku "
+                               "jest w jednej komórce."))
+        << w.shows(pw::lbl_komunikat);
 }
 
 // Deleting asks first; a series over a range is added as the user asked.
