@@ -30,6 +30,8 @@ public:
     // The whole file into `bytes`; none where there is no such file; false on a failure,
     // and where the path names no file but a device or a pipe.
     virtual bool read(const std::string& path, std::optional<std::string>& bytes) = 0;
+    // The size of the file; none where it is no file (a folder, a device) or not there.
+    virtual std::optional<std::uint64_t> size_of(const std::string& path) = 0;
     // The folder and those above it; true where it is there already.
     virtual bool make_folder(const std::string& path) = 0;
     // A new or emptied file, written, flushed to the disk and closed: a file the user chose.

@@ -69,6 +69,14 @@ public:
         return true;
     }
 
+    std::optional<std::uint64_t> size_of(const std::string& path) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
     bool make_folder(const std::string& path) override {
         for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
             const std::string part = path.substr(0, at);

@@ -82,6 +82,15 @@ public:
         return ok;
     }
 
+    std::optional<std::uint64_t> size_of(const std::string& path) override {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data) ||
+            (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return std::nullopt;
+        }
+        return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+
     bool make_folder(const std::string& path) override {
         const std::wstring w = wide(path);
         // Each folder from the drive's root down: "C:\" itself is never made.

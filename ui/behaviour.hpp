@@ -203,13 +203,22 @@ struct effect {
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
 // What the last file job or file choice came to.
-enum class file_outcome : std::uint8_t { done, failed, changed_since_read, cancelled };
+enum class file_outcome : std::uint8_t {
+    done,
+    failed,
+    changed_since_read,
+    too_large, // a file to import over import_limit_bytes: not read
+    cancelled
+};
 struct file_answers {
     std::string path; // the file chosen
     file_outcome outcome = file_outcome::done;
     sysinfo::save_status saved = sysinfo::save_status::saved; // a save's own word on it
     std::optional<std::string> bytes; // what was read; none where there was no file
 };
+
+// The largest file an import reads: a whole board's bill of materials is far smaller.
+inline constexpr std::uint64_t import_limit_bytes = std::uint64_t{32} << 20;
 
 // The file of the user's sets, in their folder.
 inline constexpr std::string_view sets_file_name = "moje-czesci.txt";

@@ -339,7 +339,9 @@ void session::do_file_job(const file_job& j) {
         break;
     }
     case file_work::read_chosen:
-        if (!calls->read(a.path, a.bytes) || !a.bytes) {
+        if (const auto size = calls->size_of(a.path); size && *size > import_limit_bytes) {
+            a.outcome = file_outcome::too_large;
+        } else if (!calls->read(a.path, a.bytes) || !a.bytes) {
             a.outcome = file_outcome::failed;
         }
         break;

@@ -392,6 +392,7 @@ effect saved(main_state& state, const reader& r) {
             action::parts_overwrite});
         break;
     case file_outcome::failed:
+    case file_outcome::too_large:
     case file_outcome::cancelled:
         say(e, save_failure(s, state.files.saved));
         break;
@@ -443,6 +444,12 @@ effect series_added(main_state& state, const reader& r) {
 effect imported(main_state& state) {
     sets_state& s = state.parts;
     effect e;
+    if (state.files.outcome == file_outcome::too_large) {
+        say(e, "Plik " + state.files.path + " ma ponad " +
+                   std::to_string(import_limit_bytes >> 20) +
+                   " MB: to nie lista części, nie wczytano go.");
+        return e;
+    }
     if (state.files.outcome != file_outcome::done) {
         say(e, "Nie udało się odczytać pliku " + state.files.path + ".");
         return e;

@@ -18,6 +18,7 @@ public:
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> links; // a link's path, and where it points
     std::set<std::string> folders, read_only_files;
+    std::map<std::string, std::uint64_t> sizes; // a file's size where it is not its bytes'.
     bool locked_elsewhere = false;
     int locks_held = 0;
     int steps = 0, end_at = -1, fail_at = -1;
@@ -29,6 +30,13 @@ public:
         const auto f = files.find(path);
         bytes = f == files.end() ? std::nullopt : std::optional(f->second);
         return true;
+    }
+    std::optional<std::uint64_t> size_of(const std::string& path) override {
+        if (const auto size = sizes.find(path); size != sizes.end()) {
+            return size->second;
+        }
+        const auto f = files.find(path);
+        return f == files.end() ? std::nullopt : std::optional<std::uint64_t>(f->second.size());
     }
     bool make_folder(const std::string& path) override {
         if (!step()) {
@@ -114,6 +122,7 @@ public:
     bool read(const std::string& p, std::optional<std::string>& b) override {
         return f_.read(p, b);
     }
+    std::optional<std::uint64_t> size_of(const std::string& p) override { return f_.size_of(p); }
     bool make_folder(const std::string& p) override { return f_.make_folder(p); }
     bool write_flushed(const std::string& p, std::string_view b) override {
         return f_.write_flushed(p, b);

@@ -190,6 +190,8 @@ TEST(system_files, links_and_modes_stay_as_they_were) {
     ASSERT_EQ(save_file(*files, fresh.folder(), "zestawy.txt", "a\n", std::nullopt),
               save_status::saved);
     EXPECT_EQ(mode_of(fresh.path("zestawy.txt")) & 07777, 0600U);
+    EXPECT_EQ(files->size_of(fresh.path("zestawy.txt")), std::optional<std::uint64_t>(2));
+    EXPECT_EQ(files->size_of(fresh.folder()), std::nullopt);
     // A device or a FIFO is not read: neither would ever end or answer.
     EXPECT_FALSE(files->read("/dev/zero", now));
     ASSERT_EQ(::mkfifo(fresh.path("fifo").c_str(), 0600), 0);

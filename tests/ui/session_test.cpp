@@ -669,6 +669,14 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     p.chosen_path.reset();
     p.s.perform(window_id::parts, action::parts_import);
     EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    // A file far larger than any list of parts is not read.
+    p.disk->sizes["/home/ala/bom.csv"] = (std::uint64_t{32} << 20) + 1;
+    p.chosen_path = "/home/ala/bom.csv";
+    p.s.perform(window_id::parts, action::parts_import);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Plik /home/ala/bom.csv ma ponad 32 MB: to nie lista części, nie wczytano go.");
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    p.disk->sizes.clear();
     // A quote never closed is named, since the rows after it are missing.
     p.disk->files["/home/ala/bom.csv"] = "Ref;Value\nR1;1k\nR2;\"2k2\nR3;3k3\n";
     p.chosen_path = "/home/ala/bom.csv";
