@@ -254,6 +254,8 @@ struct main_state {
     std::string finder_all;                   // its list, tab-separated
     // What a table filled the finder's value box with, and that value exactly.
     std::optional<std::pair<std::string, rational>> finder_filled;
+    // The range the finder's boxes were given for a set chosen, while they show it.
+    std::optional<std::pair<std::string, std::string>> finder_set_range;
     control_id table_source; // the result box the table window shows
     sets_state parts;
     file_answers files;

@@ -3,6 +3,7 @@
 #include "core/big.hpp"
 #include "core/marking.hpp"
 #include "core/numbers.hpp"
+#include "core/part_text.hpp"
 #include "ui/behaviour_steps.hpp"
 #include "ui/finder.hpp"
 #include "ui/form.hpp"
@@ -352,6 +353,29 @@ finder_reading reading_of(const main_state& state, finder_texts t, std::string_v
     return read_finder(t, separator);
 }
 
+// A set chosen in the list: "Części od/do" its own lowest and highest values, so that
+// none of them is left out unasked. A series chosen after it: the kind's range again,
+// where the boxes still show the set's.
+void range_follows_the_list(effect& e, main_state& state, finder_texts& t) {
+    const kind_defaults& k = defaults_of(t.kind);
+    const chosen_set own =
+        own_item(state, k.kind, t.series, tables::finder_series_items.size(), 10);
+    std::optional<std::pair<std::string, std::string>> range;
+    if (own.parts && !own.parts->values.empty()) {
+        range = std::pair{part_code(own.parts->values.front(), k.kind),
+                          part_code(own.parts->values.back(), k.kind)};
+    } else if (state.finder_set_range && std::pair{t.low, t.high} == *state.finder_set_range) {
+        range = std::pair{std::string(k.low), std::string(k.high)};
+    } else {
+        return;
+    }
+    t.low = range->first;
+    t.high = range->second;
+    e.steps.emplace_back(write(fw::txt_od, t.low));
+    e.steps.emplace_back(write(fw::txt_do, t.high));
+    state.finder_set_range = own.parts ? range : std::nullopt;
+}
+
 // Where the boxes read, the table the next search will take, made now on the window's
 // worker.
 effect prepared(const main_state& state, const finder_texts& t, std::string_view separator) {
@@ -452,8 +476,15 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }
-    case action::finder_parts:
-        return prepared(state, texts_of(r), r.separator());
+    case action::finder_parts: {
+        effect e;
+        finder_texts t = texts_of(r);
+        if (from.control == fw::cmb_szereg) {
+            range_follows_the_list(e, state, t);
+        }
+        append(e, prepared(state, t, r.separator()));
+        return e;
+    }
     case action::compute_networks:
         return computed(state, texts_of(r), r.separator());
     case action::copy_network:

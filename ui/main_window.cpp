@@ -254,6 +254,7 @@ effect close(main_state& state, const reader& r, window_id w) {
         state.finder_copies.clear();
         state.finder_all.clear();
         state.finder_filled.reset();
+        state.finder_set_range.reset();
     }
     return {{close_window{w}}};
 }

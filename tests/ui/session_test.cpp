@@ -629,6 +629,27 @@ TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
     EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory ładne]\n"), std::string::npos);
 }
 
+// A set chosen in the finder brings its own range into "Części od/do", so that its 22M and
+// 47M are not left out by the kind's 10M; a series chosen after it brings the kind's back.
+TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
+    program p;
+    p.disk->files[sets_path] = "[Duże]\nrodzaj: rezystory\n4k7\n22M\n47M\n";
+    p.s.start(p.main);
+    p.s.perform(window_id::main, action::open_finder);
+    fake_port& f = *p.owned(window_id::finder);
+    namespace fw = ids::finder;
+    EXPECT_EQ(f.shows(fw::txt_do), "10M");
+    f.chosen[fw::cmb_szereg.slot] =
+        static_cast<list_index>(f.items[fw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
+    p.s.perform(action::finder_parts, fw::cmb_szereg);
+    EXPECT_EQ(f.shows(fw::txt_od), "4k7");
+    EXPECT_EQ(f.shows(fw::txt_do), "47M");
+    f.chosen[fw::cmb_szereg.slot] = 3; // E24
+    p.s.perform(action::finder_parts, fw::cmb_szereg);
+    EXPECT_EQ(f.shows(fw::txt_od), "1");
+    EXPECT_EQ(f.shows(fw::txt_do), "10M");
+}
+
 // A name pasted with its line break would split the set's header in the file: it is made
 // readable and said before anything is written, and the next save keeps it whole.
 TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
