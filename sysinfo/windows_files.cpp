@@ -31,6 +31,12 @@ std::string narrow(const wchar_t* s) {
     return out;
 }
 
+// The file is held by another handle for now, or is being replaced.
+bool in_use(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_LOCK_VIOLATION;
+}
+
 bool write_all(HANDLE h, std::string_view bytes) {
     bool ok = true;
     while (ok && !bytes.empty()) {
@@ -57,8 +63,18 @@ class windows_files final : public file_calls {
 public:
     bool read(const std::string& path, std::optional<std::string>& bytes) override {
         bytes.reset();
-        const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Shared for deleting too, so that another copy's save can replace the file while
+        // this one reads it; a file being replaced at this moment is tried again.
+        HANDLE h = INVALID_HANDLE_VALUE;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            h = CreateFileW(wide(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h != INVALID_HANDLE_VALUE || !in_use(GetLastError())) {
+                break;
+            }
+            Sleep(25);
+        }
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = GetLastError();
             return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
@@ -203,8 +219,19 @@ public:
     }
 
     bool replace(const std::string& from, const std::string& to) override {
-        return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        // A reader that does not share deleting (an older copy, a virus scanner) holds the
+        // file for a moment: the rename is tried again for a second.
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+                return true;
+            }
+            if (!in_use(GetLastError())) {
+                return false;
+            }
+            Sleep(25);
+        }
+        return false;
     }
 
     std::vector<std::string> left_beside(const std::string& like) override {

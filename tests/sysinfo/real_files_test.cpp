@@ -95,17 +95,24 @@ bool whole(const std::string& text) {
 
 // One copy of the program saving `rounds` times, each over what it last read: where
 // another copy saved meanwhile, it reads again, as the window offers. Whatever it reads
-// must be one save's text whole. Returns the saves it made, or -1 on a broken file.
-int save_many(const std::string& folder, int copy, int rounds) {
+// must be one save's text whole. Returns the saves it made, or -1 on a broken file, a
+// failed read or a failed save, said in `wrong`.
+int save_many(const std::string& folder, int copy, int rounds, std::string& wrong) {
     const auto files = system_file_calls();
     const std::string path = path_in(folder, "zestawy.txt");
     int made = 0;
     for (int round = 0; round < rounds; ++round) {
         std::optional<std::string> as_read;
-        if (!files->read(path, as_read) || (as_read && !whole(*as_read))) {
+        if (!files->read(path, as_read)) {
+            wrong = "a read failed in round " + std::to_string(round);
             return -1;
         }
-        switch (save_file(*files, folder, "zestawy.txt", text_of(copy, round), as_read)) {
+        if (as_read && !whole(*as_read)) {
+            wrong = "a mixed file in round " + std::to_string(round);
+            return -1;
+        }
+        switch (const save_status s =
+                    save_file(*files, folder, "zestawy.txt", text_of(copy, round), as_read)) {
         case save_status::saved:
             ++made;
             break;
@@ -113,6 +120,8 @@ int save_many(const std::string& folder, int copy, int rounds) {
         case save_status::busy:
             break;
         default:
+            wrong = "a save failed (" + std::to_string(static_cast<int>(s)) + ") in round " +
+                    std::to_string(round);
             return -1;
         }
     }
@@ -125,18 +134,20 @@ int save_many(const std::string& folder, int copy, int rounds) {
 TEST(system_files, two_copies_saving_at_once_never_mix_or_empty_the_file) {
     const scratch_folder d("kwarvex-dwie-kopie");
     int made[2] = {0, 0};
+    std::string wrong[2];
     {
-        std::jthread a([&] { made[0] = save_many(d.folder(), 0, 150); });
-        std::jthread b([&] { made[1] = save_many(d.folder(), 1, 150); });
+        std::jthread a([&] { made[0] = save_many(d.folder(), 0, 150, wrong[0]); });
+        std::jthread b([&] { made[1] = save_many(d.folder(), 1, 150, wrong[1]); });
     }
-    EXPECT_GT(made[0], 0);
-    EXPECT_GT(made[1], 0);
+    EXPECT_GT(made[0], 0) << wrong[0];
+    EXPECT_GT(made[1], 0) << wrong[1];
 #ifndef _WIN32
     pid_t children[2];
     for (int copy = 0; copy < 2; ++copy) {
         children[copy] = ::fork();
         if (children[copy] == 0) {
-            ::_exit(save_many(d.folder(), copy, 150) > 0 ? 0 : 1);
+            std::string ignored;
+            ::_exit(save_many(d.folder(), copy, 150, ignored) > 0 ? 0 : 1);
         }
     }
     for (const pid_t child : children) {
@@ -217,6 +228,29 @@ TEST(system_files, a_read_only_file_is_left_as_it_is) {
     std::optional<std::string> now;
     ASSERT_TRUE(files->read(d.path("zestawy.txt"), now));
     EXPECT_EQ(now, "a\n");
+}
+
+// A reader that holds the file a moment without sharing its deletion (a virus scanner, an
+// older copy) delays a save, but does not fail it; the program's own reads share it.
+TEST(system_files, a_reader_holding_the_file_a_moment_does_not_fail_a_save) {
+    const scratch_folder d("kwarvex-czytelnik");
+    const auto files = system_file_calls();
+    ASSERT_EQ(save_file(*files, d.folder(), "zestawy.txt", "a\n", std::nullopt),
+              save_status::saved);
+    const std::wstring w = d.root / "zestawy.txt";
+    const HANDLE held = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::jthread let_go([held] {
+        Sleep(200);
+        CloseHandle(held);
+    });
+    EXPECT_EQ(save_file(*files, d.folder(), "zestawy.txt", "b\n", std::string("a\n")),
+              save_status::saved);
+    let_go.join();
+    std::optional<std::string> now;
+    ASSERT_TRUE(files->read(d.path("zestawy.txt"), now));
+    EXPECT_EQ(now, "b\n");
 }
 #endif
 
