@@ -81,21 +81,8 @@ void form_port::wire(const ui::control& c, QWidget* w) {
         }
         break;
     case kind::text_box:
-        // The user's typing only: the program's own text does not run the box's action.
-        if (c.does != ui::action::none) {
-            connect(controls_.get<QLineEdit>(c, kind::text_box), &QLineEdit::textEdited, this,
-                    [this, &c] { perform(c); });
-        }
-        break;
     case kind::text_area:
-        if (c.does != ui::action::none) {
-            connect(controls_.get<QPlainTextEdit>(c, kind::text_area), &QPlainTextEdit::textChanged,
-                    this, [this, &c] {
-                        if (!checking_) {
-                            perform(c);
-                        }
-                    });
-        }
+        wire_typing(c);
         break;
     case kind::drop_down:
         // The user's choice only: the program's own does not run the list's action.
@@ -106,6 +93,24 @@ void form_port::wire(const ui::control& c, QWidget* w) {
         break;
     default:
         break;
+    }
+}
+
+// A box's action runs on the user's typing only, never on the program's own text.
+void form_port::wire_typing(const ui::control& c) {
+    if (c.does == ui::action::none) {
+        return;
+    }
+    if (c.kind == kind::text_box) {
+        connect(controls_.get<QLineEdit>(c, kind::text_box), &QLineEdit::textEdited, this,
+                [this, &c] { perform(c); });
+    } else {
+        connect(controls_.get<QPlainTextEdit>(c, kind::text_area), &QPlainTextEdit::textChanged,
+                this, [this, &c] {
+                    if (!checking_) {
+                        perform(c);
+                    }
+                });
     }
 }
 

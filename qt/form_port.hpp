@@ -41,6 +41,7 @@ protected:
 
 private:
     void wire(const ui::control& c, QWidget* w);
+    void wire_typing(const ui::control& c);
     void perform(const ui::control& c);
 
     QWidget* window_;

@@ -19,6 +19,27 @@ ui::local_time to_local_time(const QDateTime& t) {
     return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
 }
 
+namespace {
+
+// "Zapisz", "Nie zapisuj" and "Anuluj", with Esc for "Anuluj".
+ui::save_answer ask_to_save(const ui::window_port& over, const ui::message& m) {
+    QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    static_cast<const form_port&>(over).window());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(to_qstring(ui::save_button));
+    box.button(QMessageBox::Discard)->setText(to_qstring(ui::discard_button));
+    box.button(QMessageBox::Cancel)->setText(to_qstring(ui::cancel_button));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int chosen = box.exec();
+    return chosen == QMessageBox::Save      ? ui::save_answer::save
+           : chosen == QMessageBox::Discard ? ui::save_answer::discard
+                                            : ui::save_answer::cancel;
+}
+
+} // namespace
+
 ui::services system_services() {
     return {
         .now = [] { return to_local_time(QDateTime::currentDateTime()); },
@@ -51,22 +72,7 @@ ui::services system_services() {
                 box.button(QMessageBox::No)->setText(to_qstring(ui::no_button));
                 return box.exec() == QMessageBox::Yes;
             },
-        .ask_to_save =
-            [](const ui::window_port& over, const ui::message& m) {
-                QMessageBox box(to_qicon(m.icon), to_qstring(m.title), to_qstring(m.text),
-                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                static_cast<const form_port&>(over).window());
-                box.setTextFormat(Qt::PlainText);
-                box.button(QMessageBox::Save)->setText(to_qstring(ui::save_button));
-                box.button(QMessageBox::Discard)->setText(to_qstring(ui::discard_button));
-                box.button(QMessageBox::Cancel)->setText(to_qstring(ui::cancel_button));
-                box.setDefaultButton(QMessageBox::Save);
-                box.setEscapeButton(QMessageBox::Cancel);
-                const int chosen = box.exec();
-                return chosen == QMessageBox::Save      ? ui::save_answer::save
-                       : chosen == QMessageBox::Discard ? ui::save_answer::discard
-                                                        : ui::save_answer::cancel;
-            },
+        .ask_to_save = ask_to_save,
         .choose_file = [](const ui::window_port& over, bool to_write, const std::string& title,
                           const std::string& suggested) -> std::optional<std::string> {
             QWidget* owner = static_cast<const form_port&>(over).window();

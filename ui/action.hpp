@@ -57,7 +57,8 @@ enum class action : std::uint8_t {
     compute_networks,  // "&Oblicz" or Enter
     copy_network,      // a row as one line
     copy_all_networks, // the list as tab-separated text
-    // The user's sets of parts.
+    // The user's sets of parts: routed to their window as one range, from open_parts to
+    // session_end_discard, so that they stay together here.
     open_parts,        // from the menu
     load_parts,        // once created: its lists
     sets_read,         // the file was read: its sets into the state and the lists

@@ -19,6 +19,9 @@ const message* effect::shown() const {
 }
 
 effect perform(action a, main_state& state, const reader& r, const source& from) {
+    if (a >= action::open_parts && a <= action::session_end_discard) {
+        return detail::parts_action(a, state, r, from);
+    }
     switch (a) {
     case action::none:
         return {};
@@ -48,35 +51,6 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     case action::copy_network:
     case action::copy_all_networks:
         return detail::finder_action(a, state, r, from);
-    case action::open_parts:
-    case action::load_parts:
-    case action::sets_read:
-    case action::parts_pick:
-    case action::parts_edited:
-    case action::parts_new:
-    case action::parts_copy:
-    case action::parts_delete:
-    case action::parts_deleted:
-    case action::parts_add_series:
-    case action::parts_import:
-    case action::parts_import_read:
-    case action::parts_imported:
-    case action::parts_export:
-    case action::parts_export_write:
-    case action::parts_exported:
-    case action::parts_save:
-    case action::parts_saved:
-    case action::parts_reload:
-    case action::parts_overwrite:
-    case action::parts_close:
-    case action::parts_save_close:
-    case action::parts_discard_close:
-    case action::end_save:
-    case action::end_discard:
-    case action::session_end:
-    case action::session_end_save:
-    case action::session_end_discard:
-        return detail::parts_action(a, state, r, from);
     case action::close:
         return detail::close(state, r, from.window);
     default:

@@ -298,6 +298,27 @@ void session::request_service(request r, window_id w) {
     }
 }
 
+void session::ask(const ask_user& q) {
+    if (const window_port* port = window_of(q.over); port && services_.ask) {
+        perform(q.over, services_.ask(*port, q.asked) ? q.if_yes : q.if_no);
+    }
+}
+
+void session::ask(const ask_to_save& q) {
+    const window_port* port = window_of(q.over);
+    switch (port && services_.ask_to_save ? services_.ask_to_save(*port, q.asked)
+                                          : save_answer::cancel) {
+    case save_answer::save:
+        perform(q.over, q.if_save);
+        break;
+    case save_answer::discard:
+        perform(q.over, q.if_discard);
+        break;
+    case save_answer::cancel:
+        break;
+    }
+}
+
 void session::choose(const choose_file& c) {
     const window_port* port = window_of(c.over);
     const auto path = port && services_.choose_file
@@ -404,22 +425,9 @@ bool session::apply_step(const step& s, window_id w) {
             prepare(*p);
         }
     } else if (const auto* q = std::get_if<ask_user>(&s)) {
-        if (const window_port* port = window_of(q->over); port && services_.ask) {
-            perform(q->over, services_.ask(*port, q->asked) ? q->if_yes : q->if_no);
-        }
+        ask(*q);
     } else if (const auto* q = std::get_if<ask_to_save>(&s)) {
-        const window_port* port = window_of(q->over);
-        switch (port && services_.ask_to_save ? services_.ask_to_save(*port, q->asked)
-                                              : save_answer::cancel) {
-        case save_answer::save:
-            perform(q->over, q->if_save);
-            break;
-        case save_answer::discard:
-            perform(q->over, q->if_discard);
-            break;
-        case save_answer::cancel:
-            break;
-        }
+        ask(*q);
     } else if (const auto* c = std::get_if<choose_file>(&s)) {
         choose(*c);
     } else if (const auto* j = std::get_if<file_job>(&s)) {

@@ -215,6 +215,8 @@ private:
     void close(window_id w);
     void request_service(request r, window_id w);
     void do_file_job(const file_job& j);
+    void ask(const ask_user& q);
+    void ask(const ask_to_save& q);
     void choose(const choose_file& c);
     void start(const start_search& s);
     void prepare(const prepare_search& p);

@@ -549,6 +549,71 @@ effect file_action(action a, main_state& state, const reader& r) {
     }
 }
 
+// A set chosen in the list: what was typed for the one shown kept, the chosen one shown.
+effect picked(sets_state& s, const reader& r) {
+    take_edits(s, r);
+    s.shown = chosen_or(r.selected(pw::cmb_zestaw), s.sets.sets.size(), s.shown);
+    effect e = shown_set(s);
+    say(e, {});
+    return e;
+}
+
+// The status said what was, not what is typed now; a renamed set is offered by its new
+// name in every list at once.
+effect edited(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    const std::string was = s.sets.sets.empty() ? "" : s.sets.sets[s.shown].name;
+    take_edits(s, r);
+    effect e;
+    say(e, {});
+    if (!s.sets.sets.empty() && s.sets.sets[s.shown].name != was) {
+        append(e, set_names(s));
+        append(e, series_lists_refreshed(state, r));
+    }
+    return e;
+}
+
+// The ways out of the window, of the program and of the desktop's session, asked first
+// where the sets hold edits not saved.
+effect way_out(action a, main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    switch (a) {
+    case action::parts_close:
+        if (unsaved_sets(state, r)) {
+            return asked_to_save(window_id::parts, action::parts_save_close,
+                                 action::parts_discard_close);
+        }
+        return close(state, r, window_id::parts);
+    case action::parts_save_close:
+        s.after_save = sets_state::then::close_window;
+        return save(state, file_work::save_sets);
+    case action::parts_discard_close: {
+        effect e = dropped_edits(state, r);
+        append(e, close(state, r, window_id::parts));
+        return e;
+    }
+    case action::end_save:
+        s.after_save = sets_state::then::end_program;
+        return save(state, file_work::save_sets);
+    case action::end_discard:
+        return end(r);
+    case action::session_end:
+        if (unsaved_sets(state, r)) {
+            return asked_to_save(r.window(window_id::parts) == window_state::shown
+                                     ? window_id::parts
+                                     : window_id::main,
+                                 action::session_end_save, action::session_end_discard);
+        }
+        return {};
+    case action::session_end_save:
+        return save(state, file_work::save_sets);
+    case action::session_end_discard:
+        return dropped_edits(state, r);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 effect parts_action(action a, main_state& state, const reader& r, const source&) {
@@ -566,23 +631,9 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
     case action::sets_read:
         return sets_read(state, r);
     case action::parts_pick:
-        take_edits(s, r);
-        s.shown = chosen_or(r.selected(pw::cmb_zestaw), s.sets.sets.size(), s.shown);
-        e = shown_set(s);
-        say(e, {});
-        return e;
-    case action::parts_edited: {
-        // The status said what was, not what is typed now; a renamed set is offered by
-        // its new name in every list at once.
-        const std::string was = s.sets.sets.empty() ? "" : s.sets.sets[s.shown].name;
-        take_edits(s, r);
-        say(e, {});
-        if (!s.sets.sets.empty() && s.sets.sets[s.shown].name != was) {
-            append(e, set_names(s));
-            append(e, series_lists_refreshed(state, r));
-        }
-        return e;
-    }
+        return picked(s, r);
+    case action::parts_edited:
+        return edited(state, r);
     case action::parts_new:
         take_edits(s, r);
         return added_set(state, {free_name(s, "Nowy zestaw"), element_kind::resistors, 50, {}, {}},
@@ -611,35 +662,14 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
     case action::parts_add_series:
         return series_added(state, r);
     case action::parts_close:
-        if (unsaved_sets(state, r)) {
-            return asked_to_save(window_id::parts, action::parts_save_close,
-                                 action::parts_discard_close);
-        }
-        return close(state, r, window_id::parts);
     case action::parts_save_close:
-        s.after_save = sets_state::then::close_window;
-        return save(state, file_work::save_sets);
     case action::parts_discard_close:
-        e = dropped_edits(state, r);
-        append(e, close(state, r, window_id::parts));
-        return e;
     case action::end_save:
-        s.after_save = sets_state::then::end_program;
-        return save(state, file_work::save_sets);
     case action::end_discard:
-        return end(r);
     case action::session_end:
-        if (unsaved_sets(state, r)) {
-            return asked_to_save(r.window(window_id::parts) == window_state::shown
-                                     ? window_id::parts
-                                     : window_id::main,
-                                 action::session_end_save, action::session_end_discard);
-        }
-        return e;
     case action::session_end_save:
-        return save(state, file_work::save_sets);
     case action::session_end_discard:
-        return dropped_edits(state, r);
+        return way_out(a, state, r);
     default:
         return file_action(a, state, r);
     }
