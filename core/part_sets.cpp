@@ -101,7 +101,7 @@ std::optional<line_fault> values_of(std::string_view line, element_kind k,
     for (const char c : line) {
         if (c == ';' || c == ' ' || c == '\t') {
             flush();
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        } else if (control_character(c)) {
             return line_fault::bad_value; // "4k7\0reszta" is not 4k7: the line is kept whole
         } else {
             token += c;
@@ -252,7 +252,7 @@ std::string shown_name(std::string_view name) {
 std::string readable_name(std::string_view typed) {
     std::string out(typed);
     for (char& c : out) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        if (control_character(c)) {
             c = ' ';
         }
     }

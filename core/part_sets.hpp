@@ -68,6 +68,11 @@ values_reading read_values(std::string_view text, element_kind k);
 // One a line, as the file writes them.
 std::string write_values(const std::vector<standard_value>& values, element_kind k);
 
+// A line break, a tab, NUL and the other characters that no name or value holds.
+constexpr bool control_character(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 // A set's name as the file can keep it: each control character (a line break, a tab,
 // NUL…) a space, and no blank at either end. A name with no bracket that is not empty
 // then reads back as it was written.

@@ -141,32 +141,40 @@ std::string problems_text(const std::vector<line_problem>& problems, std::string
     return out;
 }
 
+// The sets as a file holds them, into the window's state: each set's values in its box,
+// the first shown, and nothing taken for an edit.
+void took(sets_state& s, part_sets sets, std::string_view separator) {
+    s.sets = std::move(sets);
+    s.boxes.clear();
+    s.tolerances.clear();
+    for (const part_set& one : s.sets.sets) {
+        s.boxes.push_back(write_values(one.values, one.kind));
+    }
+    s.shown = 0;
+    ensure_a_set(s, separator);
+    s.saved_view = view_of(s);
+}
+
 // The file as read: its sets into the state, the lines that did not read named.
 effect sets_read(main_state& state, const reader& r) {
     sets_state& s = state.parts;
     effect e;
     std::string said;
-    s.boxes.clear();
-    s.tolerances.clear();
+    sets_reading read;
     if (state.files.outcome != file_outcome::done) {
-        s.sets = {};
         // A save reads the file again first, and replaces nothing it cannot read.
         // Without a folder the file's line says so already.
         said = s.where.empty() ? "" : "Nie udało się odczytać pliku " + s.where + ".";
         s.as_read.reset();
         s.read_failed = !s.where.empty();
     } else {
-        const sets_reading read = read_sets(state.files.bytes.value_or(""));
-        s.sets = read.sets;
+        read = read_sets(state.files.bytes.value_or(""));
         s.as_read = state.files.bytes;
         s.read_failed = false;
-        for (const part_set& one : s.sets.sets) {
-            s.boxes.push_back(write_values(one.values, one.kind));
-        }
         if (!read.problems.empty()) {
             said = "Pominięte w pliku (zostaną w nim): " + problems_text(read.problems, "");
         }
-        for (const part_set& one : s.sets.sets) {
+        for (const part_set& one : read.sets.sets) {
             if (shown_name(one.name) != one.name) {
                 said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown_name(one.name) +
                         "”: nazwa zestawu nie jest w UTF-8; zostaje bez zmian";
@@ -174,9 +182,7 @@ effect sets_read(main_state& state, const reader& r) {
         }
     }
     s.read = true;
-    s.shown = 0;
-    ensure_a_set(s, r.separator());
-    s.saved_view = view_of(s);
+    took(s, std::move(read.sets), r.separator());
     if (r.window(window_id::parts) != window_state::closed) {
         e = shown_set(s);
         say(e, said);
@@ -221,6 +227,12 @@ effect added_set(main_state& state, part_set one, std::string tolerance, std::st
     return e;
 }
 
+// Where a question at the program's or the session's end is asked: over the sets' window
+// where it is on screen.
+window_id end_question_over(const reader& r) {
+    return r.window(window_id::parts) == window_state::shown ? window_id::parts : window_id::main;
+}
+
 effect asked_to_save(window_id over, action if_save, action if_discard) {
     return {
         {ask_to_save{over,
@@ -233,17 +245,8 @@ effect asked_to_save(window_id over, action if_save, action if_discard) {
 // window's state and in every list that offers them.
 effect dropped_edits(main_state& state, const reader& r) {
     sets_state& s = state.parts;
-    const sets_reading read = read_sets(s.as_read.value_or(""));
-    s.sets = read.sets;
-    s.boxes.clear();
-    s.tolerances.clear();
-    for (const part_set& one : s.sets.sets) {
-        s.boxes.push_back(write_values(one.values, one.kind));
-    }
-    s.shown = 0;
+    took(s, read_sets(s.as_read.value_or("")).sets, r.separator());
     s.after_save = sets_state::then::stay;
-    ensure_a_set(s, r.separator());
-    s.saved_view = view_of(s);
     effect e;
     if (r.window(window_id::parts) != window_state::closed) {
         e = shown_set(s);
@@ -283,9 +286,7 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
         const bool twice = std::count_if(out.sets.begin(), out.sets.end(), [&](const part_set& p) {
                                return readable_name(p.name) == readable;
                            }) > 1;
-        const bool control = std::any_of(one.name.begin(), one.name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        });
+        const bool control = std::any_of(one.name.begin(), one.name.end(), control_character);
         if (readable.empty() || one.name.find_first_of("[]") != std::string::npos) {
             wrong = "Zestaw bez nazwy albo z nawiasem kwadratowym w nazwie.";
         } else if (control) {
@@ -599,10 +600,8 @@ effect way_out(action a, main_state& state, const reader& r) {
         return end(r);
     case action::session_end:
         if (unsaved_sets(state, r)) {
-            return asked_to_save(r.window(window_id::parts) == window_state::shown
-                                     ? window_id::parts
-                                     : window_id::main,
-                                 action::session_end_save, action::session_end_discard);
+            return asked_to_save(end_question_over(r), action::session_end_save,
+                                 action::session_end_discard);
         }
         return {};
     case action::session_end_save:
@@ -741,9 +740,7 @@ void refill_series(effect& e, control_id list, const std::vector<std::string>& i
 
 effect end_asked(main_state& state, const reader& r) {
     if (unsaved_sets(state, r)) {
-        return asked_to_save(r.window(window_id::parts) == window_state::shown ? window_id::parts
-                                                                               : window_id::main,
-                             action::end_save, action::end_discard);
+        return asked_to_save(end_question_over(r), action::end_save, action::end_discard);
     }
     return end(r);
 }
