@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace kwarvex {
@@ -89,12 +90,16 @@ std::string from_utf16(std::string_view s, bool big_endian) {
 // The rows' cells, split at `delimiter` outside quotes; "" inside quotes is one quote, and
 // a quoted field may hold a line break. `unclosed`: the line of a quote never closed.
 std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimiter,
-                                              int* unclosed = nullptr) {
+                                              int* unclosed = nullptr,
+                                              const std::stop_token& stop = {}) {
     std::vector<std::vector<std::string>> rows(1);
     std::string cell;
     bool quoted = false, was_quoted = false;
     int line = 1, opened_at = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i % (std::size_t{1} << 16) == 0 && stop.stop_requested()) {
+            return {};
+        }
         const char c = text[i];
         line += c == '\n' ? 1 : 0;
         if (quoted) {
@@ -136,9 +141,9 @@ std::vector<std::vector<std::string>> rows_of(std::string_view text, char delimi
 }
 
 // A delimiter splits every row into as many cells, more than one; tabs first.
-char delimiter_of(std::string_view text) {
+char delimiter_of(std::string_view text, const std::stop_token& stop) {
     for (const char d : {'\t', ';', ','}) {
-        const auto rows = rows_of(text, d);
+        const auto rows = rows_of(text, d, nullptr, stop);
         const std::size_t checked = std::min<std::size_t>(rows.size(), 50);
         if (!rows.empty() && rows.front().size() > 1 &&
             std::all_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(checked),
@@ -164,7 +169,8 @@ struct column_choice {
     bool header = false;
 };
 
-column_choice value_column(const std::vector<std::vector<std::string>>& rows, element_kind k) {
+column_choice value_column(const std::vector<std::vector<std::string>>& rows, element_kind k,
+                           std::size_t not_this) {
     if (rows.empty()) {
         return {};
     }
@@ -177,6 +183,9 @@ column_choice value_column(const std::vector<std::vector<std::string>>& rows, el
     std::size_t best = 0;
     int best_count = -1;
     for (std::size_t c = 0; c < rows.front().size(); ++c) {
+        if (c == not_this) {
+            continue;
+        }
         int count = 0;
         for (const auto& r : rows) {
             count += c < r.size() && read_part(r[c], k).reading ? 1 : 0;
@@ -187,6 +196,94 @@ column_choice value_column(const std::vector<std::vector<std::string>>& rows, el
         }
     }
     return {best, false};
+}
+
+// The designators in a cell ("C1,C2,C5", "R1-R4", "U1 U2"): each one's family; none where
+// any word is not a designator (letters, then digits, then letters or digits).
+std::optional<std::vector<part_family>> designators(std::string_view cell) {
+    std::vector<part_family> out;
+    std::size_t i = 0;
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < cell.size()) {
+        const char c = cell[i];
+        if (c == ',' || c == ';' || c == ' ' || c == '\t' || c == '-') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < cell.size() && letter(cell[i])) {
+            ++i;
+        }
+        const std::size_t letters = i - start;
+        const std::size_t numbers = i;
+        while (i < cell.size() && digit(cell[i])) {
+            ++i;
+        }
+        if (letters == 0 || letters > 4 || i == numbers) {
+            return std::nullopt;
+        }
+        while (i < cell.size() && (letter(cell[i]) || digit(cell[i]) || cell[i] == '_')) {
+            ++i;
+        }
+        out.push_back(family_of(cell.substr(start, letters)));
+    }
+    if (out.empty()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The column of reference designators: headed so, or else the one where most rows hold
+// them, at least half; none where no column does.
+std::optional<std::size_t> reference_column(const std::vector<std::vector<std::string>>& rows,
+                                            std::size_t value_column, bool header) {
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    if (header) {
+        for (std::size_t c = 0; c < rows.front().size(); ++c) {
+            const std::string h = lowered_ascii(rows.front()[c]);
+            if (c != value_column &&
+                (h == "reference" || h == "references" || h == "ref" || h == "refs" ||
+                 h == "designator" || h == "designators" || h == "refdes" ||
+                 h == "oznaczenie" || h == "oznaczenia")) {
+                return c;
+            }
+        }
+    }
+    std::optional<std::size_t> best;
+    std::size_t best_count = 0;
+    for (std::size_t c = 0; c < rows.front().size(); ++c) {
+        std::size_t count = 0;
+        for (const auto& r : rows) {
+            count += c < r.size() && designators(r[c]) ? 1 : 0;
+        }
+        if (c != value_column && count > best_count) {
+            best = c;
+            best_count = count;
+        }
+    }
+    return best_count * 2 >= rows.size() - (header ? 1 : 0) ? best : std::nullopt;
+}
+
+std::optional<element_kind> kind_of(part_family f) {
+    switch (f) {
+    case part_family::resistor:
+        return element_kind::resistors;
+    case part_family::capacitor:
+        return element_kind::capacitors;
+    case part_family::inductor:
+        return element_kind::inductors;
+    default:
+        return std::nullopt;
+    }
+}
+
+part_family family_of(element_kind k) {
+    return k == element_kind::resistors    ? part_family::resistor
+           : k == element_kind::capacitors ? part_family::capacitor
+                                           : part_family::inductor;
 }
 
 std::string line_of(const std::vector<std::string>& row, char delimiter) {
@@ -217,29 +314,90 @@ std::string as_utf8(std::string_view bytes) {
     return out;
 }
 
-imported_parts import_parts(std::string_view bytes, element_kind unless_written) {
-    const std::string text = as_utf8(bytes);
-    const char delimiter = delimiter_of(text);
-    int unclosed = 0;
-    const auto rows = rows_of(text, delimiter, &unclosed);
-    const column_choice at = value_column(rows, unless_written);
-    const auto first_row = rows.begin() + (at.header ? 1 : 0);
-    // The set's kind where any unit written names it, else the kind most of them name.
-    std::array<int, 3> named{};
-    for (auto r = first_row; r != rows.end(); ++r) {
-        if (at.column < r->size()) {
-            if (const part_result p = read_part((*r)[at.column], unless_written);
-                p.reading && p.reading->kind) {
-                ++named[static_cast<std::size_t>(*p.reading->kind)];
-            }
+part_family family_of(std::string_view letters) {
+    std::string up;
+    for (const char c : letters) {
+        up += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    struct named {
+        std::string_view letters;
+        part_family family;
+    };
+    static constexpr std::array<named, 22> known{{
+        {"R", part_family::resistor},     {"RN", part_family::resistor},
+        {"RA", part_family::resistor},    {"RP", part_family::resistor},
+        {"C", part_family::capacitor},    {"L", part_family::inductor},
+        {"FB", part_family::inductor},    {"U", part_family::integrated_circuit},
+        {"IC", part_family::integrated_circuit}, {"Q", part_family::transistor},
+        {"T", part_family::transistor},   {"VT", part_family::transistor},
+        {"D", part_family::diode},        {"LED", part_family::diode},
+        {"VD", part_family::diode},       {"ZD", part_family::diode},
+        {"J", part_family::connector},    {"P", part_family::connector},
+        {"X", part_family::connector},    {"CN", part_family::connector},
+        {"CON", part_family::connector},  {"JP", part_family::connector},
+    }};
+    for (const named& n : known) {
+        if (n.letters == up) {
+            return n.family;
         }
     }
-    imported_parts out{{}, unless_written, 0, 0, {}, unclosed};
-    if (const auto most = std::max_element(named.begin(), named.end());
-        named[static_cast<std::size_t>(unless_written)] == 0 && *most > 0) {
-        out.kind = static_cast<element_kind>(most - named.begin());
+    return part_family::other;
+}
+
+imported_parts import_parts(std::string_view bytes, element_kind set_kind, bool set_is_empty,
+                            std::stop_token stop) {
+    const std::string text = as_utf8(bytes);
+    const char delimiter = delimiter_of(text, stop);
+    int unclosed = 0;
+    const auto rows = rows_of(text, delimiter, &unclosed, stop);
+    imported_parts out{{}, set_kind, 0, 0, {}, unclosed};
+    if (stop.stop_requested()) {
+        out.stopped = true;
+        return out;
+    }
+    // The designators first, so that a column of them is never taken for values ("R1").
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    const column_choice headed = value_column(rows, set_kind, none);
+    const auto refs = reference_column(rows, headed.header ? headed.column : none, headed.header);
+    const column_choice at = headed.header ? headed : value_column(rows, set_kind, refs.value_or(none));
+    const auto first_row = rows.begin() + (at.header ? 1 : 0);
+    // Each row's family, where its designators or its unit name one.
+    struct row_kind {
+        std::optional<part_family> family;
+        int parts = 1;
+    };
+    const auto kind_of_row = [&](const std::vector<std::string>& r) {
+        if (refs && *refs < r.size()) {
+            if (const auto d = designators(r[*refs])) {
+                return row_kind{d->front(), static_cast<int>(d->size())};
+            }
+        }
+        if (at.column < r.size()) {
+            if (const part_result p = read_part(r[at.column], set_kind);
+                p.reading && p.reading->kind) {
+                return row_kind{family_of(*p.reading->kind), 1};
+            }
+        }
+        return row_kind{};
+    };
+    if (set_is_empty) {
+        std::array<int, 3> named{};
+        for (auto r = first_row; r != rows.end(); ++r) {
+            if (const row_kind k = kind_of_row(*r); k.family && kind_of(*k.family)) {
+                ++named[static_cast<std::size_t>(*kind_of(*k.family))];
+            }
+        }
+        if (const auto most = std::max_element(named.begin(), named.end()); *most > 0) {
+            out.kind = static_cast<element_kind>(most - named.begin());
+            out.kind_taken = true;
+        }
     }
     for (auto r = first_row; r != rows.end(); ++r) {
+        const row_kind k = kind_of_row(*r);
+        if (k.family && *k.family != family_of(out.kind)) {
+            out.other_kinds[static_cast<std::size_t>(*k.family)] += k.parts;
+            continue;
+        }
         const part_result p =
             at.column < r->size() ? read_part((*r)[at.column], out.kind) : part_result{};
         if (p.reading && (!p.reading->kind || *p.reading->kind == out.kind)) {

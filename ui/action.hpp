@@ -69,9 +69,8 @@ enum class action : std::uint8_t {
     parts_delete,      // "&Usuń": asked first
     parts_deleted,     // the user said yes
     parts_add_series,  // a series over a range added to the values
-    parts_import,      // "&Importuj…": a file chosen
-    parts_import_read, // and read
-    parts_imported,    // its values added
+    parts_import,      // "&Importuj…": a file chosen; while one is read, that stopped
+    parts_import_read, // and read off the window's thread, its values added
     parts_export,      // "&Eksportuj…": a file chosen
     parts_export_write,
     parts_exported,
@@ -79,7 +78,8 @@ enum class action : std::uint8_t {
     parts_saved,         // what came of it
     parts_reload,        // another copy saved: its sets read
     parts_overwrite,     // or this copy's kept
-    parts_close,         // "Zamknij", Esc or the close box: asked first where anything is unsaved
+    parts_close,         // "Zamknij" or the close box: asked first where anything is unsaved
+    parts_escape,        // Esc: a file being read stopped, else as "Zamknij"
     parts_save_close,    // "Zapisz" there: saved, then closed
     parts_discard_close, // "Nie zapisuj": the edits dropped, the window closed
     end_save,            // the program's end, with unsaved sets: saved first

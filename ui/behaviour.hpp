@@ -134,13 +134,7 @@ struct choose_file {
 };
 // The sets' file read or saved, or the chosen file read or written, through the system's
 // services; what came of it is left in the state's `files` and `then` follows.
-enum class file_work : std::uint8_t {
-    read_sets,
-    save_sets,
-    overwrite_sets,
-    read_chosen,
-    write_chosen
-};
+enum class file_work : std::uint8_t { read_sets, save_sets, overwrite_sets, write_chosen };
 struct file_job {
     file_work does;
     std::string text; // what is written
@@ -148,24 +142,40 @@ struct file_job {
     window_id from = window_id::parts;
     bool operator==(const file_job&) const = default;
 };
+// What the last file job or file choice came to.
+enum class file_outcome : std::uint8_t {
+    done,
+    failed,
+    changed_since_read,
+    too_large, // a file to import over import_limit_bytes: not read
+    cancelled
+};
 
 struct effect;
 struct main_state;
-// What a search found, as the effect it has once back on the window's thread; empty once
-// it was asked to stop.
-using search_found = std::function<effect(main_state&)>;
+class reader;
+// What a search found, as the effect it has once back on the window's thread, where it
+// reads the windows as they are then; empty once it was asked to stop.
+using search_found = std::function<effect(main_state&, const reader&)>;
+inline constexpr std::string_view searching_heading = "Szukam\u2026";
 // A search for the window, run off its thread: it supersedes the window's running one, and
 // what it finds is shown only while it is the window's latest and the window is open. Past
-// `slow_ms` the heading says so and the pointer shows the window busy.
+// `slow_ms` the heading says `slow` and the pointer shows the window busy.
 struct start_search {
     window_id window;
     control_id heading;
     std::function<search_found(std::stop_token)> run;
+    std::string slow = std::string(searching_heading);
     bool operator==(const start_search& o) const {
-        return window == o.window && heading == o.heading;
+        return window == o.window && heading == o.heading && slow == o.slow;
     }
 };
 inline constexpr int slow_ms = 150;
+// The window's running search stopped, as the user asked: it shows nothing.
+struct stop_search {
+    window_id window;
+    bool operator==(const stop_search&) const = default;
+};
 // Work the window's next search will need (a series' table of legs), begun as the user
 // picks what it depends on, on the window's worker while no search of it runs: the
 // search asked for next finds it done, or waits for it rather than doing it again.
@@ -174,11 +184,30 @@ struct prepare_search {
     std::function<void()> run;
     bool operator==(const prepare_search& o) const { return window == o.window; }
 };
-inline constexpr std::string_view searching_heading = "Szukam\u2026";
+
+// What came of reading the file chosen.
+struct file_read {
+    std::string path;
+    file_outcome outcome;
+    std::optional<std::string> bytes; // none where it was not read
+};
+// The file chosen read off the window's thread, as a search is, and made sense of there by
+// `digest`: past `slow_ms` the heading says `slow`, and a stop_search or the window's
+// closing stops it.
+struct read_chosen_file {
+    window_id window;
+    control_id heading;
+    std::string slow;
+    std::function<search_found(file_read, std::stop_token)> digest;
+    bool operator==(const read_chosen_file& o) const {
+        return window == o.window && heading == o.heading && slow == o.slow;
+    }
+};
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, show_bands, request, start_search, prepare_search,
-                          ask_user, ask_to_save, choose_file, file_job>;
+                          copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
+                          prepare_search, ask_user, ask_to_save, choose_file, file_job,
+                          read_chosen_file>;
 
 struct effect {
     std::vector<step> steps;
@@ -202,14 +231,6 @@ struct effect {
 // A window as the session keeps it: not made (or closed and dropped), made hidden, shown.
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
-// What the last file job or file choice came to.
-enum class file_outcome : std::uint8_t {
-    done,
-    failed,
-    changed_since_read,
-    too_large, // a file to import over import_limit_bytes: not read
-    cancelled
-};
 struct file_answers {
     std::string path; // the file chosen
     file_outcome outcome = file_outcome::done;
@@ -271,6 +292,8 @@ public:
     virtual local_time now() const = 0;
     virtual std::string_view separator() const = 0;
     virtual window_state window(window_id w) const = 0;
+    // A search of the window's, or a file it reads, is running.
+    virtual bool searching(window_id w) const = 0;
 };
 
 // The control an action came from: a result box for its menu and copies, a value button.

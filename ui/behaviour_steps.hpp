@@ -52,7 +52,9 @@ void list_or_search(effect& e, main_state& state, window_id w, control_id headin
             if (stop.stop_requested()) {
                 return {};
             }
-            return [list = std::move(list), shown](main_state& s) { return shown(s, list); };
+            return [list = std::move(list), shown](main_state& s, const reader&) {
+                return shown(s, list);
+            };
         }});
 }
 

@@ -39,6 +39,17 @@ void apply_change(window_port& port, const change& c) {
     }
 }
 
+// A file to import: a regular one, read whole where it is not far larger than any list.
+file_read read_chosen(sysinfo::file_calls& calls, const std::string& path) {
+    file_read out{path, file_outcome::done, {}};
+    if (const auto size = calls.size_of(path); size && *size > import_limit_bytes) {
+        out.outcome = file_outcome::too_large;
+    } else if (!calls.read(path, out.bytes) || !out.bytes) {
+        out.outcome = file_outcome::failed;
+    }
+    return out;
+}
+
 } // namespace
 
 session::session(front_end& fe, services s) : fe_(fe), services_(std::move(s)) {
@@ -86,6 +97,7 @@ void session::start(const start_search& s) {
     slot.said_slow = false;
     slot.began = uptime();
     slot.heading = s.heading;
+    slot.slow = s.slow;
     slot.runs->run([this, w = s.window, generation, run = s.run](std::stop_token stop) {
         search_found done = run(stop);
         if (stop.stop_requested() || !done) {
@@ -113,7 +125,7 @@ void session::prepare(const prepare_search& p) {
 }
 
 // Closed, or superseded by nothing: what it would find is not wanted.
-void session::stop_search(window_id w) {
+void session::drop_search(window_id w) {
     search_slot& slot = searches_[static_cast<std::size_t>(w)];
     ++slot.generation;
     if (slot.running) {
@@ -142,7 +154,7 @@ void session::deliver() {
             dropped_.clear();
         }
         ++depth_;
-        apply(f.effect(state_), f.window);
+        apply(f.effect(state_, *this), f.window);
         --depth_;
     }
     // A search still running past its time says so, once; the rest are looked at again
@@ -158,7 +170,7 @@ void session::deliver() {
         const auto ran = static_cast<int>((now - slot.began).count());
         if (ran >= slow_ms) {
             slot.said_slow = true;
-            port->set_text(control_at(slot.heading), searching_heading);
+            port->set_text(control_at(slot.heading), slot.slow);
             port->set_busy(true);
         } else if (wait == 0 || slow_ms - ran < wait) {
             wait = slow_ms - ran;
@@ -279,7 +291,7 @@ void session::close(window_id w) {
     }
     // Forgotten first: a window told to close may report its own closing.
     shown_[static_cast<std::size_t>(w)] = false;
-    stop_search(w);
+    drop_search(w);
     if (w == window_id::main) {
         main_ = nullptr;
     } else {
@@ -359,13 +371,6 @@ void session::do_file_job(const file_job& j) {
                         : file_outcome::failed;
         break;
     }
-    case file_work::read_chosen:
-        if (const auto size = calls->size_of(a.path); size && *size > import_limit_bytes) {
-            a.outcome = file_outcome::too_large;
-        } else if (!calls->read(a.path, a.bytes) || !a.bytes) {
-            a.outcome = file_outcome::failed;
-        }
-        break;
     case file_work::write_chosen:
         if (!calls->write_flushed(a.path, j.text)) {
             a.outcome = file_outcome::failed;
@@ -373,6 +378,16 @@ void session::do_file_job(const file_job& j) {
         break;
     }
     perform(j.from, j.then);
+}
+
+void session::read_in_background(const read_chosen_file& j) {
+    std::shared_ptr<sysinfo::file_calls> calls =
+        services_.files ? services_.files() : sysinfo::system_file_calls();
+    start(start_search{j.window, j.heading,
+                       [calls, path = state_.files.path, digest = j.digest](std::stop_token stop) {
+                           return digest(read_chosen(*calls, path), std::move(stop));
+                       },
+                       j.slow});
 }
 
 // False where a step failed and what follows it must not run.
@@ -420,6 +435,11 @@ bool session::apply_step(const step& s, window_id w) {
         if (window_of(search->window)) {
             start(*search);
         }
+    } else if (const auto* stop = std::get_if<ui::stop_search>(&s)) {
+        if (window_port* port = window_of(stop->window)) {
+            drop_search(stop->window);
+            port->set_busy(false);
+        }
     } else if (const auto* p = std::get_if<prepare_search>(&s)) {
         if (window_of(p->window)) {
             prepare(*p);
@@ -432,6 +452,10 @@ bool session::apply_step(const step& s, window_id w) {
         choose(*c);
     } else if (const auto* j = std::get_if<file_job>(&s)) {
         do_file_job(*j);
+    } else if (const auto* f = std::get_if<read_chosen_file>(&s)) {
+        if (window_of(f->window)) {
+            read_in_background(*f);
+        }
     }
     return true;
 }

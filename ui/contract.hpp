@@ -190,7 +190,7 @@ public:
     // said to; the front-end calls it when woken.
     void deliver();
     // A search of the window's is running.
-    bool searching(window_id w) const;
+    bool searching(window_id w) const override;
     // Every search stopped and its thread ended; what they find goes nowhere. A front-end
     // calls it before its windows go, as the session's end does.
     void end_searches();
@@ -215,12 +215,13 @@ private:
     void close(window_id w);
     void request_service(request r, window_id w);
     void do_file_job(const file_job& j);
+    void read_in_background(const read_chosen_file& j);
     void ask(const ask_user& q);
     void ask(const ask_to_save& q);
     void choose(const choose_file& c);
     void start(const start_search& s);
     void prepare(const prepare_search& p);
-    void stop_search(window_id w);
+    void drop_search(window_id w);
     std::chrono::milliseconds uptime() const;
 
     // A search's state, by window: its number (a later one supersedes it), when it began,
@@ -231,6 +232,7 @@ private:
         bool said_slow = false;
         std::chrono::milliseconds began{};
         control_id heading;
+        std::string slow; // what the heading says past slow_ms
         std::unique_ptr<worker> runs;
     };
     struct found {

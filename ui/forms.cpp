@@ -83,7 +83,7 @@ const form parts{window_id::parts,
                  action::load_parts,
                  {},
                  action::parts_close,
-                 action::parts_close};
+                 action::parts_escape};
 
 const form about{window_id::about,
                  "frm_about",

@@ -442,39 +442,42 @@ effect series_added(main_state& state, const reader& r) {
     return e;
 }
 
-effect imported(main_state& state) {
-    sets_state& s = state.parts;
-    effect e;
-    if (state.files.outcome == file_outcome::too_large) {
-        say(e, "Plik " + state.files.path + " ma ponad " +
-                   std::to_string(import_limit_bytes >> 20) +
-                   " MB: to nie lista części, nie wczytano go.");
-        return e;
-    }
-    if (state.files.outcome != file_outcome::done) {
-        say(e, "Nie udało się odczytać pliku " + state.files.path + ".");
-        return e;
-    }
-    part_set& one = s.sets.sets[s.shown];
-    std::string& box = s.boxes[s.shown];
-    const imported_parts got = import_parts(*state.files.bytes, one.kind);
-    if (got.kind != one.kind) {
-        if (box.find_first_not_of(" \t\r\n") != std::string::npos) {
-            say(e, "Plik zawiera " + std::string(kind_word(got.kind)) + ", a zestaw to " +
-                       std::string(kind_word(one.kind)) + ": nic nie dodano.");
-            return e;
+// "3 kondensatory, 1 układ": the parts of other kinds an import passed over.
+std::string other_kinds_text(const imported_parts& got) {
+    struct words {
+        std::string_view one, few, many;
+    };
+    static constexpr std::array<words, part_family_count> names{{
+        {"1 rezystor", "rezystory", "rezystorów"},
+        {"1 kondensator", "kondensatory", "kondensatorów"},
+        {"1 cewka", "cewki", "cewek"},
+        {"1 układ", "układy", "układów"},
+        {"1 tranzystor", "tranzystory", "tranzystorów"},
+        {"1 dioda", "diody", "diod"},
+        {"1 złącze", "złącza", "złączy"},
+        {"1 inna część", "inne części", "innych części"},
+    }};
+    std::string out;
+    for (std::size_t f = 0; f < names.size(); ++f) {
+        if (const int n = got.other_kinds[f]; n > 0) {
+            out += (out.empty() ? "" : ", ") +
+                   counted(static_cast<std::size_t>(n), names[f].one, names[f].few, names[f].many);
         }
-        one.kind = got.kind; // an empty set takes the kind the file names
-        e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
     }
-    if (!box.empty() && box.back() != '\n') {
-        box += '\n';
-    }
-    box += write_values(got.values, one.kind);
-    e.steps.emplace_back(write(pw::txt_wartosci, box));
+    return out;
+}
+
+std::string import_summary(const imported_parts& got) {
     std::string said = "Wczytano " + std::to_string(got.values.size()) + " wartości z " +
-                       std::to_string(got.lines_read) + " wierszy; pominięto " +
-                       std::to_string(got.lines_skipped) + ".";
+                       std::to_string(got.lines_read) + " wierszy";
+    if (const std::string others = other_kinds_text(got); !others.empty()) {
+        said += "; pominięto: " + others;
+    }
+    if (got.lines_skipped > 0) {
+        said += "; nie odczytano " + counted(static_cast<std::size_t>(got.lines_skipped),
+                                             "1 wiersza", "wierszy", "wierszy");
+    }
+    said += ".";
     for (std::size_t i = 0; i < got.first_skipped.size() && i < shown_skipped_lines; ++i) {
         said += (i == 0 ? " Np. „" : ", „") + got.first_skipped[i] + "”";
     }
@@ -482,7 +485,77 @@ effect imported(main_state& state) {
         said += " Cudzysłów otwarty w wierszu " + std::to_string(got.unclosed_quote) +
                 " nie jest zamknięty: reszta pliku jest w jednej komórce.";
     }
-    say(e, said);
+    return said;
+}
+
+// What the file read gave, added to the set it was read for, with what typed meanwhile kept;
+// nothing where that set is no longer the one shown, or no longer of that kind.
+effect imported(main_state& state, const reader& r, const file_read& f,
+                const imported_parts& got, std::size_t into, element_kind read_as) {
+    sets_state& s = state.parts;
+    take_edits(s, r);
+    effect e;
+    if (f.outcome == file_outcome::too_large) {
+        say(e, "Plik " + f.path + " ma ponad " + std::to_string(import_limit_bytes >> 20) +
+                   " MB: to nie lista części, nie wczytano go.");
+        return e;
+    }
+    if (f.outcome != file_outcome::done) {
+        say(e, "Nie udało się odczytać pliku " + f.path + ".");
+        return e;
+    }
+    if (s.shown != into || s.sets.sets[into].kind != read_as) {
+        say(e, "Zestaw zmieniono w czasie wczytywania pliku: nic nie dodano.");
+        return e;
+    }
+    part_set& one = s.sets.sets[s.shown];
+    std::string& box = s.boxes[s.shown];
+    std::string said;
+    if (got.kind != one.kind) {
+        one.kind = got.kind;
+        e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
+        said = "Zestaw był pusty: ma teraz rodzaj „" + std::string(kind_word(one.kind)) +
+               "”, jak większość wierszy pliku. ";
+    }
+    if (!box.empty() && box.back() != '\n') {
+        box += '\n';
+    }
+    box += write_values(got.values, one.kind);
+    e.steps.emplace_back(write(pw::txt_wartosci, box));
+    say(e, said + import_summary(got));
+    return e;
+}
+
+// The file chosen read and made sense of off the window's thread; Esc or "Importuj…" stops it.
+effect import_started(main_state& state) {
+    sets_state& s = state.parts;
+    const part_set& one = s.sets.sets[s.shown];
+    const bool empty = s.boxes[s.shown].find_first_not_of(" \t\r\n") == std::string::npos;
+    effect e;
+    e.steps.emplace_back(read_chosen_file{
+        window_id::parts, pw::lbl_komunikat,
+        "Wczytuję plik " + state.files.path + "\u2026 Esc przerywa.",
+        [into = s.shown, kind = one.kind, empty](file_read f, std::stop_token stop) -> search_found {
+            imported_parts got;
+            got.kind = kind;
+            if (f.outcome == file_outcome::done && f.bytes) {
+                got = import_parts(*f.bytes, kind, empty, stop);
+                f.bytes.reset();
+            }
+            if (stop.stop_requested()) {
+                return {};
+            }
+            return [f = std::move(f), got = std::move(got), into, kind](main_state& st,
+                                                                      const reader& r) {
+                return imported(st, r, f, got, into, kind);
+            };
+        }});
+    return e;
+}
+
+effect import_stopped() {
+    effect e{{stop_search{window_id::parts}}};
+    say(e, "Przerwano wczytywanie pliku: nic nie dodano.");
     return e;
 }
 
@@ -513,15 +586,15 @@ effect file_action(action a, main_state& state, const reader& r) {
     effect e;
     switch (a) {
     case action::parts_import:
+        if (r.searching(window_id::parts)) {
+            return import_stopped();
+        }
         take_edits(s, r);
         e.steps.emplace_back(choose_file{
             window_id::parts, false, "Importuj wartości", {}, action::parts_import_read});
         return e;
     case action::parts_import_read:
-        e.steps.emplace_back(file_job{file_work::read_chosen, {}, action::parts_imported});
-        return e;
-    case action::parts_imported:
-        return imported(state);
+        return import_started(state);
     case action::parts_export:
         take_edits(s, r);
         e.steps.emplace_back(choose_file{window_id::parts, true, "Eksportuj zestaw",
@@ -579,6 +652,11 @@ effect edited(main_state& state, const reader& r) {
 effect way_out(action a, main_state& state, const reader& r) {
     sets_state& s = state.parts;
     switch (a) {
+    case action::parts_escape:
+        if (r.searching(window_id::parts)) {
+            return import_stopped();
+        }
+        [[fallthrough]];
     case action::parts_close:
         if (unsaved_sets(state, r)) {
             return asked_to_save(window_id::parts, action::parts_save_close,
@@ -660,6 +738,7 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
         return e;
     case action::parts_add_series:
         return series_added(state, r);
+    case action::parts_escape:
     case action::parts_close:
     case action::parts_save_close:
     case action::parts_discard_close:

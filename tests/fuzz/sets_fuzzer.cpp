@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const element_kind k :
          {element_kind::resistors, element_kind::capacitors, element_kind::inductors}) {
         codes_read_back(read_values(bytes, k).values, k);
-        const imported_parts got = import_parts(bytes, k);
+        const imported_parts got = import_parts(bytes, k, bytes.size() % 2 == 0);
         codes_read_back(got.values, got.kind);
         require(got.first_skipped.size() <= 5 &&
                 static_cast<std::size_t>(got.lines_skipped) >= got.first_skipped.size());

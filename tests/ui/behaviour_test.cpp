@@ -38,6 +38,7 @@ struct fake_reader final : reader {
         const auto found = windows.find(w);
         return found == windows.end() ? window_state::closed : found->second;
     }
+    bool searching(window_id) const override { return false; }
 };
 
 // "" when no message is shown, else its text (always an error box here).

@@ -671,41 +671,85 @@ TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
     EXPECT_EQ(back.sets.sets[0].name, "Rezystory 0603");
 }
 
-// A bill of materials imported into a set: the values added, what was skipped said.
+// A bill of materials imported into a set, off the window's thread: the values added to
+// what was typed meanwhile, the rows of other kinds counted by what they are.
 TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     program p;
     fake_port& w = parts_window(p);
     p.disk->files["/home/ala/bom.csv"] =
-        "\"Reference\",\"Value\"\n\"R1,R2\",\"37k4\"\n\"C1\",\"100n\"\n"
-        "\"R3\",\"4K7\"\n";
+        "\"Reference\",\"Value\"\n\"R1,R2\",\"37k4\"\n\"C1,C2\",\"100n\"\n"
+        "\"R3\",\"4K7\"\n\"R4\",\"DNP\"\n\"U1\",\"LM358\"\n";
     p.chosen_path = "/home/ala/bom.csv";
     w.typed = {{pw::txt_nazwa.slot, "Płytka"},
                {pw::txt_tolerancja.slot, "1"},
                {pw::txt_wartosci.slot, "10k"}};
     p.s.perform(window_id::parts, action::parts_import);
-    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    EXPECT_TRUE(p.s.searching(window_id::parts));
+    w.typed[pw::txt_wartosci.slot] = "10k\n22k";
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_FALSE(p.s.searching(window_id::parts));
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n22k\n4k7\n37k4\n");
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
-              "Wczytano 2 wartości z 2 wierszy; pominięto 1. Np. „C1,100n”");
+              "Wczytano 2 wartości z 2 wierszy; pominięto: 2 kondensatory, 1 układ; nie "
+              "odczytano 1 wiersza. Np. „R4,DNP”");
     // Cancelled: nothing changes.
     p.chosen_path.reset();
     p.s.perform(window_id::parts, action::parts_import);
-    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    EXPECT_FALSE(p.s.searching(window_id::parts));
     // A file far larger than any list of parts is not read.
     p.disk->sizes["/home/ala/bom.csv"] = (std::uint64_t{32} << 20) + 1;
     p.chosen_path = "/home/ala/bom.csv";
     p.s.perform(window_id::parts, action::parts_import);
+    p.searches.run();
+    p.s.deliver();
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
               "Plik /home/ala/bom.csv ma ponad 32 MB: to nie lista części, nie wczytano go.");
-    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n4k7\n37k4\n");
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "10k\n22k\n4k7\n37k4\n");
     p.disk->sizes.clear();
     // A quote never closed is named, since the rows after it are missing.
     p.disk->files["/home/ala/bom.csv"] = "Ref;Value\nR1;1k\nR2;\"2k2\nR3;3k3\n";
-    p.chosen_path = "/home/ala/bom.csv";
     p.s.perform(window_id::parts, action::parts_import);
+    p.searches.run();
+    p.s.deliver();
     EXPECT_TRUE(w.shows(pw::lbl_komunikat)
                     .ends_with(" Cudzysłów otwarty w wierszu 3 nie jest zamknięty: reszta pliku "
                                "jest w jednej komórce."))
         << w.shows(pw::lbl_komunikat);
+}
+
+// A whole board's bill into an empty set: the kind of most of its rows, said; a read that
+// runs long says so, and Esc stops it, the window left open and nothing added.
+TEST(parts, an_empty_set_takes_the_kind_of_the_board_and_a_long_read_is_stopped) {
+    program p;
+    fake_port& w = parts_window(p);
+    p.disk->files["/home/ala/płytka.csv"] =
+        "\"Reference\",\"Value\"\n\"C1,C2\",\"100nF\"\n\"C3\",\"10uF 25V\"\n\"R1\",\"10k\"\n"
+        "\"R2\",\"4K7\"\n\"R3\",\"100\"\n\"U1\",\"LM358\"\n";
+    p.chosen_path = "/home/ala/płytka.csv";
+    w.typed = {{pw::txt_nazwa.slot, "Płytka"}, {pw::txt_tolerancja.slot, "5"}};
+    w.chosen[pw::cmb_rodzajm.slot] = 1; // kondensatory
+    p.s.perform(window_id::parts, action::parts_import);
+    p.clock += std::chrono::milliseconds(slow_ms);
+    p.s.deliver();
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Wczytuję plik /home/ala/płytka.csv… Esc przerywa.");
+    EXPECT_TRUE(w.busy);
+    p.s.escape(window_id::parts);
+    EXPECT_FALSE(w.closed);
+    EXPECT_FALSE(w.busy);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Przerwano wczytywanie pliku: nic nie dodano.");
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "");
+
+    p.s.perform(window_id::parts, action::parts_import);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "100R\n4k7\n10k\n");
+    EXPECT_EQ(w.chosen[pw::cmb_rodzajm.slot], 0);
+    EXPECT_EQ(w.shows(pw::lbl_komunikat),
+              "Zestaw był pusty: ma teraz rodzaj „rezystory”, jak większość wierszy pliku. "
+              "Wczytano 3 wartości z 3 wierszy; pominięto: 3 kondensatory, 1 układ.");
 }
 
 // Deleting asks first; a series over a range is added as the user asked.
@@ -760,6 +804,8 @@ TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
     p.chosen_path = "/home/ala/bom.csv";
     w.typed = {{pw::txt_nazwa.slot, "Płytka"}, {pw::txt_tolerancja.slot, "1"}};
     p.s.perform(window_id::parts, action::parts_import);
+    p.searches.run();
+    p.s.deliver();
     p.s.perform(window_id::parts, action::parts_save);
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
     p.s.perform(window_id::main, action::open_finder);

@@ -29,6 +29,7 @@ struct fake_reader final : reader {
         const auto found = windows.find(w);
         return found == windows.end() ? window_state::closed : found->second;
     }
+    bool searching(window_id) const override { return false; }
 };
 
 // The effect with each search it starts run to its end here, what it found in its place,
@@ -38,7 +39,7 @@ inline effect searched(effect e, main_state& state) {
     for (step& s : e.steps) {
         if (const auto* search = std::get_if<start_search>(&s)) {
             if (const search_found found = search->run({})) {
-                for (step& t : found(state).steps) {
+                for (step& t : found(state, fake_reader{}).steps) {
                     out.steps.push_back(std::move(t));
                 }
             }
