@@ -483,11 +483,14 @@ std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs, 
                       [&](leg_table& t) { fill_singles(t, own); });
 }
 
+bool within_decades(standard_value v, int last) {
+    return (v.exponent >= 0 && v.exponent <= last && v.mantissa >= 100 && v.mantissa <= 999) ||
+           v == standard_value{100, last + 1};
+}
+
 bool searchable(const own_parts& own, int last) {
     const auto& v = own.values;
-    const auto part = [&](standard_value x) {
-        return x.exponent >= 0 && x.exponent <= last && x.mantissa >= 100 && x.mantissa <= 999;
-    };
+    const auto part = [&](standard_value x) { return within_decades(x, last); };
     const auto ascending = [](standard_value a, standard_value b) {
         return a.exponent != b.exponent ? a.exponent < b.exponent : a.mantissa < b.mantissa;
     };

@@ -62,8 +62,11 @@ struct own_parts {
     bool operator==(const own_parts&) const = default;
 };
 
-// Some, ascending, each once, of three digits (1,00 to 9,99), from decade 0 to `last`,
-// and a tolerance from 0,1 to 50 %: what a search can take.
+// A part a search over decades 0 to `last` can take: three digits (1,00 to 9,99) in one of
+// them, or the top of the last, 10^(last + 1), which every series' table holds too.
+bool within_decades(standard_value v, int last);
+// Some, ascending, each once, within decades 0 to `last`, and a tolerance from 0,1 to
+// 50 %: what a search can take.
 bool searchable(const own_parts& own, int last);
 
 struct leg_table {

@@ -112,7 +112,8 @@ std::optional<line_fault> values_of(std::string_view line, element_kind k,
     for (const std::string& t : tokens) {
         const part_result r = read_part(t, k);
         if (!r.reading) {
-            return line_fault::bad_value;
+            return r.why == part_misread::out_of_range ? line_fault::out_of_range
+                                                       : line_fault::bad_value;
         }
         if (r.reading->kind && *r.reading->kind != k) {
             return line_fault::other_kind;
@@ -160,7 +161,8 @@ sets_reading read_sets(std::string_view text) {
         (set ? set->unread : out.sets.unread).emplace_back(line);
     };
     const auto problem = [&](int number, std::string_view line, line_fault f) {
-        out.problems.push_back({number, std::string(line), f});
+        out.problems.push_back(
+            {number, std::string(line), f, set ? set->kind : element_kind::resistors});
         keep(line);
     };
     each_line(text, [&](int number, std::string_view raw) {
@@ -285,7 +287,7 @@ values_reading read_values(std::string_view text, element_kind k) {
             return;
         }
         if (const auto fault = values_of(line, k, out.values)) {
-            out.problems.push_back({number, std::string(raw), *fault});
+            out.problems.push_back({number, std::string(raw), *fault, k});
         }
     });
     sort_values(out.values);

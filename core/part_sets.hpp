@@ -40,6 +40,7 @@ enum class line_fault : std::uint8_t {
     bad_kind,      // "rodzaj:" naming no kind
     bad_tolerance, // "tolerancja:" not a percentage from 0,1 to 50
     bad_value,     // not a part's value
+    out_of_range,  // a value below 0,1 or above 10^11 of the kind's base unit
     other_kind,    // a value whose unit is another kind's
 };
 
@@ -47,6 +48,7 @@ struct line_problem {
     int line; // from 1
     std::string text;
     line_fault fault;
+    element_kind kind = element_kind::resistors; // the set's, for a value
 };
 
 struct sets_reading {

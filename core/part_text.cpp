@@ -119,8 +119,8 @@ part_result as_part(const digits& d, int exponent, std::optional<element_kind> w
     }
     // m · 10^shift = m / 100 · 10^(shift + 2)
     const int decade = shift + 2;
-    if (decade < -1 || decade > 10) {
-        return {std::nullopt, part_misread::out_of_range};
+    if (decade < -1 || decade > 11 || (decade == 11 && m != 100)) {
+        return {std::nullopt, part_misread::out_of_range}; // 0,1 to 10^11 base units
     }
     if (decade == -1 && m % 10 != 0) {
         return {std::nullopt, part_misread::too_many_digits}; // not whole hundredths

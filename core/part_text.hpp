@@ -26,7 +26,7 @@ struct part_reading {
 enum class part_misread : std::uint8_t {
     not_a_value,     // no number where the value should be
     too_many_digits, // more than three significant digits: no part is made so
-    out_of_range,    // zero, below 0,1 or from 10^11 base units
+    out_of_range,    // zero, below 0,1 or above 10^11 base units
 };
 
 struct part_result {

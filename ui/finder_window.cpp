@@ -262,7 +262,22 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     }
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
                   r.parts_name + ", do " + std::to_string(q.max_parts) + " części, dla " +
-                  format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator) + ":";
+                  format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator);
+    if (q.own) {
+        // What the range typed leaves out of the set is said, never dropped unasked.
+        const auto outside = std::count_if(
+            q.own->values.begin(), q.own->values.end(), [&](standard_value v) {
+                return (q.low && below(as_rational(v), *q.low)) ||
+                       (q.high && below(*q.high, as_rational(v)));
+            });
+        if (outside > 0) {
+            out.heading += " (" +
+                           counted(static_cast<std::size_t>(outside), "1 wartość zestawu",
+                                   "wartości zestawu", "wartości zestawu") +
+                           " poza zakresem od–do)";
+        }
+    }
+    out.heading += ":";
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
         finder_row row;
@@ -473,6 +488,7 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         return load_finder(state);
     case action::finder_kind: {
         effect e;
+        state.finder_set_range.reset(); // the kind's own range, whatever the set's was
         kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }

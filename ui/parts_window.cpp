@@ -110,7 +110,7 @@ effect shown_set(const sets_state& s) {
     return e;
 }
 
-std::string line_fault_text(line_fault f) {
+std::string line_fault_text(line_fault f, element_kind k) {
     switch (f) {
     case line_fault::no_set:
         return "przed nazwą zestawu";
@@ -122,6 +122,10 @@ std::string line_fault_text(line_fault f) {
         return "tolerancja poza 0,1–50 %";
     case line_fault::bad_value:
         return "nie rozumiem wartości";
+    case line_fault::out_of_range:
+        return k == element_kind::resistors    ? "poza zakresem: od 0,1 Ω do 100 GΩ"
+               : k == element_kind::capacitors ? "poza zakresem: od 0,1 pF do 100 mF"
+                                               : "poza zakresem: od 0,1 nH do 100 H";
     case line_fault::other_kind:
         return "wartość innego rodzaju";
     }
@@ -133,7 +137,7 @@ std::string problems_text(const std::vector<line_problem>& problems, std::string
     for (std::size_t i = 0; i < problems.size() && i < shown_skipped_lines; ++i) {
         out += (i == 0 ? "" : "; ") + std::string(where) + "wiersz " +
                std::to_string(problems[i].line) + " („" + problems[i].text +
-               "”): " + line_fault_text(problems[i].fault);
+               "”): " + line_fault_text(problems[i].fault, problems[i].kind);
     }
     if (problems.size() > shown_skipped_lines) {
         out += "; i " + std::to_string(problems.size() - shown_skipped_lines) + " więcej";
@@ -777,7 +781,7 @@ chosen_set own_item(const main_state& state, element_kind k, list_index item, st
         own->tolerance_tenths = one.tolerance_tenths;
         std::copy_if(
             one.values.begin(), one.values.end(), std::back_inserter(own->values),
-            [&](standard_value v) { return v.exponent >= 0 && v.exponent <= last_decade; });
+            [&](standard_value v) { return within_decades(v, last_decade); });
         return {std::move(own), one.name};
     }
     return {};

@@ -143,10 +143,16 @@ TEST(designer, ranks_a_users_own_parts_as_weighing_every_divider_does) {
             EXPECT_EQ(got.designs, designer_oracle(q)) << static_cast<int>(s) << loaded;
         }
     }
+    // The top of the range, 10 MΩ, as a series has it.
+    designer_request top = from({10, 1}, {5, 1}, {}, r1, {10000000, 1}, e6, 2);
+    top.own = std::make_shared<own_parts>(own_parts{{{100, 6}, {220, 6}, {470, 6}, {100, 7}}, 10});
+    const designer_result got = design_dividers(top);
+    ASSERT_FALSE(got.designs.empty());
+    EXPECT_EQ(got.designs, designer_oracle(top));
     // What no search can take: none, out of order, past 10 MΩ.
     designer_request q = from({12, 1}, {33, 10}, {}, r1, {10000, 1}, e6, 4);
     for (const own_parts& bad : {own_parts{{}, 10}, own_parts{{{470, 3}, {100, 3}}, 10},
-                                 own_parts{{{100, 3}, {100, 7}}, 10}}) {
+                                 own_parts{{{100, 3}, {101, 7}}, 10}}) {
         q.own = std::make_shared<own_parts>(bad);
         EXPECT_TRUE(design_dividers(q).designs.empty());
     }

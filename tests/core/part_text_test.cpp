@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"2.2uH", L, standard_value{220, 3}, L},
         read_case{"10 kohm", R, standard_value{100, 4}, R},
         read_case{"1 mF", C, standard_value{100, 9}, C},
+        // both ends of the range: 0,1 and 10^11 of the base unit
+        read_case{"R1", R, standard_value{100, -1}, R},
+        read_case{"100G", R, standard_value{100, 11}, {}},
+        read_case{"100mF", C, standard_value{100, 11}, C},
+        read_case{"100H", L, standard_value{100, 11}, L},
+        read_case{"99,9G", R, standard_value{999, 10}, {}},
         // what is no part
         read_case{"0R", R, {}, {}, part_misread::out_of_range},
         read_case{"0", C, {}, {}, part_misread::out_of_range},
@@ -69,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"1206", R, {}, {}, part_misread::too_many_digits},
         read_case{"1234567890123456789012k", R, {}, {}, part_misread::too_many_digits},
         read_case{"R01", R, {}, {}, part_misread::out_of_range}, read_case{"10T", R, {}, {}},
-        read_case{"100G", R, {}, {}, part_misread::out_of_range}, read_case{"4,7 kV", R, {}, {}},
+        read_case{"101G", R, {}, {}, part_misread::out_of_range},
+        read_case{"4,7 kV", R, {}, {}},
         read_case{"25V", C, {}, {}}, read_case{"5%", R, {}, {}}, read_case{"1 Farad", C, {}, {}},
         read_case{"100 pcs", R, {}, {}}, read_case{"X7R", C, {}, {}}, read_case{"C12", C, {}, {}},
         read_case{"", R, {}, {}}, read_case{"1.2.3", R, {}, {}}, read_case{"k7", R, {}, {}}));
@@ -97,6 +104,12 @@ TEST(part_code, reads_back_to_the_same_value) {
     EXPECT_EQ(part_code({220, 6}, C), "2u2");
     EXPECT_EQ(part_code({100, 5}, C), "100n");
     EXPECT_EQ(part_code({150, 9}, L), "1.5H");
+    for (const element_kind k : {R, C, L}) {
+        const part_result top = read_part(part_code({100, 11}, k), k);
+        ASSERT_TRUE(top.reading);
+        EXPECT_EQ(top.reading->value, (standard_value{100, 11}));
+    }
+    EXPECT_EQ(part_code({100, 11}, C), "100m");
 }
 
 } // namespace

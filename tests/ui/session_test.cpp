@@ -629,6 +629,35 @@ TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
     EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory ładne]\n"), std::string::npos);
 }
 
+// The whole range, both ends: 100G read, beyond it said as such; the designer takes a set's
+// 10 MΩ as it takes a series' top.
+TEST(parts, the_range_is_read_to_both_ends_and_the_designer_takes_a_sets_10M) {
+    program p;
+    p.disk->files[sets_path] = "[Duże]\nrodzaj: rezystory\n1M\n2M2\n4M7\n10M\n100G\n101G\n"
+                               "[Kondensatory]\nrodzaj: kondensatory\n100m\n0,1p\n";
+    fake_port& w = parts_window(p);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "1M\n2M2\n4M7\n10M\n100G\n");
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Pominięte w pliku (zostaną w nim): wiersz 8 („101G”): "
+                                          "poza zakresem: od 0,1 Ω do 100 GΩ");
+    w.chosen[pw::cmb_zestaw.slot] = 1;
+    p.s.perform(action::parts_pick, pw::cmb_zestaw);
+    EXPECT_EQ(w.shows(pw::txt_wartosci), "0p1\n100m\n");
+
+    p.s.perform(window_id::main, action::open_designer);
+    fake_port& d = *p.owned(window_id::designer);
+    namespace dw = ids::designer;
+    d.typed = {{dw::txt_uin.slot, "10"}, {dw::txt_uout.slot, "5"}, {dw::txt_skala.slot, "10M"}};
+    d.chosen[dw::cmb_szereg.slot] =
+        static_cast<list_index>(d.items[dw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
+    p.s.perform(window_id::designer, action::compute_designs);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_TRUE(d.shows(dw::lbl_wyniki).find("z zestawu „Duże”") != std::string::npos)
+        << d.shows(dw::lbl_wyniki);
+    EXPECT_NE(d.shows(dw::cmd_dzielnik[0]).find("10 MΩ"), std::string::npos)
+        << d.shows(dw::cmd_dzielnik[0]);
+}
+
 // A set chosen in the finder brings its own range into "Części od/do", so that its 22M and
 // 47M are not left out by the kind's 10M; a series chosen after it brings the kind's back.
 TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
@@ -644,6 +673,14 @@ TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
     p.s.perform(action::finder_parts, fw::cmb_szereg);
     EXPECT_EQ(f.shows(fw::txt_od), "4k7");
     EXPECT_EQ(f.shows(fw::txt_do), "47M");
+    // A range typed that leaves some of the set out says how many.
+    f.typed = {{fw::txt_wartosc.slot, "4k7"}, {fw::txt_od.slot, "4k7"}, {fw::txt_do.slot, "10M"}};
+    p.s.perform(window_id::finder, action::compute_networks);
+    p.searches.run();
+    p.s.deliver();
+    EXPECT_TRUE(f.shows(fw::lbl_wyniki).ends_with(" (2 wartości zestawu poza zakresem od–do):"))
+        << f.shows(fw::lbl_wyniki);
+    f.typed[fw::txt_do.slot] = "47M";
     f.chosen[fw::cmb_szereg.slot] = 3; // E24
     p.s.perform(action::finder_parts, fw::cmb_szereg);
     EXPECT_EQ(f.shows(fw::txt_od), "1");
