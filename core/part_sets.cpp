@@ -238,8 +238,13 @@ std::size_t utf8_sequence(std::string_view s) {
 
 std::string shown_name(std::string_view name) {
     std::string out;
+    std::size_t units = 0; // UTF-16, as the boxes count
     while (!name.empty()) {
         const std::size_t n = utf8_sequence(name);
+        units += n == 4 ? 2 : 1;
+        if (units > name_box_limit) {
+            break;
+        }
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             name.remove_prefix(1);
@@ -249,6 +254,16 @@ std::string shown_name(std::string_view name) {
         }
     }
     return out;
+}
+
+bool too_long_to_show(std::string_view name) {
+    std::size_t units = 0;
+    while (!name.empty()) {
+        const std::size_t n = utf8_sequence(name);
+        units += n == 4 ? 2 : 1;
+        name.remove_prefix(n == 0 ? 1 : n);
+    }
+    return units > name_box_limit;
 }
 
 std::string readable_name(std::string_view typed) {

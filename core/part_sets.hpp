@@ -80,9 +80,15 @@ constexpr bool control_character(char c) {
 // then reads back as it was written.
 std::string readable_name(std::string_view typed);
 
+// The most a name box holds, in UTF-16 units: Qt's line edit and Windows' edit control alike.
+inline constexpr std::size_t name_box_limit = 32767;
+
 // A name as a window can show it: valid UTF-8 as it is, each byte of anything else a
-// replacement mark (U+FFFD). The window shows this; the name itself is kept as it was.
+// replacement mark (U+FFFD), and no more than a box holds. The window shows this; the name
+// itself is kept as it was.
 std::string shown_name(std::string_view name);
+// Longer than a box holds: a window shows its beginning.
+bool too_long_to_show(std::string_view name);
 
 std::string_view kind_word(element_kind k); // "rezystory", "kondensatory", "cewki"
 

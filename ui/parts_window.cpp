@@ -179,8 +179,17 @@ effect sets_read(main_state& state, const reader& r) {
             said = "Pominięte w pliku (zostaną w nim): " + problems_text(read.problems, "");
         }
         for (const part_set& one : read.sets.sets) {
-            if (shown_name(one.name) != one.name) {
-                said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown_name(one.name) +
+            const std::string shown = shown_name(one.name);
+            if (too_long_to_show(one.name)) {
+                std::size_t cut = std::min<std::size_t>(shown.size(), 40);
+                while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+                    --cut; // never inside a character
+                }
+                said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown.substr(0, cut) +
+                        "…”: nazwa zestawu ma ponad 32 767 znaków, okno pokazuje jej początek; "
+                        "zostaje bez zmian";
+            } else if (shown != one.name) {
+                said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown +
                         "”: nazwa zestawu nie jest w UTF-8; zostaje bez zmian";
             }
         }

@@ -21,6 +21,7 @@ private slots:
     void nothing_typed_is_lost_without_a_question();
     void a_rename_shows_at_once_and_a_status_goes_with_the_next_edit();
     void a_name_not_in_utf8_is_kept_byte_for_byte();
+    void a_name_longer_than_the_box_is_kept_whole();
 };
 
 namespace {
@@ -201,6 +202,30 @@ void parts_test::a_name_not_in_utf8_is_kept_byte_for_byte() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("[Rezystory \xB3"
                                     "adne]\n"));
+}
+
+// A name longer than the box holds: the box shows its beginning, and a save of other edits
+// keeps it whole.
+void parts_test::a_name_longer_than_the_box_is_kept_whole() {
+    fixture f;
+    QDir().mkpath(f.config->path() + "/kwarvex");
+    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray name(40000, 'x');
+    file.write("[" + name + "]\nrodzaj: rezystory\n4k7\n");
+    file.close();
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text().size(), 32767);
+    QVERIFY(child<QLabel>(d, "lbl_komunikat")->text().contains("ma ponad 32 767 znaków"));
+    values_of(d)->moveCursor(QTextCursor::End);
+    QTest::keyClick(values_of(d), Qt::Key_Return);
+    QTest::keyClicks(values_of(d), "10k");
+    f.click_in(d, "cmd_zapisz");
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[" + name + "]\n"));
 }
 
 #include "parts_test.moc"
