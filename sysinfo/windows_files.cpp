@@ -134,12 +134,10 @@ public:
         return CloseHandle(h) != 0 && ok;
     }
 
+    // Asked of every file, not only one marked a reparse point: Wine shows a Unix link as a
+    // plain file, and only the handle's final path tells where it ends.
     std::string resolved(const std::string& path) override {
         const std::wstring w = wide(path);
-        const DWORD a = GetFileAttributesW(w.c_str());
-        if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-            return path;
-        }
         // Opened through the link, so that the system names where it ends.
         const HANDLE h =
             CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -1,9 +1,11 @@
 // The save against the system's own files: Linux's, or Windows' under Wine.
 #include "sysinfo/files.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,6 +216,64 @@ TEST(system_files, links_and_modes_stay_as_they_were) {
     EXPECT_EQ(now, "a\n");
 }
 #else
+// The links of the test below, made here where the system makes them: Windows' own, which
+// take a right an ordinary user may lack. Wine's CreateSymbolicLinkW says yes and makes
+// none, so under Wine the test's runner makes them as Unix links and names their folder.
+std::optional<std::filesystem::path> linked_folder(const scratch_folder& d) {
+    if (const char* made = std::getenv("KWARVEX_LINKED")) {
+        return std::filesystem::path(made);
+    }
+    std::filesystem::create_directories(d.root / "gdzie-indziej");
+    std::ofstream(d.root / "gdzie-indziej" / "zestawy.txt", std::ios::binary) << "stare\n";
+    std::ofstream(d.root / "notatki.txt", std::ios::binary) << "notatki\n";
+    const auto link = [](const std::filesystem::path& at, const std::filesystem::path& to) {
+        return CreateSymbolicLinkW(at.c_str(), to.c_str(),
+                                   SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+               GetFileAttributesW(at.c_str()) != INVALID_FILE_ATTRIBUTES;
+    };
+    if (!link(d.root / "zestawy.txt", L"gdzie-indziej\\zestawy.txt") ||
+        !link(d.root / "gdzie-indziej" / "zestawy.txt.bak", L"..\\notatki.txt")) {
+        return std::nullopt;
+    }
+    return d.root;
+}
+
+// Where a path ends, through any link on it.
+std::wstring final_path(const std::filesystem::path& p) {
+    const HANDLE h = CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    std::wstring out(32768, L'\0');
+    const DWORD n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
+    CloseHandle(h);
+    out.resize(n < out.size() ? n : 0);
+    return out;
+}
+
+// A link at the file is followed: its target is replaced and the link stays a link; a link
+// at ".bak" is replaced, never written through.
+TEST(system_files, a_link_at_the_file_or_its_bak_is_never_written_through) {
+    const scratch_folder d("kwarvex-linki");
+    const auto files = system_file_calls();
+    const std::optional<std::filesystem::path> root = linked_folder(d);
+    if (!root) {
+        GTEST_SKIP() << "no right to make a link here";
+    }
+    const std::wstring target = final_path(*root / "gdzie-indziej" / "zestawy.txt");
+    ASSERT_EQ(final_path(*root / "zestawy.txt"), target);
+    ASSERT_EQ(save_file(*files, utf8(*root), "zestawy.txt", "nowe\n", std::string("stare\n")),
+              save_status::saved);
+    EXPECT_EQ(final_path(*root / "zestawy.txt"), target); // still a link to it
+    const std::string real = utf8(*root / "gdzie-indziej" / "zestawy.txt");
+    std::optional<std::string> now, kept, notes;
+    ASSERT_TRUE(files->read(real, now));
+    ASSERT_TRUE(files->read(real + ".bak", kept));
+    ASSERT_TRUE(files->read(utf8(*root / "notatki.txt"), notes));
+    EXPECT_EQ(now, "nowe\n");
+    EXPECT_EQ(kept, "stare\n");
+    EXPECT_EQ(notes, "notatki\n");
+    EXPECT_EQ(final_path(*root / "gdzie-indziej" / "zestawy.txt.bak"), target + L".bak");
+}
+
 // A file with the read-only attribute is left as it is.
 TEST(system_files, a_read_only_file_is_left_as_it_is) {
     const scratch_folder d("kwarvex-tylko-do-odczytu");
