@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -129,6 +130,28 @@ void parts_test::markup_in_the_file_is_shown_as_text() {
     }
     for (const QLabel* l : f.window->findChildren<QLabel*>()) {
         QCOMPARE(l->textFormat(), Qt::PlainText);
+    }
+    // Markup typed where the finder's exclusions and the designer's own divider are read:
+    // the finder quotes it as it was typed, and every label of every window is plain text.
+    const QString markup = QStringLiteral("<b>x</b> <img src=\"file:///etc/hostname\">");
+    f.window->findChild<QAction*>("mnu_dobor")->trigger();
+    form_dialog* finder = f.window->finder_window();
+    QVERIFY(finder);
+    QTest::keyClicks(child<QLineEdit>(finder, "txt_wartosc"), "10k");
+    QTest::keyClicks(child<QLineEdit>(finder, "txt_bez"), markup);
+    QTest::keyClick(child<QLineEdit>(finder, "txt_bez"), Qt::Key_Return);
+    QVERIFY2(child<QLabel>(finder, "lbl_bbez")->text().contains(QStringLiteral("<b>x</b>")),
+             qPrintable(child<QLabel>(finder, "lbl_bbez")->text()));
+    f.window->findChild<QAction*>("mnu_projektant")->trigger();
+    form_dialog* designer = f.window->designer_window();
+    QVERIFY(designer);
+    QTest::keyClicks(child<QLineEdit>(designer, "txt_wr1"), markup);
+    QTest::keyClick(child<QLineEdit>(designer, "txt_wr1"), Qt::Key_Return);
+    QVERIFY(!child<QLabel>(designer, "lbl_bwr1")->text().isEmpty());
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            QCOMPARE(l->textFormat(), Qt::PlainText);
+        }
     }
     QCOMPARE(plain_tooltip(QStringLiteral("<b>x</b>")),
              QStringLiteral("<p>&lt;b&gt;x&lt;/b&gt;</p>"));

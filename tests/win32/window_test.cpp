@@ -723,6 +723,33 @@ TEST_F(windows, parts_window_saves_the_sets_in_the_users_folder) {
     RemoveDirectoryW(widen(f.sets_folder).c_str());
 }
 
+// Markup and an ampersand from the file are drawn as the text they are: the window draws
+// text only, and its labels take no "&" for a mnemonic.
+TEST_F(windows, markup_in_the_file_is_shown_as_text) {
+    f.sets_folder = in_temp("Kwarvex znaczniki");
+    const auto files = sysinfo::system_file_calls();
+    const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
+    ASSERT_EQ(sysinfo::save_file(*files, f.sets_folder, "moje-czesci.txt",
+                                 "[<b>R & C</b>]\nrodzaj: rezystory\n"
+                                 "<img src=\"file:///etc/hostname\"> 10k\n4k7\n",
+                                 std::nullopt),
+              sysinfo::save_status::saved);
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& d = *window->parts();
+    EXPECT_EQ(window_text(d.handle("txt_nazwa")), "<b>R & C</b>");
+    EXPECT_NE(window_text(d.handle("lbl_komunikat"))
+                  .find("„<img src=\"file:///etc/hostname\"> 10k”"),
+              std::string::npos)
+        << window_text(d.handle("lbl_komunikat"));
+    EXPECT_NE(GetWindowLongW(d.handle("lbl_komunikat"), GWL_STYLE) & SS_NOPREFIX, 0);
+    click(d, "cmd_zamknij");
+    for (const char* left : {"", ".lock"}) {
+        files->remove(path + left);
+    }
+    RemoveDirectoryW(widen(f.sets_folder).c_str());
+}
+
 // A name longer than the box holds: the box shows its beginning, and a save of other edits
 // keeps it whole.
 TEST_F(windows, a_name_longer_than_the_box_is_kept_whole) {
