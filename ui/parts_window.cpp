@@ -524,10 +524,10 @@ effect imported(main_state& state, const reader& r, const file_read& f,
     part_set& one = s.sets.sets[s.shown];
     std::string& box = s.boxes[s.shown];
     std::string said;
-    if (got.kind != one.kind) {
+    if (got.kind_taken) {
         one.kind = got.kind;
         e.steps.emplace_back(set(pw::cmb_rodzajm, property::selected, item_of(one.kind)));
-        said = "Zestaw był pusty: ma teraz rodzaj „" + std::string(kind_word(one.kind)) +
+        said = "Zestaw był pusty: ma rodzaj „" + std::string(kind_word(one.kind)) +
                "”, jak większość wierszy pliku. ";
     }
     if (!box.empty() && box.back() != '\n') {

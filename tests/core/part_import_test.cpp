@@ -27,6 +27,7 @@ struct import_case {
     int read, skipped;
     std::vector<std::string> first_skipped;
     by_family other_kinds;
+    bool kind_taken = false; // by an empty set, from the rows that name one
 };
 
 class importing : public testing::TestWithParam<import_case> {};
@@ -35,7 +36,7 @@ TEST_P(importing, reads_the_values_column_and_says_what_it_skipped) {
     const import_case& c = GetParam();
     const imported_parts got = import_parts(fixture(c.file), c.set_kind, c.set_is_empty);
     EXPECT_EQ(got.kind, c.kind);
-    EXPECT_EQ(got.kind_taken, c.set_is_empty && c.kind != c.set_kind);
+    EXPECT_EQ(got.kind_taken, c.kind_taken);
     EXPECT_EQ(got.other_kinds, c.other_kinds);
     EXPECT_EQ(got.values, c.values);
     EXPECT_EQ(got.lines_read, c.read);
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     0,
                     {},
-                    {0, 3, 0, 1, 0, 0, 0, 0}},
+                    {0, 3, 0, 1, 0, 0, 0, 0},
+                    true},
         import_case{"kicad-grouped.csv",
                     element_kind::capacitors,
                     false,
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     0,
                     {},
-                    {3, 0, 0, 0, 0, 0, 0, 0}},
+                    {3, 0, 0, 0, 0, 0, 0, 0},
+                    true},
         import_case{"spreadsheet-column.tsv",
                     element_kind::resistors,
                     true,

@@ -23,6 +23,7 @@ private slots:
     void a_rename_shows_at_once_and_a_status_goes_with_the_next_edit();
     void a_name_not_in_utf8_is_kept_byte_for_byte();
     void a_name_longer_than_the_box_is_kept_whole();
+    void a_boards_bill_is_imported_off_the_windows_thread();
 };
 
 namespace {
@@ -249,6 +250,29 @@ void parts_test::a_name_longer_than_the_box_is_kept_whole() {
     QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("[" + name + "]\n"));
+}
+
+// A whole board's bill into an empty set, read on the window's worker: resistors, as most
+// rows are, with the rows of other kinds counted.
+void parts_test::a_boards_bill_is_imported_off_the_windows_thread() {
+    fixture f;
+    QFile bom(f.config->path() + "/płytka.csv");
+    QVERIFY(bom.open(QIODevice::WriteOnly));
+    bom.write("\"Reference\",\"Value\"\n\"C1,C2\",\"100nF\"\n\"C3\",\"10uF 25V\"\n"
+              "\"R1\",\"10k\"\n\"R2\",\"4K7\"\n\"R3\",\"100\"\n\"U1\",\"LM358\"\n");
+    bom.close();
+    f.chosen_file = bom.fileName().toStdString();
+    f.show();
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    f.click_in(d, "cmd_importuj");
+    QVERIFY(f.searched(ui::window_id::parts));
+    QCOMPARE(values_of(d)->toPlainText(), QStringLiteral("100R\n4k7\n10k\n"));
+    QCOMPARE(child<QComboBox>(d, "cmb_rodzajm")->currentIndex(), 0);
+    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(),
+             QStringLiteral("Zestaw był pusty: ma rodzaj „rezystory”, jak większość wierszy "
+                            "pliku. Wczytano 3 wartości z 3 wierszy; pominięto: 3 kondensatory, "
+                            "1 układ."));
 }
 
 #include "parts_test.moc"

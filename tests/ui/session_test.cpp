@@ -785,7 +785,7 @@ TEST(parts, an_empty_set_takes_the_kind_of_the_board_and_a_long_read_is_stopped)
     EXPECT_EQ(w.shows(pw::txt_wartosci), "100R\n4k7\n10k\n");
     EXPECT_EQ(w.chosen[pw::cmb_rodzajm.slot], 0);
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
-              "Zestaw był pusty: ma teraz rodzaj „rezystory”, jak większość wierszy pliku. "
+              "Zestaw był pusty: ma rodzaj „rezystory”, jak większość wierszy pliku. "
               "Wczytano 3 wartości z 3 wierszy; pominięto: 3 kondensatory, 1 układ.");
 }
 
