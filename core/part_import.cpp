@@ -286,6 +286,40 @@ part_family family_of(element_kind k) {
                                            : part_family::inductor;
 }
 
+// A row's family, where its designators or the unit in its value name one.
+struct row_kind {
+    std::optional<part_family> family;
+    int parts = 1; // its designators, one where it has none
+};
+
+struct table_columns {
+    column_choice value;
+    std::optional<std::size_t> references;
+
+    row_kind kind_of(const std::vector<std::string>& r, element_kind set_kind) const {
+        if (references && *references < r.size()) {
+            if (const auto d = designators(r[*references])) {
+                return {d->front(), static_cast<int>(d->size())};
+            }
+        }
+        if (value.column < r.size()) {
+            if (const part_result p = read_part(r[value.column], set_kind);
+                p.reading && p.reading->kind) {
+                return {family_of(*p.reading->kind), 1};
+            }
+        }
+        return {};
+    }
+};
+
+// The designators first, so that a column of them is never taken for values ("R1").
+table_columns columns_of(const std::vector<std::vector<std::string>>& rows, element_kind k) {
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    const column_choice headed = value_column(rows, k, none);
+    const auto refs = reference_column(rows, headed.header ? headed.column : none, headed.header);
+    return {headed.header ? headed : value_column(rows, k, refs.value_or(none)), refs};
+}
+
 std::string line_of(const std::vector<std::string>& row, char delimiter) {
     std::string out;
     for (const std::string& c : row) {
@@ -355,35 +389,12 @@ imported_parts import_parts(std::string_view bytes, element_kind set_kind, bool 
         out.stopped = true;
         return out;
     }
-    // The designators first, so that a column of them is never taken for values ("R1").
-    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    const column_choice headed = value_column(rows, set_kind, none);
-    const auto refs = reference_column(rows, headed.header ? headed.column : none, headed.header);
-    const column_choice at = headed.header ? headed : value_column(rows, set_kind, refs.value_or(none));
-    const auto first_row = rows.begin() + (at.header ? 1 : 0);
-    // Each row's family, where its designators or its unit name one.
-    struct row_kind {
-        std::optional<part_family> family;
-        int parts = 1;
-    };
-    const auto kind_of_row = [&](const std::vector<std::string>& r) {
-        if (refs && *refs < r.size()) {
-            if (const auto d = designators(r[*refs])) {
-                return row_kind{d->front(), static_cast<int>(d->size())};
-            }
-        }
-        if (at.column < r.size()) {
-            if (const part_result p = read_part(r[at.column], set_kind);
-                p.reading && p.reading->kind) {
-                return row_kind{family_of(*p.reading->kind), 1};
-            }
-        }
-        return row_kind{};
-    };
+    const table_columns at = columns_of(rows, set_kind);
+    const auto first_row = rows.begin() + (at.value.header ? 1 : 0);
     if (set_is_empty) {
         std::array<int, 3> named{};
         for (auto r = first_row; r != rows.end(); ++r) {
-            if (const row_kind k = kind_of_row(*r); k.family && kind_of(*k.family)) {
+            if (const row_kind k = at.kind_of(*r, set_kind); k.family && kind_of(*k.family)) {
                 ++named[static_cast<std::size_t>(*kind_of(*k.family))];
             }
         }
@@ -393,13 +404,14 @@ imported_parts import_parts(std::string_view bytes, element_kind set_kind, bool 
         }
     }
     for (auto r = first_row; r != rows.end(); ++r) {
-        const row_kind k = kind_of_row(*r);
+        const row_kind k = at.kind_of(*r, set_kind);
         if (k.family && *k.family != family_of(out.kind)) {
             out.other_kinds[static_cast<std::size_t>(*k.family)] += k.parts;
             continue;
         }
-        const part_result p =
-            at.column < r->size() ? read_part((*r)[at.column], out.kind) : part_result{};
+        const part_result p = at.value.column < r->size()
+                                  ? read_part((*r)[at.value.column], out.kind)
+                                  : part_result{};
         if (p.reading && (!p.reading->kind || *p.reading->kind == out.kind)) {
             out.values.push_back(p.reading->value);
             ++out.lines_read;

@@ -431,7 +431,16 @@ bool session::apply_step(const step& s, window_id w) {
         }
     } else if (const auto* r = std::get_if<request>(&s)) {
         request_service(*r, w);
-    } else if (const auto* search = std::get_if<start_search>(&s)) {
+    } else {
+        apply_work(s);
+    }
+    return true;
+}
+
+// The steps that hand work to a worker, a question or the files, each only while the window
+// it is for is open.
+void session::apply_work(const step& s) {
+    if (const auto* search = std::get_if<start_search>(&s)) {
         if (window_of(search->window)) {
             start(*search);
         }
@@ -457,7 +466,6 @@ bool session::apply_step(const step& s, window_id w) {
             read_in_background(*f);
         }
     }
-    return true;
 }
 
 std::string session::text(control_id control) const {

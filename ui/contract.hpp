@@ -210,6 +210,7 @@ private:
     void apply(const effect& e, window_id w);
     void opened(window_id w, window_port& port);
     bool apply_step(const step& s, window_id w);
+    void apply_work(const step& s);
     void open(const open_window& o);
     void place_beside_main(window_port& port);
     void close(window_id w);

@@ -234,6 +234,30 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     return out;
 }
 
+namespace {
+
+// What the range typed leaves out of the set, said, never dropped unasked: " (2 wartości
+// zestawu poza zakresem od–do)"; nothing for a series or where none is left out.
+std::string left_out_of_range(const finder_request& q) {
+    if (!q.own) {
+        return {};
+    }
+    const auto outside =
+        std::count_if(q.own->values.begin(), q.own->values.end(), [&](standard_value v) {
+            return (q.low && below(as_rational(v), *q.low)) ||
+                   (q.high && below(*q.high, as_rational(v)));
+        });
+    if (outside == 0) {
+        return {};
+    }
+    return " (" +
+           counted(static_cast<std::size_t>(outside), "1 wartość zestawu", "wartości zestawu",
+                   "wartości zestawu") +
+           " poza zakresem od–do)";
+}
+
+} // namespace
+
 finder_list finder_list_of(const finder_reading& r, std::string_view separator,
                            std::stop_token stop) {
     finder_list out;
@@ -263,21 +287,7 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     out.heading = counted(found.size(), "Najbliższe", "najbliższe", "najbliższych") + " z " +
                   r.parts_name + ", do " + std::to_string(q.max_parts) + " części, dla " +
                   format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator);
-    if (q.own) {
-        // What the range typed leaves out of the set is said, never dropped unasked.
-        const auto outside = std::count_if(
-            q.own->values.begin(), q.own->values.end(), [&](standard_value v) {
-                return (q.low && below(as_rational(v), *q.low)) ||
-                       (q.high && below(*q.high, as_rational(v)));
-            });
-        if (outside > 0) {
-            out.heading += " (" +
-                           counted(static_cast<std::size_t>(outside), "1 wartość zestawu",
-                                   "wartości zestawu", "wartości zestawu") +
-                           " poza zakresem od–do)";
-        }
-    }
-    out.heading += ":";
+    out.heading += left_out_of_range(q) + ":";
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
     for (const found_network& f : found) {
         finder_row row;
