@@ -5,6 +5,7 @@
 #include "win32/form_window.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct fakes {
     // The message box takes the activation while it is open, as a real one does.
     bool message_takes_focus = false;
     std::string sets_folder; // empty: none known
+    std::optional<std::string> chosen_file; // what a file dialog gives; none: cancelled
     std::vector<std::string> questions;
     bool answer = true;
     // What "Zapisać zmiany w zestawach?" is answered.
@@ -72,7 +74,8 @@ struct fakes {
                     questions.push_back(m.text);
                     return save_answer_given;
                 },
-            .choose_file = {},
+            .choose_file = [this](const ui::window_port&, bool, const std::string&,
+                                  const std::string&) { return chosen_file; },
             .sets_folder = [this] { return sets_folder; },
             .files = {},
         };

@@ -750,6 +750,32 @@ TEST_F(windows, markup_in_the_file_is_shown_as_text) {
     RemoveDirectoryW(widen(f.sets_folder).c_str());
 }
 
+// A whole board's bill into an empty set, read on the window's worker: resistors, as most
+// rows are, with the rows of other kinds counted.
+TEST_F(windows, a_boards_bill_is_imported_off_the_windows_thread) {
+    f.sets_folder = in_temp("Kwarvex import");
+    const auto files = sysinfo::system_file_calls();
+    f.chosen_file = sysinfo::path_in(f.sets_folder, "płytka.csv");
+    ASSERT_TRUE(files->make_folder(f.sets_folder));
+    ASSERT_TRUE(files->write_flushed(
+        *f.chosen_file,
+        "\"Reference\",\"Value\"\n\"C1,C2\",\"100nF\"\n\"C3\",\"10uF 25V\"\n\"R1\",\"10k\"\n"
+        "\"R2\",\"4K7\"\n\"R3\",\"100\"\n\"U1\",\"LM358\"\n"));
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& d = *window->parts();
+    click(d, "cmd_importuj");
+    ASSERT_TRUE(searched(ui::window_id::parts));
+    EXPECT_EQ(window_text(d.handle("txt_wartosci")), "100R\r\n4k7\r\n10k\r\n");
+    EXPECT_EQ(window_text(d.handle("lbl_komunikat")),
+              "Zestaw był pusty: ma rodzaj „rezystory”, jak większość wierszy pliku. Wczytano 3 "
+              "wartości z 3 wierszy; pominięto: 3 kondensatory, 1 układ.");
+    f.save_answer_given = ui::save_answer::discard;
+    click(d, "cmd_zamknij");
+    files->remove(*f.chosen_file);
+    RemoveDirectoryW(widen(f.sets_folder).c_str());
+}
+
 // A name longer than the box holds: the box shows its beginning, and a save of other edits
 // keeps it whole.
 TEST_F(windows, a_name_longer_than_the_box_is_kept_whole) {
