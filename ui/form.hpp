@@ -277,6 +277,8 @@ struct form {
 };
 
 const form& form_of(window_id w);
+// Every window's, in the order of their ids.
+std::span<const form* const> every_form();
 
 const form& main_form();
 const form& about_form();

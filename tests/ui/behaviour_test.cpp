@@ -550,9 +550,7 @@ TEST(effects, name_only_controls_of_their_windows) {
     };
     check(perform(action::start, state, r));
     check(perform(action::load_about, state, r, {window_id::about, {}}));
-    for (const form* f :
-         {&main_form(), &about_form(), &table_form(), &designer_form(), &finder_form(),
-          &parts_form()}) {
+    for (const form* f : every_form()) {
         for (const control& c : f->controls) {
             if (c.does != action::none && c.does != action::close && c.does != action::end) {
                 check(perform(c.does, state, r, {f->id, id_of(*f, c)}));

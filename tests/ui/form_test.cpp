@@ -101,6 +101,7 @@ TEST_P(form_rules, tab_order_is_complete_and_unique) {
     std::set<int> stops;
     for (const control& c : f.controls) {
         const bool takes_keys = c.kind == control_kind::text_box ||
+                                c.kind == control_kind::text_area ||
                                 c.kind == control_kind::push_button ||
                                 c.kind == control_kind::drop_down ||
                                 c.kind == control_kind::option || c.kind == control_kind::check_box;
@@ -170,9 +171,7 @@ TEST_P(form_rules, names_are_unique_except_within_an_array) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(windows, form_rules,
-                         testing::Values(&main_form(), &about_form(), &table_form(),
-                                         &designer_form()),
+INSTANTIATE_TEST_SUITE_P(windows, form_rules, testing::ValuesIn(every_form()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 struct beside_case {
