@@ -6,6 +6,7 @@
 #include "pairs.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <compare>
@@ -70,10 +71,6 @@ std::vector<int> key_of(const network& n) {
     return out;
 }
 
-bool larger(standard_value a, standard_value b) {
-    return a.exponent != b.exponent ? a.exponent > b.exponent : a.mantissa > b.mantissa;
-}
-
 // Joins of the same kind flattened and members in the written order: parts first, the
 // larger first in a sum and the smaller first in a reciprocal join (as "3,3 kΩ + 56 Ω" and
 // "10 kΩ || 22 kΩ"), then networks, fewer parts first.
@@ -95,7 +92,7 @@ void canonical(network& n) {
             return a.part.has_value();
         }
         if (a.part) {
-            return n.how == joined::series ? larger(*a.part, *b.part) : larger(*b.part, *a.part);
+            return n.how == joined::series ? *a.part > *b.part : *b.part > *a.part;
         }
         const int pa = parts_of(a), pb = parts_of(b);
         return pa != pb ? pa < pb : key_of(a) < key_of(b);
@@ -115,8 +112,7 @@ void leaves(const network& n, std::vector<standard_value>& out) {
 int distinct_values(const network& n) {
     std::vector<standard_value> all;
     leaves(n, all);
-    std::sort(all.begin(), all.end(),
-              [](standard_value a, standard_value b) { return larger(a, b); });
+    std::sort(all.begin(), all.end(), std::greater<>());
     return static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
 }
 

@@ -4,6 +4,7 @@
 #include "pairs.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -491,14 +492,9 @@ bool within_decades(standard_value v, int last) {
 bool searchable(const own_parts& own, int last) {
     const auto& v = own.values;
     const auto part = [&](standard_value x) { return within_decades(x, last); };
-    const auto ascending = [](standard_value a, standard_value b) {
-        return a.exponent != b.exponent ? a.exponent < b.exponent : a.mantissa < b.mantissa;
-    };
     return !v.empty() && v.size() <= std::numeric_limits<std::uint16_t>::max() &&
            std::all_of(v.begin(), v.end(), part) &&
-           std::adjacent_find(
-               v.begin(), v.end(),
-               [&](standard_value a, standard_value b) { return !ascending(a, b); }) == v.end() &&
+           std::adjacent_find(v.begin(), v.end(), std::greater_equal<>()) == v.end() &&
            own.tolerance_tenths >= 1 && own.tolerance_tenths <= 500;
 }
 

@@ -75,10 +75,6 @@ std::string tolerance_text(int tenths) {
     return out + " %";
 }
 
-bool larger(standard_value a, standard_value b) {
-    return a.exponent != b.exponent ? a.exponent > b.exponent : a.mantissa > b.mantissa;
-}
-
 // The line's values, split at ";" and blanks; a unit written apart ("4,7 kΩ") stays with
 // its number. None where any of them does not read.
 std::optional<line_fault> values_of(std::string_view line, element_kind k,
@@ -149,8 +145,7 @@ std::string_view kind_word(element_kind k) {
 }
 
 void sort_values(std::vector<standard_value>& values) {
-    std::sort(values.begin(), values.end(),
-              [](standard_value a, standard_value b) { return larger(b, a); });
+    std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 

@@ -7,6 +7,7 @@
 
 #include "numbers.hpp"
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +34,11 @@ struct standard_value {
     std::int16_t mantissa;
     int exponent;
     bool operator==(const standard_value&) const = default;
+    // By value: a mantissa has three digits, so the decade decides first.
+    friend constexpr std::strong_ordering operator<=>(standard_value a, standard_value b) {
+        const std::strong_ordering by_decade = a.exponent <=> b.exponent;
+        return by_decade != 0 ? by_decade : a.mantissa <=> b.mantissa;
+    }
 };
 
 // The decade of x, positive: 10^decade ≤ x < 10^(decade + 1).

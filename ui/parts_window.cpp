@@ -429,16 +429,13 @@ effect series_added(main_state& state, const reader& r) {
     }
     const e_series series =
         series_by_item[chosen_or(r.selected(pw::cmb_szeregm), series_by_item.size(), 2)];
-    const auto below = [](standard_value a, standard_value b) {
-        return a.exponent != b.exponent ? a.exponent < b.exponent : a.mantissa < b.mantissa;
-    };
     std::string added;
     int count = 0;
     for (int decade = low.reading->value.exponent; decade <= high.reading->value.exponent;
          ++decade) {
         for (const std::int16_t m : series_values(series)) {
             const standard_value v{m, decade};
-            if (!below(v, low.reading->value) && !below(high.reading->value, v)) {
+            if (v >= low.reading->value && v <= high.reading->value) {
                 added += part_code(v, one.kind) + "\n";
                 ++count;
             }
