@@ -2,6 +2,7 @@
 // Two elements of one kind joined in series or in parallel. Values are whole numbers in a
 // fixed unit per kind (mH, uF, ohms) and so is the result.
 
+#include "joined.hpp"
 #include "numbers.hpp"
 #include "outcome.hpp"
 
@@ -13,8 +14,8 @@
 
 namespace kwarvex {
 
-// The choices of the two lists, in their order there.
-enum class connection_kind : std::uint8_t { series, parallel };
+// The choices of the two lists, in their order there: a connection is a join.
+using connection_kind = joined;
 enum class element_kind : std::uint8_t { inductors, capacitors, resistors };
 
 struct combination {

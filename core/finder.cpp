@@ -6,10 +6,10 @@
 #include "pairs.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <array>
 #include <cmath>
 #include <compare>
+#include <functional>
 #include <limits>
 #include <new>
 #include <utility>

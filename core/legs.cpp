@@ -4,9 +4,9 @@
 #include "pairs.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <list>
 #include <memory>

@@ -244,10 +244,9 @@ std::optional<std::size_t> reference_column(const std::vector<std::vector<std::s
     if (header) {
         for (std::size_t c = 0; c < rows.front().size(); ++c) {
             const std::string h = lowered_ascii(rows.front()[c]);
-            if (c != value_column &&
-                (h == "reference" || h == "references" || h == "ref" || h == "refs" ||
-                 h == "designator" || h == "designators" || h == "refdes" ||
-                 h == "oznaczenie" || h == "oznaczenia")) {
+            if (c != value_column && (h == "reference" || h == "references" || h == "ref" ||
+                                      h == "refs" || h == "designator" || h == "designators" ||
+                                      h == "refdes" || h == "oznaczenie" || h == "oznaczenia")) {
                 return c;
             }
         }
@@ -358,17 +357,28 @@ part_family family_of(std::string_view letters) {
         part_family family;
     };
     static constexpr std::array<named, 22> known{{
-        {"R", part_family::resistor},     {"RN", part_family::resistor},
-        {"RA", part_family::resistor},    {"RP", part_family::resistor},
-        {"C", part_family::capacitor},    {"L", part_family::inductor},
-        {"FB", part_family::inductor},    {"U", part_family::integrated_circuit},
-        {"IC", part_family::integrated_circuit}, {"Q", part_family::transistor},
-        {"T", part_family::transistor},   {"VT", part_family::transistor},
-        {"D", part_family::diode},        {"LED", part_family::diode},
-        {"VD", part_family::diode},       {"ZD", part_family::diode},
-        {"J", part_family::connector},    {"P", part_family::connector},
-        {"X", part_family::connector},    {"CN", part_family::connector},
-        {"CON", part_family::connector},  {"JP", part_family::connector},
+        {"R", part_family::resistor},
+        {"RN", part_family::resistor},
+        {"RA", part_family::resistor},
+        {"RP", part_family::resistor},
+        {"C", part_family::capacitor},
+        {"L", part_family::inductor},
+        {"FB", part_family::inductor},
+        {"U", part_family::integrated_circuit},
+        {"IC", part_family::integrated_circuit},
+        {"Q", part_family::transistor},
+        {"T", part_family::transistor},
+        {"VT", part_family::transistor},
+        {"D", part_family::diode},
+        {"LED", part_family::diode},
+        {"VD", part_family::diode},
+        {"ZD", part_family::diode},
+        {"J", part_family::connector},
+        {"P", part_family::connector},
+        {"X", part_family::connector},
+        {"CN", part_family::connector},
+        {"CON", part_family::connector},
+        {"JP", part_family::connector},
     }};
     for (const named& n : known) {
         if (n.letters == up) {

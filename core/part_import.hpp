@@ -45,8 +45,8 @@ struct imported_parts {
     int lines_read = 0;                     // lines whose value was taken, repeats included
     int lines_skipped = 0;                  // the header not counted
     std::vector<std::string> first_skipped; // the first few, as they stood
-    int unclosed_quote = 0; // the line where a quote opened and never closed, which took the
-                            // rest of the file into one cell; 0: none
+    int unclosed_quote = 0;  // the line where a quote opened and never closed, which took the
+                             // rest of the file into one cell; 0: none
     bool kind_taken = false; // an empty set took the kind most rows name, its own or not
     // The parts in rows of another kind, by family: each designator one part; a row with
     // none but a unit of another kind, one.

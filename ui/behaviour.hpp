@@ -204,10 +204,10 @@ struct read_chosen_file {
     }
 };
 
-using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                          copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
-                          prepare_search, ask_user, ask_to_save, choose_file, file_job,
-                          read_chosen_file>;
+using step =
+    std::variant<change, list_items, open_window, size_window, close_window, show_message,
+                 copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
+                 prepare_search, ask_user, ask_to_save, choose_file, file_job, read_chosen_file>;
 
 struct effect {
     std::vector<step> steps;

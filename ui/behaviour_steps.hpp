@@ -46,16 +46,16 @@ void list_or_search(effect& e, main_state& state, window_id w, control_id headin
         }
         return;
     }
-    e.steps.emplace_back(start_search{
-        w, heading, [list_of, shown](std::stop_token stop) -> search_found {
-            auto list = list_of(stop);
-            if (stop.stop_requested()) {
-                return {};
-            }
-            return [list = std::move(list), shown](main_state& s, const reader&) {
-                return shown(s, list);
-            };
-        }});
+    e.steps.emplace_back(
+        start_search{w, heading, [list_of, shown](std::stop_token stop) -> search_found {
+                         auto list = list_of(stop);
+                         if (stop.stop_requested()) {
+                             return {};
+                         }
+                         return [list = std::move(list), shown](main_state& s, const reader&) {
+                             return shown(s, list);
+                         };
+                     }});
 }
 
 // The table a search of q will take (table_for), made now on the window's worker; where

@@ -134,7 +134,8 @@ table_size table_size_for(int rows, bool divider) {
 
 // Every window's form, by its id: the one list of them that the menu, the session, the
 // front-ends and the tests walk.
-const std::array<const form*, window_count> every{&main, &about, &table, &designer, &finder, &parts};
+const std::array<const form*, window_count> every{&main,     &about,  &table,
+                                                  &designer, &finder, &parts};
 
 const form& form_of(window_id w) {
     const auto i = static_cast<std::size_t>(w);

@@ -116,9 +116,7 @@ std::string leg_text(const leg& l, std::string_view separator) {
     if (!l.second) {
         return quantity(l.part, unit::ohm, separator);
     }
-    return pair_text(l,
-                     l.how == joined::series ? connection_kind::series : connection_kind::parallel,
-                     unit::ohm, separator);
+    return pair_text(l, l.how, unit::ohm, separator);
 }
 
 // An example's decimal comma as the user writes it.

@@ -182,7 +182,8 @@ effect sets_read(main_state& state, const reader& r) {
             const std::string shown = shown_name(one.name);
             if (too_long_to_show(one.name)) {
                 std::size_t cut = std::min<std::size_t>(shown.size(), 40);
-                while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+                while (cut < shown.size() &&
+                       (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
                     --cut; // never inside a character
                 }
                 said += std::string(said.empty() ? "" : "; ") + "zestaw „" + shown.substr(0, cut) +
@@ -500,8 +501,8 @@ std::string import_summary(const imported_parts& got) {
 
 // What the file read gave, added to the set it was read for, with what typed meanwhile kept;
 // nothing where that set is no longer the one shown, or no longer of that kind.
-effect imported(main_state& state, const reader& r, const file_read& f,
-                const imported_parts& got, std::size_t into, element_kind read_as) {
+effect imported(main_state& state, const reader& r, const file_read& f, const imported_parts& got,
+                std::size_t into, element_kind read_as) {
     sets_state& s = state.parts;
     take_edits(s, r);
     effect e;
@@ -542,24 +543,25 @@ effect import_started(main_state& state) {
     const part_set& one = s.sets.sets[s.shown];
     const bool empty = s.boxes[s.shown].find_first_not_of(" \t\r\n") == std::string::npos;
     effect e;
-    e.steps.emplace_back(read_chosen_file{
-        window_id::parts, pw::lbl_komunikat,
-        "Wczytuję plik " + state.files.path + "\u2026 Esc przerywa.",
-        [into = s.shown, kind = one.kind, empty](file_read f, std::stop_token stop) -> search_found {
-            imported_parts got;
-            got.kind = kind;
-            if (f.outcome == file_outcome::done && f.bytes) {
-                got = import_parts(*f.bytes, kind, empty, stop);
-                f.bytes.reset();
-            }
-            if (stop.stop_requested()) {
-                return {};
-            }
-            return [f = std::move(f), got = std::move(got), into, kind](main_state& st,
-                                                                      const reader& r) {
-                return imported(st, r, f, got, into, kind);
-            };
-        }});
+    e.steps.emplace_back(
+        read_chosen_file{window_id::parts, pw::lbl_komunikat,
+                         "Wczytuję plik " + state.files.path + "\u2026 Esc przerywa.",
+                         [into = s.shown, kind = one.kind,
+                          empty](file_read f, std::stop_token stop) -> search_found {
+                             imported_parts got;
+                             got.kind = kind;
+                             if (f.outcome == file_outcome::done && f.bytes) {
+                                 got = import_parts(*f.bytes, kind, empty, stop);
+                                 f.bytes.reset();
+                             }
+                             if (stop.stop_requested()) {
+                                 return {};
+                             }
+                             return [f = std::move(f), got = std::move(got), into,
+                                     kind](main_state& st, const reader& r) {
+                                 return imported(st, r, f, got, into, kind);
+                             };
+                         }});
     return e;
 }
 
@@ -785,9 +787,8 @@ chosen_set own_item(const main_state& state, element_kind k, list_index item, st
         // nothing and says so.
         auto own = std::make_shared<own_parts>();
         own->tolerance_tenths = one.tolerance_tenths;
-        std::copy_if(
-            one.values.begin(), one.values.end(), std::back_inserter(own->values),
-            [&](standard_value v) { return within_decades(v, last_decade); });
+        std::copy_if(one.values.begin(), one.values.end(), std::back_inserter(own->values),
+                     [&](standard_value v) { return within_decades(v, last_decade); });
         return {std::move(own), one.name};
     }
     return {};

@@ -50,16 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         // KiCad's bill of materials, resistors and capacitors mixed, into a set of
         // resistors: the capacitors (by their designators), the connector and the chip are
         // counted; the jumper's 0R does not read.
-        import_case{
-            "kicad-bom.csv",
-            element_kind::resistors,
-            false,
-            element_kind::resistors,
-            {{470, -1}, {470, 3}, {100, 4}, {187, 4}, {374, 4}, {150, 6}},
-            6,
-            1,
-            {"R6,0R,~,Resistor_SMD:R_0603_1608Metric,1,"},
-            {0, 4, 0, 1, 0, 0, 1, 0}},
+        import_case{"kicad-bom.csv",
+                    element_kind::resistors,
+                    false,
+                    element_kind::resistors,
+                    {{470, -1}, {470, 3}, {100, 4}, {187, 4}, {374, 4}, {150, 6}},
+                    6,
+                    1,
+                    {"R6,0R,~,Resistor_SMD:R_0603_1608Metric,1,"},
+                    {0, 4, 0, 1, 0, 0, 1, 0}},
         // A whole board grouped by value, into an empty set: resistors, as most rows are,
         // its bare "100" in ohms; into a set of capacitors, those.
         import_case{"kicad-grouped.csv",
@@ -171,8 +170,8 @@ TEST(importing, a_pasted_column_and_its_encodings) {
 // A quote opened and never closed takes the rest of the file into one cell: its line is
 // named, so that the summary can say why the rows after it are missing.
 TEST(importing, a_quote_never_closed_is_named_by_its_line) {
-    const imported_parts cut =
-        import_parts("Ref;Value\nR1;4k7\nR2;\"10k\nR3;22k\nR4;47k\n", element_kind::resistors, false);
+    const imported_parts cut = import_parts("Ref;Value\nR1;4k7\nR2;\"10k\nR3;22k\nR4;47k\n",
+                                            element_kind::resistors, false);
     EXPECT_EQ(cut.unclosed_quote, 3);
     EXPECT_EQ(cut.values, (std::vector<standard_value>{{470, 3}, {100, 4}})); // not 22k, 47k
     const imported_parts closed =

@@ -157,11 +157,13 @@ TEST(part_sets, a_name_not_in_utf8_is_shown_with_replacement_marks) {
     const std::string mark = "\xEF\xBF\xBD";
     const std::pair<std::string, std::string> cases[] = {
         {"Szuflada żółć 𝄞", "Szuflada żółć 𝄞"},
-        {"Rezystory \xB3" "adne", "Rezystory " + mark + "adne"}, // code page 1250's "ł"
-        {"\xC0\xAF", mark + mark},                            // an overlong "/"
-        {"\xED\xA0\x80", mark + mark + mark},                 // a surrogate
-        {"a\xC5", "a" + mark},                                // cut short
-        {"\xF4\x90\x80\x80", mark + mark + mark + mark},      // past U+10FFFF
+        {"Rezystory \xB3"
+         "adne",
+         "Rezystory " + mark + "adne"},                  // code page 1250's "ł"
+        {"\xC0\xAF", mark + mark},                       // an overlong "/"
+        {"\xED\xA0\x80", mark + mark + mark},            // a surrogate
+        {"a\xC5", "a" + mark},                           // cut short
+        {"\xF4\x90\x80\x80", mark + mark + mark + mark}, // past U+10FFFF
     };
     for (const auto& [name, shown] : cases) {
         EXPECT_EQ(shown_name(name), shown) << name;

@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"1206", R, {}, {}, part_misread::too_many_digits},
         read_case{"1234567890123456789012k", R, {}, {}, part_misread::too_many_digits},
         read_case{"R01", R, {}, {}, part_misread::out_of_range}, read_case{"10T", R, {}, {}},
-        read_case{"101G", R, {}, {}, part_misread::out_of_range},
-        read_case{"4,7 kV", R, {}, {}},
+        read_case{"101G", R, {}, {}, part_misread::out_of_range}, read_case{"4,7 kV", R, {}, {}},
         read_case{"25V", C, {}, {}}, read_case{"5%", R, {}, {}}, read_case{"1 Farad", C, {}, {}},
         read_case{"100 pcs", R, {}, {}}, read_case{"X7R", C, {}, {}}, read_case{"C12", C, {}, {}},
         read_case{"", R, {}, {}}, read_case{"1.2.3", R, {}, {}}, read_case{"k7", R, {}, {}}));

@@ -1,10 +1,10 @@
 #include "fixture.hpp"
 #include "qt/widgets.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
 

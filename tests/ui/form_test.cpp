@@ -100,11 +100,10 @@ TEST_P(form_rules, tab_order_is_complete_and_unique) {
     const form& f = *GetParam();
     std::set<int> stops;
     for (const control& c : f.controls) {
-        const bool takes_keys = c.kind == control_kind::text_box ||
-                                c.kind == control_kind::text_area ||
-                                c.kind == control_kind::push_button ||
-                                c.kind == control_kind::drop_down ||
-                                c.kind == control_kind::option || c.kind == control_kind::check_box;
+        const bool takes_keys =
+            c.kind == control_kind::text_box || c.kind == control_kind::text_area ||
+            c.kind == control_kind::push_button || c.kind == control_kind::drop_down ||
+            c.kind == control_kind::option || c.kind == control_kind::check_box;
         EXPECT_EQ(c.tab >= 0, takes_keys) << label(c);
         if (c.tab >= 0) {
             EXPECT_TRUE(stops.insert(c.tab).second) << label(c) << " shares tab " << c.tab;

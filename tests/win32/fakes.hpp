@@ -23,7 +23,7 @@ struct fakes {
     std::map<HWND, std::string> names; // for screen readers, by window
     // The message box takes the activation while it is open, as a real one does.
     bool message_takes_focus = false;
-    std::string sets_folder; // empty: none known
+    std::string sets_folder;                // empty: none known
     std::optional<std::string> chosen_file; // what a file dialog gives; none: cancelled
     std::vector<std::string> questions;
     bool answer = true;

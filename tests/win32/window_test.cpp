@@ -738,9 +738,9 @@ TEST_F(windows, markup_in_the_file_is_shown_as_text) {
     ASSERT_TRUE(window->parts());
     form_window& d = *window->parts();
     EXPECT_EQ(window_text(d.handle("txt_nazwa")), "<b>R & C</b>");
-    EXPECT_NE(window_text(d.handle("lbl_komunikat"))
-                  .find("„<img src=\"file:///etc/hostname\"> 10k”"),
-              std::string::npos)
+    EXPECT_NE(
+        window_text(d.handle("lbl_komunikat")).find("„<img src=\"file:///etc/hostname\"> 10k”"),
+        std::string::npos)
         << window_text(d.handle("lbl_komunikat"));
     EXPECT_NE(GetWindowLongW(d.handle("lbl_komunikat"), GWL_STYLE) & SS_NOPREFIX, 0);
     click(d, "cmd_zamknij");
