@@ -23,7 +23,7 @@ formula formula_for(combination c) {
 } // namespace
 
 bool adds_up(combination c) {
-    return (c.connection == connection_kind::series) != (c.element == element_kind::capacitors);
+    return as_wired(c.connection, c.element) == joined::series;
 }
 
 unit unit_of(std::optional<combination> c) {

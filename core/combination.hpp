@@ -33,6 +33,13 @@ inline constexpr std::array<combination, 6> all_combinations{{
     {connection_kind::parallel, element_kind::resistors},
 }};
 
+// The one swap of the capacitors: the join whose formula parts of kind `k` follow when
+// wired `how`, and the wiring that follows a formula's join. Capacitors in series add their
+// reciprocals, as resistors in parallel do, and the other way round.
+constexpr joined as_wired(joined how, element_kind k) {
+    return k == element_kind::capacitors ? other(how) : how;
+}
+
 // Whether the values add up: inductors and resistors in series, capacitors in parallel;
 // the other way round their reciprocals do.
 bool adds_up(combination c);

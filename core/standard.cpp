@@ -36,7 +36,7 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
     const long double target = approximate(x);
     const long double one = std::fabs(out.nearest.value - target);
     for (const connection_kind c : {connection_kind::series, connection_kind::parallel}) {
-        const leg p = best_pair(s, x, adds_up({c, e}) ? joined::series : joined::parallel);
+        const leg p = best_pair(s, x, as_wired(c, e));
         const long double value = approximate(p);
         const choice two{choice_side::pair, p, c, value,
                          static_cast<double>((value - target) / target)};

@@ -59,7 +59,7 @@ bool exact_power_of_ten(rational x) {
 
 // Capacitors add in parallel; a join is written and drawn as they are wired.
 bool wired_in_series(const network& n, element_kind k) {
-    return (n.how == joined::series) != (k == element_kind::capacitors);
+    return as_wired(n.how, k) == joined::series;
 }
 
 std::string network_text(const network& n, element_kind k, std::string_view separator,
