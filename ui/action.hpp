@@ -58,35 +58,21 @@ enum class action : std::uint8_t {
     copy_network,      // a row as one line
     copy_all_networks, // the list as tab-separated text
     // The user's sets of parts: routed to their window as one range, from open_parts to
-    // session_end_discard, so that they stay together here.
-    open_parts,        // from the menu
-    load_parts,        // once created: its lists
-    sets_read,         // the file was read: its sets into the state and the lists
-    parts_pick,        // a set chosen: what was typed kept, the set shown
-    parts_edited,      // its name, tolerance or values typed: the status cleared, a name offered
-    parts_new,         // "&Nowy"
-    parts_copy,        // "&Powiel"
-    parts_delete,      // "&Usuń": asked first
-    parts_deleted,     // the user said yes
-    parts_add_series,  // a series over a range added to the values
-    parts_import,      // "&Importuj…": a file chosen; while one is read, that stopped
-    parts_import_read, // and read off the window's thread, its values added
-    parts_export,      // "&Eksportuj…": a file chosen
-    parts_export_write,
-    parts_exported,
-    parts_save,          // "&Zapisz"
-    parts_saved,         // what came of it
-    parts_reload,        // another copy saved: its sets read
-    parts_overwrite,     // or this copy's kept
-    parts_close,         // "Zamknij" or the close box: asked first where anything is unsaved
-    parts_escape,        // Esc: a file being read stopped, else as "Zamknij"
-    parts_save_close,    // "Zapisz" there: saved, then closed
-    parts_discard_close, // "Nie zapisuj": the edits dropped, the window closed
-    end_save,            // the program's end, with unsaved sets: saved first
-    end_discard,         // or dropped
-    session_end,         // the desktop's session ends: asked as at the program's end
-    session_end_save,
-    session_end_discard,
+    // session_end, so that they stay together here.
+    open_parts,       // from the menu
+    load_parts,       // once created: its lists
+    parts_pick,       // a set chosen: what was typed kept, the set shown
+    parts_edited,     // its name, tolerance or values typed: the status cleared, a name offered
+    parts_new,        // "&Nowy"
+    parts_copy,       // "&Powiel"
+    parts_delete,     // "&Usuń": asked first
+    parts_add_series, // a series over a range added to the values
+    parts_import,     // "&Importuj…": a file chosen; while one is read, that stopped
+    parts_export,     // "&Eksportuj…": a file chosen
+    parts_save,       // "&Zapisz"
+    parts_close,      // "Zamknij" or the close box: asked first where anything is unsaved
+    parts_escape,     // Esc: a file being read stopped, else as "Zamknij"
+    session_end,      // the desktop's session ends: asked as at the program's end
     // Any owned window: OK, Esc or its close box.
     close,
 };

@@ -19,7 +19,7 @@ const message* effect::shown() const {
 }
 
 effect perform(action a, main_state& state, const reader& r, const source& from) {
-    if (a >= action::open_parts && a <= action::session_end_discard) {
+    if (a >= action::open_parts && a <= action::session_end) {
         return detail::parts_action(a, state, r, from);
     }
     switch (a) {

@@ -103,60 +103,95 @@ struct show_bands {
 // Services the program asks of the system; what follows depends on their answer.
 enum class request : std::uint8_t { open_mail, start_system_info };
 
-// A question over that window with "Tak" and "Nie"; on "Tak" `if_yes` follows, on "Nie"
-// `if_no`, with the window as their source. The steps after it wait until it is answered.
-struct ask_user {
-    window_id over;
-    message asked;
-    action if_yes = action::none;
-    action if_no = action::none;
-    bool operator==(const ask_user&) const = default;
-};
-// Unsaved edits of the user's sets, before a way out: "Zapisz" runs `if_save`, "Nie
-// zapisuj" `if_discard`, "Anuluj" nothing, so that everything stays open.
-struct ask_to_save {
-    window_id over;
-    message asked;
-    action if_save = action::none;
-    action if_discard = action::none;
-    bool operator==(const ask_to_save&) const = default;
-};
-enum class save_answer : std::uint8_t { save, discard, cancel };
-// A file the user chooses, to read or to write (`suggested` its name then); once chosen,
-// its path is left in the state's `files.path` and `then` follows.
-struct choose_file {
-    window_id over;
-    bool to_write = false;
-    std::string title;
-    std::string suggested;
-    action then = action::none;
-    bool operator==(const choose_file&) const = default;
-};
-// The sets' file read or saved, or the chosen file read or written, through the system's
-// services; what came of it is left in the state's `files` and `then` follows.
-enum class file_work : std::uint8_t { read_sets, save_sets, overwrite_sets, write_chosen };
-struct file_job {
-    file_work does;
-    std::string text; // what is written
-    action then = action::none;
-    window_id from = window_id::parts;
-    bool operator==(const file_job&) const = default;
-};
-// What the last file job or file choice came to.
-enum class file_outcome : std::uint8_t {
-    done,
-    failed,
-    changed_since_read,
-    too_large, // a file to import over import_limit_bytes: not read
-    cancelled
-};
-
 struct effect;
 struct main_state;
 class reader;
 // What a search found, as the effect it has once back on the window's thread, where it
 // reads the windows as they are then; empty once it was asked to stop.
 using search_found = std::function<effect(main_state&, const reader&)>;
+// What follows a step that waits for an answer (a question, a file chosen, file work), as
+// the effect it then has, with the windows read as they are then: no action exists only
+// to carry on, and no answer waits in the state.
+using then_do = std::function<effect(main_state&, const reader&)>;
+
+// A question over that window with "Tak" and "Nie": `if_yes` or `if_no` follows, either
+// empty for nothing. The steps after it wait until it is answered.
+struct ask_user {
+    window_id over;
+    message asked;
+    then_do if_yes;
+    then_do if_no;
+    bool operator==(const ask_user& o) const { return over == o.over && asked == o.asked; }
+};
+// Unsaved edits of the user's sets, before a way out: "Zapisz" runs `if_save`, "Nie
+// zapisuj" `if_discard`, "Anuluj" nothing, so that everything stays open.
+struct ask_to_save {
+    window_id over;
+    message asked;
+    then_do if_save;
+    then_do if_discard;
+    bool operator==(const ask_to_save& o) const { return over == o.over && asked == o.asked; }
+};
+enum class save_answer : std::uint8_t { save, discard, cancel };
+// A file the user chooses, to read or to write (`suggested` its name then); once chosen,
+// `then` follows with its path, and nothing where the user cancelled.
+struct choose_file {
+    window_id over;
+    bool to_write = false;
+    std::string title;
+    std::string suggested;
+    std::function<effect(main_state&, const reader&, const std::string& path)> then;
+    bool operator==(const choose_file& o) const {
+        return over == o.over && to_write == o.to_write && title == o.title &&
+               suggested == o.suggested;
+    }
+};
+
+// What a file read came to.
+enum class file_outcome : std::uint8_t {
+    done,
+    failed,
+    too_large, // a file to import over import_limit_bytes: not read
+};
+struct file_read {
+    std::string path;
+    file_outcome outcome;
+    std::optional<std::string> bytes; // none where it was not read
+};
+// A file read whole through the system's services, a regular file only, for `from`; what
+// came of it handed to `then`.
+struct read_file {
+    window_id from;
+    std::string path;
+    std::function<effect(main_state&, const reader&, const file_read&)> then;
+    bool operator==(const read_file& o) const { return from == o.from && path == o.path; }
+};
+// `text` saved as `name` in `folder` as sysinfo::save_file saves it: over the file only as
+// `as_read` held it, unless `overwrite`; its word on it handed to `then`.
+struct save_file {
+    window_id from;
+    std::string folder;
+    std::string name;
+    std::string text;
+    std::optional<std::string> as_read;
+    bool overwrite = false;
+    std::function<effect(main_state&, const reader&, sysinfo::save_status)> then;
+    bool operator==(const save_file& o) const {
+        return from == o.from && folder == o.folder && name == o.name && text == o.text &&
+               as_read == o.as_read && overwrite == o.overwrite;
+    }
+};
+// `text` written to a file the user chose; whether it was, handed to `then`.
+struct write_file {
+    window_id from;
+    std::string path;
+    std::string text;
+    std::function<effect(main_state&, const reader&, bool written)> then;
+    bool operator==(const write_file& o) const {
+        return from == o.from && path == o.path && text == o.text;
+    }
+};
+
 inline constexpr std::string_view searching_heading = "Szukam\u2026";
 // A search for the window, run off its thread: it supersedes the window's running one, and
 // what it finds is shown only while it is the window's latest and the window is open. Past
@@ -184,30 +219,24 @@ struct prepare_search {
     std::function<void()> run;
     bool operator==(const prepare_search& o) const { return window == o.window; }
 };
-
-// What came of reading the file chosen.
-struct file_read {
-    std::string path;
-    file_outcome outcome;
-    std::optional<std::string> bytes; // none where it was not read
-};
-// The file chosen read off the window's thread, as a search is, and made sense of there by
-// `digest`: past `slow_ms` the heading says `slow`, and a stop_search or the window's
-// closing stops it.
+// A file read as `read_file` reads it, but off the window's thread, as a search is, and made
+// sense of there by `digest`: past `slow_ms` the heading says `slow`, and a stop_search or
+// the window's closing stops it.
 struct read_chosen_file {
     window_id window;
     control_id heading;
+    std::string path;
     std::string slow;
     std::function<search_found(file_read, std::stop_token)> digest;
     bool operator==(const read_chosen_file& o) const {
-        return window == o.window && heading == o.heading && slow == o.slow;
+        return window == o.window && heading == o.heading && path == o.path && slow == o.slow;
     }
 };
 
-using step =
-    std::variant<change, list_items, open_window, size_window, close_window, show_message,
-                 copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
-                 prepare_search, ask_user, ask_to_save, choose_file, file_job, read_chosen_file>;
+using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
+                          copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
+                          prepare_search, ask_user, ask_to_save, choose_file, read_file, save_file,
+                          write_file, read_chosen_file>;
 
 struct effect {
     std::vector<step> steps;
@@ -231,13 +260,6 @@ struct effect {
 // A window as the session keeps it: not made (or closed and dropped), made hidden, shown.
 enum class window_state : std::uint8_t { closed, hidden, shown };
 
-struct file_answers {
-    std::string path; // the file chosen
-    file_outcome outcome = file_outcome::done;
-    sysinfo::save_status saved = sysinfo::save_status::saved; // a save's own word on it
-    std::optional<std::string> bytes; // what was read; none where there was no file
-};
-
 // The largest file an import reads: a whole board's bill of materials is far smaller.
 inline constexpr std::uint64_t import_limit_bytes = std::uint64_t{32} << 20;
 
@@ -255,8 +277,6 @@ struct sets_state {
     std::string where;                   // the file's path, as shown
     std::string saved_view;              // the window's sets as read or last saved
     bool read_failed = false;            // the file was there but could not be read
-    // What a save asked for on the way out does once it is done.
-    enum class then : std::uint8_t { stay, close_window, end_program } after_save = then::stay;
 };
 
 // The program's own state: the sampled list indexes and the row the panel shows, and what
@@ -279,7 +299,6 @@ struct main_state {
     std::optional<std::pair<std::string, std::string>> finder_set_range;
     control_id table_source; // the result box the table window shows
     sets_state parts;
-    file_answers files;
 };
 
 // What an action reads from the windows and the system.
@@ -294,6 +313,8 @@ public:
     virtual window_state window(window_id w) const = 0;
     // A search of the window's, or a file it reads, is running.
     virtual bool searching(window_id w) const = 0;
+    // Where the user's sets are kept; empty where the system names no place.
+    virtual std::string sets_folder() const = 0;
 };
 
 // The control an action came from: a result box for its menu and copies, a value button.

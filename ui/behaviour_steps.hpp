@@ -91,6 +91,9 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
 effect finder_action(action a, main_state& state, const reader& r, const source& from);
 // The user's sets of parts: their window, and what the tool windows' series lists offer.
 effect parts_action(action a, main_state& state, const reader& r, const source& from);
+// The sets' file read, once, for the first window that needs it: its sets then into the
+// state and every list that offers them.
+effect sets_file_read(main_state& state, const reader& r);
 // A "Szereg" list's items: `series`, then the user's sets of kind `k` as "Moje: name".
 std::vector<std::string> series_items(const main_state& state,
                                       std::span<const std::string_view> series, element_kind k);

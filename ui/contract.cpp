@@ -310,9 +310,22 @@ void session::request_service(request r, window_id w) {
     }
 }
 
+// What follows an answer, run as an action's effect is.
+void session::go_on(window_id w, const then_do& next) {
+    if (!next) {
+        return;
+    }
+    if (depth_ == 0) {
+        dropped_.clear();
+    }
+    ++depth_;
+    apply(next(state_, *this), w);
+    --depth_;
+}
+
 void session::ask(const ask_user& q) {
     if (const window_port* port = window_of(q.over); port && services_.ask) {
-        perform(q.over, services_.ask(*port, q.asked) ? q.if_yes : q.if_no);
+        go_on(q.over, services_.ask(*port, q.asked) ? q.if_yes : q.if_no);
     }
 }
 
@@ -321,10 +334,10 @@ void session::ask(const ask_to_save& q) {
     switch (port && services_.ask_to_save ? services_.ask_to_save(*port, q.asked)
                                           : save_answer::cancel) {
     case save_answer::save:
-        perform(q.over, q.if_save);
+        go_on(q.over, q.if_save);
         break;
     case save_answer::discard:
-        perform(q.over, q.if_discard);
+        go_on(q.over, q.if_discard);
         break;
     case save_answer::cancel:
         break;
@@ -336,55 +349,38 @@ void session::choose(const choose_file& c) {
     const auto path = port && services_.choose_file
                           ? services_.choose_file(*port, c.to_write, c.title, c.suggested)
                           : std::nullopt;
-    if (path) {
-        state_.files.path = *path;
-        perform(c.over, c.then);
+    if (path && c.then) {
+        go_on(c.over, [&](main_state& s, const reader& r) { return c.then(s, r, *path); });
     }
 }
 
-void session::do_file_job(const file_job& j) {
-    const auto calls = services_.files ? services_.files() : sysinfo::system_file_calls();
-    file_answers& a = state_.files;
-    a.outcome = file_outcome::done;
-    a.saved = sysinfo::save_status::saved;
-    a.bytes.reset();
-    const std::string folder = services_.sets_folder ? services_.sets_folder() : std::string();
-    switch (j.does) {
-    case file_work::read_sets:
-        state_.parts.where =
-            folder.empty() ? "" : sysinfo::path_in(folder, std::string(sets_file_name));
-        if (folder.empty() || !calls->read(state_.parts.where, a.bytes)) {
-            a.outcome = file_outcome::failed;
-        }
-        break;
-    case file_work::save_sets:
-    case file_work::overwrite_sets: {
-        const sysinfo::save_status s =
-            folder.empty()
-                ? sysinfo::save_status::failed
-                : sysinfo::save_file(*calls, folder, std::string(sets_file_name), j.text,
-                                     state_.parts.as_read, j.does == file_work::overwrite_sets);
-        a.saved = s;
-        a.outcome = s == sysinfo::save_status::saved ? file_outcome::done
-                    : s == sysinfo::save_status::changed_since_read
-                        ? file_outcome::changed_since_read
-                        : file_outcome::failed;
-        break;
+std::unique_ptr<sysinfo::file_calls> session::file_calls() const {
+    return services_.files ? services_.files() : sysinfo::system_file_calls();
+}
+
+void session::read(const read_file& j) {
+    file_read got{j.path, file_outcome::done, {}};
+    if (!file_calls()->read(j.path, got.bytes)) {
+        got.outcome = file_outcome::failed;
     }
-    case file_work::write_chosen:
-        if (!calls->write_flushed(a.path, j.text)) {
-            a.outcome = file_outcome::failed;
-        }
-        break;
-    }
-    perform(j.from, j.then);
+    go_on(j.from, [&](main_state& s, const reader& r) { return j.then(s, r, got); });
+}
+
+void session::save(const save_file& j) {
+    const sysinfo::save_status said =
+        sysinfo::save_file(*file_calls(), j.folder, j.name, j.text, j.as_read, j.overwrite);
+    go_on(j.from, [&](main_state& s, const reader& r) { return j.then(s, r, said); });
+}
+
+void session::write(const write_file& j) {
+    const bool written = file_calls()->write_flushed(j.path, j.text);
+    go_on(j.from, [&](main_state& s, const reader& r) { return j.then(s, r, written); });
 }
 
 void session::read_in_background(const read_chosen_file& j) {
-    std::shared_ptr<sysinfo::file_calls> calls =
-        services_.files ? services_.files() : sysinfo::system_file_calls();
+    std::shared_ptr<sysinfo::file_calls> calls = file_calls();
     start(start_search{j.window, j.heading,
-                       [calls, path = state_.files.path, digest = j.digest](std::stop_token stop) {
+                       [calls, path = j.path, digest = j.digest](std::stop_token stop) {
                            return digest(read_chosen(*calls, path), std::move(stop));
                        },
                        j.slow});
@@ -459,8 +455,12 @@ void session::apply_work(const step& s) {
         ask(*q);
     } else if (const auto* c = std::get_if<choose_file>(&s)) {
         choose(*c);
-    } else if (const auto* j = std::get_if<file_job>(&s)) {
-        do_file_job(*j);
+    } else if (const auto* j = std::get_if<read_file>(&s)) {
+        read(*j);
+    } else if (const auto* j = std::get_if<save_file>(&s)) {
+        save(*j);
+    } else if (const auto* j = std::get_if<write_file>(&s)) {
+        write(*j);
     } else if (const auto* f = std::get_if<read_chosen_file>(&s)) {
         if (window_of(f->window)) {
             read_in_background(*f);
@@ -488,6 +488,10 @@ local_time session::now() const {
 
 std::string_view session::separator() const {
     return separator_;
+}
+
+std::string session::sets_folder() const {
+    return services_.sets_folder ? services_.sets_folder() : std::string();
 }
 
 } // namespace kwarvex::ui

@@ -204,6 +204,7 @@ private:
     std::string resource_string(int id) const override;
     local_time now() const override;
     std::string_view separator() const override;
+    std::string sets_folder() const override;
     window_state window(window_id w) const override;
 
     void run(action a, const source& from);
@@ -215,7 +216,11 @@ private:
     void place_beside_main(window_port& port);
     void close(window_id w);
     void request_service(request r, window_id w);
-    void do_file_job(const file_job& j);
+    void go_on(window_id w, const then_do& next);
+    std::unique_ptr<sysinfo::file_calls> file_calls() const;
+    void read(const read_file& j);
+    void save(const save_file& j);
+    void write(const write_file& j);
     void read_in_background(const read_chosen_file& j);
     void ask(const ask_user& q);
     void ask(const ask_to_save& q);

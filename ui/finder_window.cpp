@@ -461,7 +461,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
     const bool open = r.window(window_id::finder) != window_state::closed;
     effect e;
     if (!state.parts.read) {
-        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+        append(e, sets_file_read(state, r));
     }
     if (!open) {
         e.steps.emplace_back(open_window{window_id::finder, true, false});

@@ -160,20 +160,20 @@ void took(sets_state& s, part_sets sets, std::string_view separator) {
 }
 
 // The file as read: its sets into the state, the lines that did not read named.
-effect sets_read(main_state& state, const reader& r) {
+effect sets_read(main_state& state, const reader& r, const file_read& f) {
     sets_state& s = state.parts;
     effect e;
     std::string said;
     sets_reading read;
-    if (state.files.outcome != file_outcome::done) {
+    if (f.outcome != file_outcome::done) {
         // A save reads the file again first, and replaces nothing it cannot read.
         // Without a folder the file's line says so already.
         said = s.where.empty() ? "" : "Nie udało się odczytać pliku " + s.where + ".";
         s.as_read.reset();
         s.read_failed = !s.where.empty();
     } else {
-        read = read_sets(state.files.bytes.value_or(""));
-        s.as_read = state.files.bytes;
+        read = read_sets(f.bytes.value_or(""));
+        s.as_read = f.bytes;
         s.read_failed = false;
         if (!read.problems.empty()) {
             said = "Pominięte w pliku (zostaną w nim): " + problems_text(read.problems, "");
@@ -205,6 +205,23 @@ effect sets_read(main_state& state, const reader& r) {
     return e;
 }
 
+} // namespace
+
+effect sets_file_read(main_state& state, const reader& r) {
+    sets_state& s = state.parts;
+    const std::string folder = r.sets_folder();
+    s.where = folder.empty() ? "" : sysinfo::path_in(folder, std::string(sets_file_name));
+    if (s.where.empty()) {
+        return sets_read(state, r, {{}, file_outcome::failed, {}});
+    }
+    return {{read_file{window_id::parts, s.where,
+                       [](main_state& st, const reader& rr, const file_read& f) {
+                           return sets_read(st, rr, f);
+                       }}}};
+}
+
+namespace {
+
 effect open_parts(main_state& state, const reader& r) {
     effect e;
     const bool open = r.window(window_id::parts) != window_state::closed;
@@ -212,7 +229,7 @@ effect open_parts(main_state& state, const reader& r) {
         e.steps.emplace_back(open_window{window_id::parts, true, false});
     }
     if (!state.parts.read) {
-        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
+        append(e, sets_file_read(state, r));
     } else if (!open) {
         ensure_a_set(state.parts, r.separator());
         append(e, shown_set(state.parts));
@@ -247,12 +264,12 @@ window_id end_question_over(const reader& r) {
     return r.window(window_id::parts) == window_state::shown ? window_id::parts : window_id::main;
 }
 
-effect asked_to_save(window_id over, action if_save, action if_discard) {
+effect asked_to_save(window_id over, then_do if_save, then_do if_discard) {
     return {
         {ask_to_save{over,
                      {"Moje części", message_icon::question, std::string(unsaved_sets_question)},
-                     if_save,
-                     if_discard}}};
+                     std::move(if_save),
+                     std::move(if_discard)}}};
 }
 
 // The edits given up: the sets as the file held them when read or last saved, in the
@@ -260,7 +277,6 @@ effect asked_to_save(window_id over, action if_save, action if_discard) {
 effect dropped_edits(main_state& state, const reader& r) {
     sets_state& s = state.parts;
     took(s, read_sets(s.as_read.value_or("")).sets, r.separator());
-    s.after_save = sets_state::then::stay;
     effect e;
     if (r.window(window_id::parts) != window_state::closed) {
         e = shown_set(s);
@@ -331,13 +347,31 @@ std::optional<part_sets> checked_sets(main_state& state, effect& e) {
     return out;
 }
 
-// Every set checked, then saved `how`: over the file only as this copy read it, or over
-// whatever it holds now.
-effect save(main_state& state, file_work how) {
+// Where a save asked for on the way out goes once it is done.
+enum class after_save : std::uint8_t { stay, close_window, end_program };
+
+effect saved(main_state& state, const reader& r, const part_sets& sets, sysinfo::save_status said,
+             after_save after);
+
+// Every set checked, then saved: over the file only as this copy read it, or, with
+// `overwrite`, over whatever it holds now.
+effect save(main_state& state, const reader& r, bool overwrite, after_save after) {
     effect e;
-    if (const auto sets = checked_sets(state, e)) {
-        e.steps.emplace_back(file_job{how, write_sets(*sets), action::parts_saved});
+    const auto sets = checked_sets(state, e);
+    if (!sets) {
+        return e;
     }
+    const std::string folder = r.sets_folder();
+    if (folder.empty()) {
+        append(e, saved(state, r, *sets, sysinfo::save_status::failed, after));
+        return e;
+    }
+    e.steps.emplace_back(save_file{
+        window_id::parts, folder, std::string(sets_file_name), write_sets(*sets),
+        state.parts.as_read, overwrite,
+        [sets = *sets, after](main_state& st, const reader& rr, sysinfo::save_status said) {
+            return saved(st, rr, sets, said, after);
+        }});
     return e;
 }
 
@@ -364,35 +398,29 @@ std::string save_failure(const sets_state& s, sysinfo::save_status why) {
     }
 }
 
-effect saved(main_state& state, const reader& r) {
+// What came of a save: the sets saved become the state's, and a way out that asked for it
+// goes on; otherwise the window stays with what went wrong, unless another copy's save is
+// asked about first.
+effect saved(main_state& state, const reader& r, const part_sets& sets, sysinfo::save_status said,
+             after_save after) {
     sets_state& s = state.parts;
     effect e;
-    // A way out that asked to save goes on only once saved; otherwise the window stays
-    // with what went wrong, unless another copy's save is asked about first.
-    if (state.files.outcome != file_outcome::done &&
-        state.files.outcome != file_outcome::changed_since_read) {
-        s.after_save = sets_state::then::stay;
-    }
-    switch (state.files.outcome) {
-    case file_outcome::done: {
+    switch (said) {
+    case sysinfo::save_status::saved:
         // What was saved is now the state's, read back as the next start reads it.
-        effect check;
-        s.sets = *checked_sets(state, check);
+        s.sets = sets;
         s.as_read = write_sets(s.sets);
         s.read_failed = false;
         s.saved_view = view_of(s);
         say(e, "Zapisano.");
         append(e, series_lists_refreshed(state, r));
-        // Saved on the way out: the way goes on.
-        if (s.after_save == sets_state::then::close_window) {
+        if (after == after_save::close_window) {
             append(e, close(state, r, window_id::parts));
-        } else if (s.after_save == sets_state::then::end_program) {
+        } else if (after == after_save::end_program) {
             append(e, end(r));
         }
-        s.after_save = sets_state::then::stay;
         return e;
-    }
-    case file_outcome::changed_since_read:
+    case sysinfo::save_status::changed_since_read:
         e.steps.emplace_back(ask_user{
             window_id::parts,
             {"Moje części", message_icon::question,
@@ -403,16 +431,13 @@ effect saved(main_state& state, const reader& r) {
                  : "Inna kopia programu zapisała zestawy, odkąd je wczytano.\n\nWczytać jej "
                    "zestawy (zmiany z tego okna przepadną)? „Nie” zapisze zestawy z tego okna w "
                    "ich miejsce."},
-            action::parts_reload,
-            action::parts_overwrite});
-        break;
-    case file_outcome::failed:
-    case file_outcome::too_large:
-    case file_outcome::cancelled:
-        say(e, save_failure(s, state.files.saved));
-        break;
+            [](main_state& st, const reader& rr) { return sets_file_read(st, rr); },
+            [after](main_state& st, const reader& rr) { return save(st, rr, true, after); }});
+        return e;
+    default:
+        say(e, save_failure(s, said));
+        return e;
     }
-    return e;
 }
 
 // The series' values from `low` to `high`, added to the box.
@@ -538,30 +563,29 @@ effect imported(main_state& state, const reader& r, const file_read& f, const im
 }
 
 // The file chosen read and made sense of off the window's thread; Esc or "Importuj…" stops it.
-effect import_started(main_state& state) {
+effect import_started(main_state& state, const std::string& path) {
     sets_state& s = state.parts;
     const part_set& one = s.sets.sets[s.shown];
     const bool empty = s.boxes[s.shown].find_first_not_of(" \t\r\n") == std::string::npos;
     effect e;
-    e.steps.emplace_back(
-        read_chosen_file{window_id::parts, pw::lbl_komunikat,
-                         "Wczytuję plik " + state.files.path + "\u2026 Esc przerywa.",
-                         [into = s.shown, kind = one.kind,
-                          empty](file_read f, std::stop_token stop) -> search_found {
-                             imported_parts got;
-                             got.kind = kind;
-                             if (f.outcome == file_outcome::done && f.bytes) {
-                                 got = import_parts(*f.bytes, kind, empty, stop);
-                                 f.bytes.reset();
-                             }
-                             if (stop.stop_requested()) {
-                                 return {};
-                             }
-                             return [f = std::move(f), got = std::move(got), into,
-                                     kind](main_state& st, const reader& r) {
-                                 return imported(st, r, f, got, into, kind);
-                             };
-                         }});
+    e.steps.emplace_back(read_chosen_file{window_id::parts, pw::lbl_komunikat, path,
+                                          "Wczytuję plik " + path + "\u2026 Esc przerywa.",
+                                          [into = s.shown, kind = one.kind, empty](
+                                              file_read f, std::stop_token stop) -> search_found {
+                                              imported_parts got;
+                                              got.kind = kind;
+                                              if (f.outcome == file_outcome::done && f.bytes) {
+                                                  got = import_parts(*f.bytes, kind, empty, stop);
+                                                  f.bytes.reset();
+                                              }
+                                              if (stop.stop_requested()) {
+                                                  return {};
+                                              }
+                                              return [f = std::move(f), got = std::move(got), into,
+                                                      kind](main_state& st, const reader& r) {
+                                                  return imported(st, r, f, got, into, kind);
+                                              };
+                                          }});
     return e;
 }
 
@@ -571,12 +595,17 @@ effect import_stopped() {
     return e;
 }
 
-effect export_chosen(main_state& state) {
+effect export_chosen(main_state& state, const std::string& path) {
     sets_state& s = state.parts;
     const part_set& one = s.sets.sets[s.shown];
     const values_reading values = read_values(s.boxes[s.shown], one.kind);
-    return {{file_job{file_work::write_chosen, write_values(values.values, one.kind),
-                      action::parts_exported}}};
+    return {{write_file{window_id::parts, path, write_values(values.values, one.kind),
+                        [path](main_state&, const reader&, bool written) {
+                            effect e;
+                            say(e, written ? "Zestaw zapisano w pliku " + path + "."
+                                           : "Nie udało się zapisać pliku " + path + ".");
+                            return e;
+                        }}}};
 }
 
 effect deleted(main_state& state) {
@@ -602,34 +631,26 @@ effect file_action(action a, main_state& state, const reader& r) {
             return import_stopped();
         }
         take_edits(s, r);
-        e.steps.emplace_back(choose_file{
-            window_id::parts, false, "Importuj wartości", {}, action::parts_import_read});
+        e.steps.emplace_back(
+            choose_file{window_id::parts,
+                        false,
+                        "Importuj wartości",
+                        {},
+                        [](main_state& st, const reader&, const std::string& path) {
+                            return import_started(st, path);
+                        }});
         return e;
-    case action::parts_import_read:
-        return import_started(state);
     case action::parts_export:
         take_edits(s, r);
-        e.steps.emplace_back(choose_file{window_id::parts, true, "Eksportuj zestaw",
-                                         s.sets.sets[s.shown].name + ".txt",
-                                         action::parts_export_write});
-        return e;
-    case action::parts_export_write:
-        return export_chosen(state);
-    case action::parts_exported:
-        say(e, state.files.outcome == file_outcome::done
-                   ? "Zestaw zapisano w pliku " + state.files.path + "."
-                   : "Nie udało się zapisać pliku " + state.files.path + ".");
+        e.steps.emplace_back(choose_file{
+            window_id::parts, true, "Eksportuj zestaw", s.sets.sets[s.shown].name + ".txt",
+            [](main_state& st, const reader&, const std::string& path) {
+                return export_chosen(st, path);
+            }});
         return e;
     case action::parts_save:
         take_edits(s, r);
-        return save(state, file_work::save_sets);
-    case action::parts_saved:
-        return saved(state, r);
-    case action::parts_reload:
-        e.steps.emplace_back(file_job{file_work::read_sets, {}, action::sets_read});
-        return e;
-    case action::parts_overwrite:
-        return save(state, file_work::overwrite_sets);
+        return save(state, r, false, after_save::stay);
     default:
         return e;
     }
@@ -662,7 +683,6 @@ effect edited(main_state& state, const reader& r) {
 // The ways out of the window, of the program and of the desktop's session, asked first
 // where the sets hold edits not saved.
 effect way_out(action a, main_state& state, const reader& r) {
-    sets_state& s = state.parts;
     switch (a) {
     case action::parts_escape:
         if (r.searching(window_id::parts)) {
@@ -671,33 +691,28 @@ effect way_out(action a, main_state& state, const reader& r) {
         [[fallthrough]];
     case action::parts_close:
         if (unsaved_sets(state, r)) {
-            return asked_to_save(window_id::parts, action::parts_save_close,
-                                 action::parts_discard_close);
+            return asked_to_save(
+                window_id::parts,
+                [](main_state& st, const reader& rr) {
+                    return save(st, rr, false, after_save::close_window);
+                },
+                [](main_state& st, const reader& rr) {
+                    effect e = dropped_edits(st, rr);
+                    append(e, close(st, rr, window_id::parts));
+                    return e;
+                });
         }
         return close(state, r, window_id::parts);
-    case action::parts_save_close:
-        s.after_save = sets_state::then::close_window;
-        return save(state, file_work::save_sets);
-    case action::parts_discard_close: {
-        effect e = dropped_edits(state, r);
-        append(e, close(state, r, window_id::parts));
-        return e;
-    }
-    case action::end_save:
-        s.after_save = sets_state::then::end_program;
-        return save(state, file_work::save_sets);
-    case action::end_discard:
-        return end(r);
     case action::session_end:
         if (unsaved_sets(state, r)) {
-            return asked_to_save(end_question_over(r), action::session_end_save,
-                                 action::session_end_discard);
+            return asked_to_save(
+                end_question_over(r),
+                [](main_state& st, const reader& rr) {
+                    return save(st, rr, false, after_save::stay);
+                },
+                [](main_state& st, const reader& rr) { return dropped_edits(st, rr); });
         }
         return {};
-    case action::session_end_save:
-        return save(state, file_work::save_sets);
-    case action::session_end_discard:
-        return dropped_edits(state, r);
     default:
         return {};
     }
@@ -708,7 +723,7 @@ effect way_out(action a, main_state& state, const reader& r) {
 effect parts_action(action a, main_state& state, const reader& r, const source&) {
     sets_state& s = state.parts;
     const std::string_view separator = r.separator();
-    if (a != action::open_parts && a != action::load_parts && a != action::sets_read) {
+    if (a != action::open_parts && a != action::load_parts) {
         ensure_a_set(s, separator);
     }
     effect e;
@@ -717,8 +732,6 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
         return open_parts(state, r);
     case action::load_parts:
         return load_parts();
-    case action::sets_read:
-        return sets_read(state, r);
     case action::parts_pick:
         return picked(s, r);
     case action::parts_edited:
@@ -740,25 +753,20 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
             window_id::parts,
             {"Moje części", message_icon::question,
              "Usunąć zestaw „" + s.sets.sets[s.shown].name + "”? Z pliku zniknie po zapisaniu."},
-            action::parts_deleted});
-        return e;
-    case action::parts_deleted:
-        deleted(state);
-        ensure_a_set(s, separator);
-        e = shown_set(s);
-        say(e, "Usunięto; zapisz, by usunąć też z pliku.");
+            [](main_state& st, const reader& rr) {
+                deleted(st);
+                ensure_a_set(st.parts, rr.separator());
+                effect shown = shown_set(st.parts);
+                say(shown, "Usunięto; zapisz, by usunąć też z pliku.");
+                return shown;
+            },
+            {}});
         return e;
     case action::parts_add_series:
         return series_added(state, r);
     case action::parts_escape:
     case action::parts_close:
-    case action::parts_save_close:
-    case action::parts_discard_close:
-    case action::end_save:
-    case action::end_discard:
     case action::session_end:
-    case action::session_end_save:
-    case action::session_end_discard:
         return way_out(a, state, r);
     default:
         return file_action(a, state, r);
@@ -830,7 +838,12 @@ void refill_series(effect& e, control_id list, const std::vector<std::string>& i
 
 effect end_asked(main_state& state, const reader& r) {
     if (unsaved_sets(state, r)) {
-        return asked_to_save(end_question_over(r), action::end_save, action::end_discard);
+        return asked_to_save(
+            end_question_over(r),
+            [](main_state& st, const reader& rr) {
+                return save(st, rr, false, after_save::end_program);
+            },
+            [](main_state&, const reader& rr) { return end(rr); });
     }
     return end(r);
 }

@@ -39,6 +39,7 @@ struct fake_reader final : reader {
         return found == windows.end() ? window_state::closed : found->second;
     }
     bool searching(window_id) const override { return false; }
+    std::string sets_folder() const override { return {}; }
 };
 
 // "" when no message is shown, else its text (always an error box here).

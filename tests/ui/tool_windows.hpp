@@ -30,6 +30,7 @@ struct fake_reader final : reader {
         return found == windows.end() ? window_state::closed : found->second;
     }
     bool searching(window_id) const override { return false; }
+    std::string sets_folder() const override { return {}; }
 };
 
 // The effect with each search it starts run to its end here, what it found in its place,
