@@ -44,28 +44,6 @@ std::optional<element_kind> kind_named(std::string_view word) {
     return std::nullopt;
 }
 
-// "1 %", "0,5%", "5": tenths of a per cent, from 0,1 to 50 %.
-std::optional<int> tolerance_of(std::string_view text) {
-    if (!text.empty() && text.back() == '%') {
-        text = trimmed(text.substr(0, text.size() - 1));
-    }
-    const std::size_t mark = text.find_first_of(",.");
-    const std::string_view whole = text.substr(0, mark);
-    const std::string_view tenth = mark == std::string_view::npos ? "" : text.substr(mark + 1);
-    const auto digits = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > 2 || !digits(whole) || !digits(tenth) || tenth.size() > 1 ||
-        (mark != std::string_view::npos && tenth.empty())) {
-        return std::nullopt;
-    }
-    int tenths = 0;
-    for (const char c : whole) {
-        tenths = tenths * 10 + (c - '0');
-    }
-    tenths = tenths * 10 + (tenth.empty() ? 0 : tenth.front() - '0');
-    return tenths >= 1 && tenths <= 500 ? std::optional(tenths) : std::nullopt;
-}
 
 std::string tolerance_text(int tenths) {
     std::string out = std::to_string(tenths / 10);
@@ -138,6 +116,29 @@ void each_line(std::string_view text, Line&& take) {
 }
 
 } // namespace
+
+std::optional<int> tolerance_of(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.back() == '%') {
+        text = trimmed(text.substr(0, text.size() - 1));
+    }
+    const std::size_t mark = text.find_first_of(",.");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view tenth = mark == std::string_view::npos ? "" : text.substr(mark + 1);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 2 || !digits(whole) || !digits(tenth) || tenth.size() > 1 ||
+        (mark != std::string_view::npos && tenth.empty())) {
+        return std::nullopt;
+    }
+    int tenths = 0;
+    for (const char c : whole) {
+        tenths = tenths * 10 + (c - '0');
+    }
+    tenths = tenths * 10 + (tenth.empty() ? 0 : tenth.front() - '0');
+    return tenths >= 1 && tenths <= 500 ? std::optional(tenths) : std::nullopt;
+}
 
 std::string_view kind_word(element_kind k) {
     constexpr std::array<std::string_view, 3> words{"cewki", "kondensatory", "rezystory"};

@@ -15,6 +15,7 @@
 #include "combination.hpp"
 #include "series.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ std::string shown_name(std::string_view name);
 bool too_long_to_show(std::string_view name);
 
 std::string_view kind_word(element_kind k); // "rezystory", "kondensatory", "cewki"
+
+// A tolerance as the file and the window write it ("1 %", "0,5%", "5", "0.5"): tenths of
+// a per cent, from 0,1 to 50 %; none otherwise.
+std::optional<int> tolerance_of(std::string_view text);
 
 // Ascending, each once.
 void sort_values(std::vector<standard_value>& values);

@@ -31,14 +31,6 @@ std::string tolerance_text(int tenths, std::string_view separator) {
     return out;
 }
 
-// "1", "0,5", "0.5 %": tenths of a per cent from 0,1 to 50.
-std::optional<int> tolerance_of(std::string_view text) {
-    const sets_reading r = read_sets("[x]\ntolerancja: " + std::string(text) + "\n");
-    if (!r.problems.empty() || r.sets.sets.empty()) {
-        return std::nullopt;
-    }
-    return r.sets.sets.front().tolerance_tenths;
-}
 
 // A window that shows no set still edits one: the first the user will save.
 void ensure_a_set(sets_state& s, std::string_view separator) {
