@@ -25,11 +25,11 @@ effect load_about(const reader& r) {
 effect about_action(action a, main_state& state, const reader& r) {
     switch (a) {
     case action::load_about:
-        state.program_bold = false;
+        state.about.program_bold = false;
         return load_about(r);
     case action::blink:
-        state.program_bold = !state.program_bold;
-        return {{set(aw::lbl_program, property::bold, state.program_bold ? 1 : 0)}};
+        state.about.program_bold = !state.about.program_bold;
+        return {{set(aw::lbl_program, property::bold, state.about.program_bold ? 1 : 0)}};
     case action::write_mail:
         return {{request::open_mail}};
     case action::system_info:

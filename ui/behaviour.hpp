@@ -6,10 +6,14 @@
 #include "core/combination.hpp"
 #include "core/part_sets.hpp"
 #include "sysinfo/files.hpp"
+#include "ui/about_window.hpp"
 #include "ui/action.hpp"
 #include "ui/controls.hpp"
+#include "ui/designer.hpp"
+#include "ui/finder.hpp"
 #include "ui/presentation.hpp"
 #include "ui/standard.hpp"
+#include "ui/table_window.hpp"
 #include "ui/wording.hpp"
 
 #include <array>
@@ -287,17 +291,11 @@ struct main_state {
     const presentation_row* shown = nullptr;
     std::optional<result_notes> divider_notes;
     std::optional<result_notes> combination_notes;
-    bool program_bold = false;                // the About window's program line
-    std::vector<std::string> design_copies;   // what each design button of the table copies
-    std::vector<std::string> designer_copies; // the designer's rows, its own divider last
-    std::string designer_all;                 // its list, tab-separated
-    std::vector<std::string> finder_copies;   // the value finder's rows
-    std::string finder_all;                   // its list, tab-separated
-    // What a table filled the finder's value box with, and that value exactly.
-    std::optional<std::pair<std::string, rational>> finder_filled;
-    // The range the finder's boxes were given for a set chosen, while they show it.
-    std::optional<std::pair<std::string, std::string>> finder_set_range;
-    control_id table_source; // the result box the table window shows
+    // Each owned window's own.
+    about_state about;
+    table_state table;
+    designer_state designer;
+    finder_state finder;
     sets_state parts;
 };
 

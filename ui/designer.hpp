@@ -18,6 +18,12 @@
 
 namespace kwarvex::ui {
 
+// The window's own state: what its rows copy.
+struct designer_state {
+    std::vector<std::string> copies; // the rows, the user's own divider last
+    std::string all;                 // the list, tab-separated
+};
+
 // What the boxes and lists hold; the lists' first choices are the window's defaults: the
 // scale R1, E24, up to three parts.
 struct designer_texts {

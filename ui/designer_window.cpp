@@ -479,15 +479,15 @@ void put_row(effect& e, std::size_t i, const designer_row* row) {
 effect shown(main_state& state, const designer_list& list) {
     effect e;
     e.steps.emplace_back(write(dw::lbl_wyniki, list.heading));
-    state.designer_copies.assign(dw::cmd_dzielnik.size(), {});
+    state.designer.copies.assign(dw::cmd_dzielnik.size(), {});
     for (std::size_t i = 0; i < tables::designer_rows; ++i) {
         const designer_row* row = i < list.rows.size() ? &list.rows[i] : nullptr;
         put_row(e, i, row);
-        state.designer_copies[i] = row ? row->sentence : std::string();
+        state.designer.copies[i] = row ? row->sentence : std::string();
     }
     put_row(e, tables::designer_rows, list.own ? &*list.own : nullptr);
-    state.designer_copies[tables::designer_rows] = list.own ? list.own->sentence : std::string();
-    state.designer_all = list.all;
+    state.designer.copies[tables::designer_rows] = list.own ? list.own->sentence : std::string();
+    state.designer.all = list.all;
     e.steps.emplace_back(write(dw::lbl_skopiowano, {}));
     return e;
 }
@@ -706,9 +706,9 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case action::compute_designs:
         return computed(state, texts_of(r), r.separator());
     case action::copy_design:
-        return copy_row(dw::cmd_dzielnik, state.designer_copies, dw::lbl_skopiowano, r, from);
+        return copy_row(dw::cmd_dzielnik, state.designer.copies, dw::lbl_skopiowano, r, from);
     case action::copy_all_designs:
-        return copy_list(state.designer_all, dw::lbl_skopiowano);
+        return copy_list(state.designer.all, dw::lbl_skopiowano);
     default:
         return {};
     }

@@ -13,9 +13,21 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kwarvex::ui {
+
+// The window's own state: what its rows copy, the value a table filled its box with, and
+// the range its boxes were given for a set chosen.
+struct finder_state {
+    std::vector<std::string> copies; // the rows
+    std::string all;                 // the list, tab-separated
+    // What a table filled the value box with, and that value exactly.
+    std::optional<std::pair<std::string, rational>> filled;
+    // The range the boxes were given for a set chosen, while they show it.
+    std::optional<std::pair<std::string, std::string>> set_range;
+};
 
 // The kinds as the list names them, and what each starts with.
 struct kind_defaults {

@@ -355,13 +355,13 @@ void put_row(effect& e, std::size_t i, const finder_row* row) {
 effect shown(main_state& state, const finder_list& list) {
     effect e;
     e.steps.emplace_back(write(fw::lbl_wyniki, list.heading));
-    state.finder_copies.assign(fw::cmd_siec.size(), {});
+    state.finder.copies.assign(fw::cmd_siec.size(), {});
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
         const finder_row* row = i < list.rows.size() ? &list.rows[i] : nullptr;
         put_row(e, i, row);
-        state.finder_copies[i] = row ? row->sentence : std::string();
+        state.finder.copies[i] = row ? row->sentence : std::string();
     }
-    state.finder_all = list.all;
+    state.finder.all = list.all;
     e.steps.emplace_back(write(fw::lbl_skopiowano, {}));
     return e;
 }
@@ -372,8 +372,8 @@ finder_reading reading_of(const main_state& state, finder_texts t, std::string_v
         own_item(state, defaults_of(t.kind).kind, t.series, tables::finder_series_items.size(), 10);
     t.own = std::move(own.parts);
     t.own_name = std::move(own.name);
-    if (state.finder_filled && state.finder_filled->first == t.value) {
-        t.exact_value = state.finder_filled->second;
+    if (state.finder.filled && state.finder.filled->first == t.value) {
+        t.exact_value = state.finder.filled->second;
     }
     return read_finder(t, separator);
 }
@@ -389,7 +389,7 @@ void range_follows_the_list(effect& e, main_state& state, finder_texts& t) {
     if (own.parts && !own.parts->values.empty()) {
         range = std::pair{part_code(own.parts->values.front(), k.kind),
                           part_code(own.parts->values.back(), k.kind)};
-    } else if (state.finder_set_range && std::pair{t.low, t.high} == *state.finder_set_range) {
+    } else if (state.finder.set_range && std::pair{t.low, t.high} == *state.finder.set_range) {
         range = std::pair{std::string(k.low), std::string(k.high)};
     } else {
         return;
@@ -398,7 +398,7 @@ void range_follows_the_list(effect& e, main_state& state, finder_texts& t) {
     t.high = range->second;
     e.steps.emplace_back(write(fw::txt_od, t.low));
     e.steps.emplace_back(write(fw::txt_do, t.high));
-    state.finder_set_range = own.parts ? range : std::nullopt;
+    state.finder.set_range = own.parts ? range : std::nullopt;
 }
 
 // Where the boxes read, the table the next search will take, made now on the window's
@@ -467,7 +467,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
         e.steps.emplace_back(open_window{window_id::finder, true, false});
     }
     const result_notes* notes =
-        from.window == window_id::table ? notes_for(state, state.table_source) : nullptr;
+        from.window == window_id::table ? notes_for(state, state.table.source) : nullptr;
     if (notes) {
         finder_texts t = open ? texts_of(r) : finder_texts{};
         t.kind = kind_item(notes->kind);
@@ -476,7 +476,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
         t.low = std::string(k.low);
         t.high = std::string(k.high);
         t.value = finder_value_text(notes->value, notes->kind, r.separator());
-        state.finder_filled = std::pair{t.value, notes->value};
+        state.finder.filled = std::pair{t.value, notes->value};
         e.steps.emplace_back(set(fw::cmb_rodzaj, property::selected, t.kind));
         kind_chosen(e, state, t.kind);
         e.steps.emplace_back(write(fw::txt_wartosc, t.value));
@@ -498,7 +498,7 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         return load_finder(state);
     case action::finder_kind: {
         effect e;
-        state.finder_set_range.reset(); // the kind's own range, whatever the set's was
+        state.finder.set_range.reset(); // the kind's own range, whatever the set's was
         kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }
@@ -514,9 +514,9 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
     case action::compute_networks:
         return computed(state, texts_of(r), r.separator());
     case action::copy_network:
-        return copy_row(fw::cmd_siec, state.finder_copies, fw::lbl_skopiowano, r, from);
+        return copy_row(fw::cmd_siec, state.finder.copies, fw::lbl_skopiowano, r, from);
     case action::copy_all_networks:
-        return copy_list(state.finder_all, fw::lbl_skopiowano);
+        return copy_list(state.finder.all, fw::lbl_skopiowano);
     default:
         return {};
     }

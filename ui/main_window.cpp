@@ -243,18 +243,18 @@ effect close(main_state& state, const reader& r, window_id w) {
         return end(r);
     }
     if (w == window_id::about) {
-        state.program_bold = false;
+        state.about.program_bold = false;
     }
     // What its rows showed goes with it.
     if (w == window_id::designer) {
-        state.designer_copies.clear();
-        state.designer_all.clear();
+        state.designer.copies.clear();
+        state.designer.all.clear();
     }
     if (w == window_id::finder) {
-        state.finder_copies.clear();
-        state.finder_all.clear();
-        state.finder_filled.reset();
-        state.finder_set_range.reset();
+        state.finder.copies.clear();
+        state.finder.all.clear();
+        state.finder.filled.reset();
+        state.finder.set_range.reset();
     }
     return {{close_window{w}}};
 }

@@ -78,11 +78,11 @@ effect show_table(main_state& state, control_id control) {
         return e;
     }
     // Filled and sized while hidden, then shown.
-    state.table_source = control;
+    state.table.source = control;
     e.steps.emplace_back(open_window{window_id::table, false, false});
-    state.design_copies.clear();
+    state.table.design_copies.clear();
     for (const design_row& d : notes->design) {
-        state.design_copies.push_back(d.copy);
+        state.table.design_copies.push_back(d.copy);
     }
     for (change& c : table_texts(*notes)) {
         e.steps.emplace_back(std::move(c));
@@ -112,8 +112,8 @@ effect table_action(action a, main_state& state, const reader& r, const source& 
     // A design copies its whole line; a value, what its button says.
     const auto design = std::find(tw::cmd_projekt.begin(), tw::cmd_projekt.end(), from.control);
     const auto row = static_cast<std::size_t>(design - tw::cmd_projekt.begin());
-    const std::string value = design != tw::cmd_projekt.end() && row < state.design_copies.size()
-                                  ? state.design_copies[row]
+    const std::string value = design != tw::cmd_projekt.end() && row < state.table.design_copies.size()
+                                  ? state.table.design_copies[row]
                                   : r.text(from.control);
     return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
 }

@@ -274,7 +274,7 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     EXPECT_EQ(written(e, dw::cmd_dzielnik[0], property::visible), "1");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[9], property::visible), "1");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10], property::visible), "0"); // no own divider
-    EXPECT_EQ(state.designer_copies.size(), 11u);
+    EXPECT_EQ(state.designer.copies.size(), 11u);
     // Shown last, once filled.
     EXPECT_EQ(std::get<open_window>(e.steps.back()),
               (open_window{window_id::designer, false, true}));
@@ -390,17 +390,17 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");
     // Read to a screen reader as one sentence.
-    EXPECT_EQ(written(e, dw::cmd_dzielnik[1], property::accessible_name), state.designer_copies[1]);
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[1], property::accessible_name), state.designer.copies[1]);
     EXPECT_TRUE(written(e, dw::pic_czesci[0], property::accessible_name)->starts_with("brązowy"));
 
     type("cmd_dzielnik", "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
     e = perform(action::copy_design, state, r, {window_id::designer, dw::cmd_dzielnik[0]});
     ASSERT_TRUE(e.first<copy_text>());
-    EXPECT_EQ(e.first<copy_text>()->text, state.designer_copies[0]);
+    EXPECT_EQ(e.first<copy_text>()->text, state.designer.copies[0]);
     EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
     e = perform(action::copy_all_designs, state, r, {window_id::designer, {}});
-    EXPECT_EQ(e.first<copy_text>()->text, state.designer_all);
-    EXPECT_EQ(std::count(state.designer_all.begin(), state.designer_all.end(), '\n'), 12);
+    EXPECT_EQ(e.first<copy_text>()->text, state.designer.all);
+    EXPECT_EQ(std::count(state.designer.all.begin(), state.designer.all.end(), '\n'), 12);
 
     r.lists[dw::cmb_skala.slot] = 2;
     e = perform(action::designer_scale, state, r, {window_id::designer, dw::cmb_skala});

@@ -170,7 +170,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
     EXPECT_EQ(written(e, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
-    EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder_copies[0]);
+    EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder.copies[0]);
     // The menu opens it empty; an open one is only raised.
     main_state fresh;
     const effect menu = perform(action::open_finder, fresh, fake_reader{});
@@ -183,11 +183,11 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     r.texts[{window_id::finder, "cmd_siec"}] = "4,7 μF + 10 μF";
     const effect copy =
         perform(action::copy_network, state, r, {window_id::finder, fw::cmd_siec[0]});
-    EXPECT_EQ(copy.first<copy_text>()->text, state.finder_copies[0]);
+    EXPECT_EQ(copy.first<copy_text>()->text, state.finder.copies[0]);
     EXPECT_EQ(perform(action::copy_all_networks, state, r, {window_id::finder, {}})
                   .first<copy_text>()
                   ->text,
-              state.finder_all);
+              state.finder.all);
     // Typed over, the box's text is what counts.
     type_capacitors(r);
     const effect typed =
