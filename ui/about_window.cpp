@@ -22,8 +22,16 @@ effect load_about(const reader& r) {
     return e;
 }
 
-effect about_action(action a, main_state& state, const reader& r) {
+void about_closed(main_state& state) {
+    state.about = {};
+}
+
+effect about_action(action a, main_state& state, const reader& r, const source&) {
     switch (a) {
+    case action::about:
+        // Beside the main window when it comes on screen; a shown one stays where it is.
+        return {{open_window{window_id::about, r.window(window_id::about) != window_state::shown},
+                 set(aw::cmd_OK, property::focus)}};
     case action::load_about:
         state.about.program_bold = false;
         return load_about(r);

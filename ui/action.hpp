@@ -28,19 +28,16 @@ enum class action : std::uint8_t {
     copy_result_with_unit,
     result_table, // the table of the result box's panel
     end,
+    // The About window: shown from the main window's menu.
     about,
-    // From the main window's menu or a table: the designer filled from the main window's
-    // divider, the finder with the table's value.
-    open_designer,
-    open_finder,
-    // The About window.
     load_about, // once created: icon and texts
     blink,      // every second: the program line's bold
     write_mail,
     system_info,
     // The table window.
     copy_value, // the value on the pressed button
-    // The divider designer.
+    // The divider designer: opened from the main window's menu, filled from its divider.
+    open_designer,
     load_designer,    // once created: its lists and their first choices
     designer_scale,   // the scale chosen: the unit beside its value
     designer_form,    // a divider from Uin or a regulator's feedback: its inputs and scales
@@ -50,7 +47,8 @@ enum class action : std::uint8_t {
     compute_designs,  // "&Oblicz" or Enter: the designs and the user's own divider
     copy_design,      // a row as one line
     copy_all_designs, // the list as tab-separated text
-    // The value finder.
+    // The value finder: opened from the menu, or from a table with its value.
+    open_finder,
     load_finder,       // once created: its lists and their first choices
     finder_kind,       // the kind chosen: its units, series and range of parts
     finder_parts,      // the series, set or most parts chosen: its table made ahead

@@ -1,4 +1,5 @@
 #include "ui/behaviour_steps.hpp"
+#include "ui/windows.hpp"
 
 namespace kwarvex::ui {
 
@@ -19,43 +20,15 @@ const message* effect::shown() const {
 }
 
 effect perform(action a, main_state& state, const reader& r, const source& from) {
-    if (a >= action::open_parts && a <= action::session_end) {
-        return detail::parts_action(a, state, r, from);
-    }
-    switch (a) {
-    case action::none:
-        return {};
-    case action::load_about:
-    case action::blink:
-    case action::write_mail:
-    case action::system_info:
-        return detail::about_action(a, state, r);
-    case action::copy_value:
-        return detail::table_action(a, state, r, from);
-    case action::open_designer:
-    case action::load_designer:
-    case action::designer_scale:
-    case action::designer_form:
-    case action::feedback_kind:
-    case action::feedback_across:
-    case action::designer_parts:
-    case action::compute_designs:
-    case action::copy_design:
-    case action::copy_all_designs:
-        return detail::designer_action(a, state, r, from);
-    case action::open_finder:
-    case action::load_finder:
-    case action::finder_kind:
-    case action::finder_parts:
-    case action::compute_networks:
-    case action::copy_network:
-    case action::copy_all_networks:
-        return detail::finder_action(a, state, r, from);
-    case action::close:
+    if (a == action::close) {
         return detail::close(state, r, from.window);
-    default:
-        return detail::main_action(a, state, r, from);
     }
+    for (const window_module& m : every_window()) {
+        if (a >= m.first && a <= m.last) {
+            return m.act(a, state, r, from);
+        }
+    }
+    return {};
 }
 
 } // namespace kwarvex::ui

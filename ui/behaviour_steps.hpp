@@ -79,16 +79,26 @@ effect copy_list(const std::string& all, control_id said);
 
 // The main window: its start and tick, both panels, their result boxes and the end.
 effect main_action(action a, main_state& state, const reader& r, const source& from);
+// Its divider as typed, for a window filled from it.
+struct divider_texts {
+    std::string uin, uout, r1;
+};
+divider_texts divider_typed(const reader& r);
 // The About window: made hidden with the main window, loaded, blinking, its link and button.
 effect load_about(const reader& r);
-effect about_action(action a, main_state& state, const reader& r);
+effect about_action(action a, main_state& state, const reader& r, const source& from);
+void about_closed(main_state& state);
 // The table window: filled from a result's notes, and its copies.
 effect show_table(main_state& state, control_id control);
 effect table_action(action a, main_state& state, const reader& r, const source& from);
 // The divider designer: opened filled from the main window, its designs and copies.
 effect designer_action(action a, main_state& state, const reader& r, const source& from);
+void designer_closed(main_state& state);
+effect designer_sets_changed(main_state& state, const reader& r);
 // The value finder: opened from the menu or filled from a table, its networks and copies.
 effect finder_action(action a, main_state& state, const reader& r, const source& from);
+void finder_closed(main_state& state);
+effect finder_sets_changed(main_state& state, const reader& r);
 // The user's sets of parts: their window, and what the tool windows' series lists offer.
 effect parts_action(action a, main_state& state, const reader& r, const source& from);
 // The sets' file read, once, for the first window that needs it: its sets then into the
@@ -107,7 +117,7 @@ chosen_set own_item(const main_state& state, element_kind k, list_index item, st
                     int last_decade);
 // The series whose tolerance is the nearest not below a set's, for its parts' markings.
 e_series series_like(int tolerance_tenths);
-// The open tool windows' series lists, after the sets changed.
+// Every open window told that the sets changed: each refills what offers them.
 effect series_lists_refreshed(main_state& state, const reader& r);
 // A list filled again, its choice kept where it is still there.
 void refill_series(effect& e, control_id list, const std::vector<std::string>& items,

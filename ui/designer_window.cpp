@@ -18,7 +18,6 @@ namespace {
 using detail::set;
 using detail::write;
 namespace dw = ids::designer;
-namespace mw = ids::main;
 
 constexpr std::span<const e_series, 6> series_by_item = tables::designer_series;
 
@@ -661,9 +660,10 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
         if (!open) {
             t.tolerance = std::string(zero_text);
         }
-        t.uin = r.text(mw::txt_uin);
-        t.uout = r.text(mw::txt_uout);
-        t.scale_value = r.text(mw::txt_R1);
+        divider_texts typed = divider_typed(r);
+        t.uin = std::move(typed.uin);
+        t.uout = std::move(typed.uout);
+        t.scale_value = std::move(typed.r1);
         t.scale = 0;
         e.steps.emplace_back(write(dw::txt_uin, t.uin));
         e.steps.emplace_back(write(dw::txt_uout, t.uout));
@@ -729,6 +729,21 @@ effect copy_list(const std::string& all, control_id said) {
         return {{write(said, "Nie ma czego kopiować: najpierw Oblicz.")}};
     }
     return {{copy_text{all}, write(said, "Skopiowano całą listę, do wklejenia w arkusz.")}};
+}
+
+void designer_closed(main_state& state) {
+    state.designer = {};
+}
+
+// Its series list offers the sets of resistors as they are now.
+effect designer_sets_changed(main_state& state, const reader& r) {
+    effect e;
+    if (r.window(window_id::designer) != window_state::closed) {
+        refill_series(e, dw::cmb_szereg,
+                      series_items(state, tables::designer_series_items, element_kind::resistors),
+                      r.selected(dw::cmb_szereg), 2);
+    }
+    return e;
 }
 
 } // namespace detail

@@ -522,5 +522,21 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
     }
 }
 
+void finder_closed(main_state& state) {
+    state.finder = {};
+}
+
+// Its series list offers the sets of the kind chosen as they are now.
+effect finder_sets_changed(main_state& state, const reader& r) {
+    effect e;
+    if (r.window(window_id::finder) != window_state::closed) {
+        refill_series(e, fw::cmb_szereg,
+                      series_items(state, tables::finder_series_items,
+                                   defaults_of(r.selected(fw::cmb_rodzaj)).kind),
+                      r.selected(fw::cmb_szereg), 3);
+    }
+    return e;
+}
+
 } // namespace detail
 } // namespace kwarvex::ui

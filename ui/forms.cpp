@@ -132,20 +132,6 @@ table_size table_size_for(int rows, bool divider) {
             table_full_height - missing - (divider ? 0 : table_footnote_height + design_height)};
 }
 
-// Every window's form, by its id: the one list of them that the menu, the session, the
-// front-ends and the tests walk.
-const std::array<const form*, window_count> every{&main,     &about,  &table,
-                                                  &designer, &finder, &parts};
-
-const form& form_of(window_id w) {
-    const auto i = static_cast<std::size_t>(w);
-    return *every[i < every.size() ? i : 0];
-}
-
-std::span<const form* const> every_form() {
-    return every;
-}
-
 const control& control_at(control_id id) {
     return form_of(id.window).controls[id.slot];
 }

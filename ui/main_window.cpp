@@ -4,6 +4,7 @@
 #include "resources/resource_ids.hpp"
 #include "ui/behaviour_steps.hpp"
 #include "ui/form.hpp"
+#include "ui/windows.hpp"
 
 namespace kwarvex::ui {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using detail::set;
 using detail::write;
 namespace mw = ids::main;
-namespace aw = ids::about;
 
 template <std::size_t n>
 effect apply(const std::array<std::string, n>& inputs, const std::array<control_id, n>& boxes,
@@ -110,11 +110,6 @@ effect result_menu(const main_state& state, const reader& r, const source& from)
                           {table_item, {}, action::result_table, has}}}}};
 }
 
-effect about(const reader& r) {
-    // Beside the main window when it comes on screen; a shown one stays where it is.
-    return {{open_window{window_id::about, r.window(window_id::about) != window_state::shown},
-             set(aw::cmd_OK, property::focus)}};
-}
 
 // The note under a result, with the whole of it in its tooltip, since the line may be cut.
 void note(effect& e, control_id label, const std::optional<result_notes>& notes) {
@@ -242,21 +237,15 @@ effect close(main_state& state, const reader& r, window_id w) {
     if (w == window_id::main) {
         return end(r);
     }
-    if (w == window_id::about) {
-        state.about.program_bold = false;
-    }
-    // What its rows showed goes with it.
-    if (w == window_id::designer) {
-        state.designer.copies.clear();
-        state.designer.all.clear();
-    }
-    if (w == window_id::finder) {
-        state.finder.copies.clear();
-        state.finder.all.clear();
-        state.finder.filled.reset();
-        state.finder.set_range.reset();
+    // What its rows showed, and the rest of its own state, goes with it.
+    if (const auto closed = module_of(w).closed) {
+        closed(state);
     }
     return {{close_window{w}}};
+}
+
+divider_texts divider_typed(const reader& r) {
+    return {r.text(mw::txt_uin), r.text(mw::txt_uout), r.text(mw::txt_R1)};
 }
 
 effect main_action(action a, main_state& state, const reader& r, const source& from) {
@@ -297,8 +286,6 @@ effect main_action(action a, main_state& state, const reader& r, const source& f
         return result_action(a, state, r, from);
     case action::end:
         return end_asked(state, r);
-    case action::about:
-        return about(r);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "core/part_text.hpp"
 #include "ui/behaviour_steps.hpp"
 #include "ui/part_words.hpp"
+#include "ui/windows.hpp"
 
 #include <algorithm>
 
@@ -30,7 +31,6 @@ std::string tolerance_text(int tenths, std::string_view separator) {
     }
     return out;
 }
-
 
 // A window that shows no set still edits one: the first the user will save.
 void ensure_a_set(sets_state& s, std::string_view separator) {
@@ -806,17 +806,10 @@ e_series series_like(int tolerance_tenths) {
 
 effect series_lists_refreshed(main_state& state, const reader& r) {
     effect e;
-    if (r.window(window_id::designer) != window_state::closed) {
-        refill_series(e, ids::designer::cmb_szereg,
-                      series_items(state, tables::designer_series_items, element_kind::resistors),
-                      r.selected(ids::designer::cmb_szereg), 2);
-    }
-    if (r.window(window_id::finder) != window_state::closed) {
-        const element_kind k =
-            kind_by_item[chosen_or(r.selected(ids::finder::cmb_rodzaj), kind_by_item.size(), 0)];
-        refill_series(e, ids::finder::cmb_szereg,
-                      series_items(state, tables::finder_series_items, k),
-                      r.selected(ids::finder::cmb_szereg), 3);
+    for (const window_module& m : every_window()) {
+        if (m.sets_changed) {
+            append(e, m.sets_changed(state, r));
+        }
     }
     return e;
 }

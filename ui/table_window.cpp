@@ -112,9 +112,10 @@ effect table_action(action a, main_state& state, const reader& r, const source& 
     // A design copies its whole line; a value, what its button says.
     const auto design = std::find(tw::cmd_projekt.begin(), tw::cmd_projekt.end(), from.control);
     const auto row = static_cast<std::size_t>(design - tw::cmd_projekt.begin());
-    const std::string value = design != tw::cmd_projekt.end() && row < state.table.design_copies.size()
-                                  ? state.table.design_copies[row]
-                                  : r.text(from.control);
+    const std::string value =
+        design != tw::cmd_projekt.end() && row < state.table.design_copies.size()
+            ? state.table.design_copies[row]
+            : r.text(from.control);
     return {{copy_text{value}, write(tw::lbl_skopiowano, copied(value))}};
 }
 
