@@ -735,7 +735,7 @@ designer_result design_dividers(const designer_request& r) {
         const std::vector<candidate> found =
             r.regulator ? search<feedback_goal>(r, *t).run() : search<ratio_goal>(r, *t).run();
         for (const candidate& c : found) {
-            out.designs.push_back({leg_of(*t, c.r1), leg_of(*t, c.r2), c.parts});
+            out.designs.push_back({{leg_of(*t, c.r1), leg_of(*t, c.r2)}, c.parts});
         }
         if (out.designs.empty()) {
             out.why_none = no_design::out_of_range;

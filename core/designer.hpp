@@ -67,9 +67,8 @@ struct designer_request {
     std::stop_token stop;
 };
 
-struct divider_design {
-    leg r1;
-    leg r2;
+// A divider's two legs, as every design is, and how many parts they take.
+struct divider_design : design {
     int parts = 2;
     bool operator==(const divider_design&) const = default;
 };
