@@ -7,6 +7,7 @@
 #include "core/legs.hpp"
 
 #include <array>
+#include <tuple>
 #include <gmpxx.h>
 #include <memory>
 #include <vector>
@@ -74,15 +75,12 @@ inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pai
     return legs_of(values, tolerance_tenths(s), pairs, every_part);
 }
 
-// A leg's keys after its value: one part before a pair, series before parallel, the larger
-// part, then the smaller.
-inline std::array<int, 6> leg_key(const leg& l) {
-    return {l.second ? 1 : 0,
-            l.second && l.how == joined::parallel ? 1 : 0,
-            l.part.exponent,
-            l.part.mantissa,
-            l.second ? l.second->exponent : 0,
-            l.second ? l.second->mantissa : 0};
+// The tie rule as docs/calculations.md states it, after the value: a leg of one part
+// before a pair, series before parallel, the smaller larger part, then the smaller smaller
+// part. Compared by the parts' values, not by how the code keeps them.
+inline std::tuple<bool, bool, standard_value, standard_value> leg_key(const leg& l) {
+    return {l.second.has_value(), l.second.has_value() && l.how == joined::parallel, l.part,
+            l.second.value_or(standard_value{0, 0})};
 }
 
 // A drawer of twelve resistors (±1 %) from 100 Ω to 100 kΩ, in place of a series.
