@@ -429,26 +429,26 @@ namespace detail {
 namespace {
 
 designer_texts texts_of(const reader& r) {
-    return {r.text(dw::txt_uin),
-            r.text(dw::txt_tol),
-            r.text(dw::txt_uout),
-            r.text(dw::txt_rl),
-            r.text(dw::txt_skala),
-            r.selected(dw::cmb_skala),
-            r.selected(dw::cmb_szereg),
-            r.selected(dw::cmb_czesci),
-            r.text(dw::txt_wr1),
-            r.text(dw::txt_wr2),
-            r.selected(dw::chk_znikome) == 1,
-            nullptr,
-            {},
-            r.selected(dw::cmb_uklad),
-            r.text(dw::txt_vout),
-            r.text(dw::txt_vref),
-            r.text(dw::txt_rozrzut),
-            r.text(dw::txt_ipin),
-            r.text(dw::txt_imax),
-            r.selected(dw::cmb_vrefna)};
+    return {.uin = r.text(dw::txt_uin),
+            .tolerance = r.text(dw::txt_tol),
+            .uout = r.text(dw::txt_uout),
+            .load = r.text(dw::txt_rl),
+            .scale_value = r.text(dw::txt_skala),
+            .scale = r.selected(dw::cmb_skala),
+            .series = r.selected(dw::cmb_szereg),
+            .parts = r.selected(dw::cmb_czesci),
+            .own_r1 = r.text(dw::txt_wr1),
+            .own_r2 = r.text(dw::txt_wr2),
+            .every_part = r.selected(dw::chk_znikome) == 1,
+            .own = nullptr,
+            .own_name = {},
+            .form = r.selected(dw::cmb_uklad),
+            .vout = r.text(dw::txt_vout),
+            .vref = r.text(dw::txt_vref),
+            .spread = r.text(dw::txt_rozrzut),
+            .pin = r.text(dw::txt_ipin),
+            .pin_most = r.text(dw::txt_imax),
+            .across = r.selected(dw::cmb_vrefna)};
 }
 
 void put_row(effect& e, std::size_t i, const designer_row* row) {

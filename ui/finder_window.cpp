@@ -315,17 +315,17 @@ namespace detail {
 namespace {
 
 finder_texts texts_of(const reader& r) {
-    return {r.text(fw::txt_wartosc),
-            r.text(fw::txt_od),
-            r.text(fw::txt_do),
-            r.text(fw::txt_bez),
-            r.selected(fw::cmb_rodzaj),
-            r.selected(fw::cmb_szereg),
-            r.selected(fw::cmb_czesci),
-            std::nullopt,
-            r.selected(fw::chk_znikome) == 1,
-            nullptr,
-            {}};
+    return {.value = r.text(fw::txt_wartosc),
+            .low = r.text(fw::txt_od),
+            .high = r.text(fw::txt_do),
+            .excluded = r.text(fw::txt_bez),
+            .kind = r.selected(fw::cmb_rodzaj),
+            .series = r.selected(fw::cmb_szereg),
+            .parts = r.selected(fw::cmb_czesci),
+            .exact_value = std::nullopt,
+            .every_part = r.selected(fw::chk_znikome) == 1,
+            .own = nullptr,
+            .own_name = {}};
 }
 
 void put_row(effect& e, std::size_t i, const finder_row* row) {
