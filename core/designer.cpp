@@ -470,9 +470,9 @@ private:
 
 // The search, for a divider fed from Uin or a regulator's feedback (the goal).
 template <class Goal>
-class search {
+class divider_search {
 public:
-    search(const designer_request& r, const leg_table& t) : r_(r), table_(t), goal_(r) {}
+    divider_search(const designer_request& r, const leg_table& t) : r_(r), table_(t), goal_(r) {}
 
     std::vector<candidate> run() {
         const leg_list& singles = table_.singles;
@@ -732,8 +732,9 @@ designer_result design_dividers(const designer_request& r) {
             return {{}, no_design::out_of_memory};
         }
         designer_result out;
-        const std::vector<candidate> found =
-            r.regulator ? search<feedback_goal>(r, *t).run() : search<ratio_goal>(r, *t).run();
+        const std::vector<candidate> found = r.regulator
+                                                 ? divider_search<feedback_goal>(r, *t).run()
+                                                 : divider_search<ratio_goal>(r, *t).run();
         for (const candidate& c : found) {
             out.designs.push_back({{leg_of(*t, c.r1), leg_of(*t, c.r2)}, c.parts});
         }

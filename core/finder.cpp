@@ -172,9 +172,9 @@ struct candidate {
     std::vector<int> key;
 };
 
-class search {
+class network_search {
 public:
-    search(const finder_request& r, const leg_table& t) : r_(r), table_(t) {
+    network_search(const finder_request& r, const leg_table& t) : r_(r), table_(t) {
         // The table's units are hundredths of the parts' unit.
         const auto vn = static_cast<std::uint64_t>(r.value.num),
                    vd = static_cast<std::uint64_t>(r.value.den);
@@ -555,7 +555,7 @@ finder_result find_networks(const finder_request& r) {
         finder_result out;
         const long double asked = approximate(r.value);
         const long double tolerance = t->tolerance_tenths / 1000.0L;
-        for (candidate& c : search(r, *t).run()) {
+        for (candidate& c : network_search(r, *t).run()) {
             const long double v = approximate(c.net);
             const bool exact = c.error_n == wide(0);
             out.networks.push_back({std::move(c.net), exact, v,

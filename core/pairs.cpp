@@ -19,9 +19,9 @@ struct candidate {
 
 // A part's unit is 10^(decade - 5): at most 988·10^6 of them, so sums and products of two
 // stay far inside 64 bits.
-class search {
+class pair_search {
 public:
-    search(e_series s, rational x, joined how) : how_(how) {
+    pair_search(e_series s, rational x, joined how) : how_(how) {
         const int d = decade_of(x);
         // x in units, exactly: p / q.
         const int shift = 5 - d;
@@ -101,7 +101,7 @@ private:
 } // namespace
 
 leg best_pair(e_series s, rational x, joined how) {
-    const candidate c = search(s, x, how).run();
+    const candidate c = pair_search(s, x, how).run();
     return {c.larger, c.smaller, how};
 }
 
