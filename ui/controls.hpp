@@ -214,7 +214,7 @@ KWARVEX_CONTROL(parts, lbl_komunikat);
 KWARVEX_CONTROL(parts, lbl_plik);
 } // namespace ids::parts
 
-#undef KWARVEX_CONTROL
+// KWARVEX_CONTROL stays defined: a window module names its own controls in its own header.
 
 // The control a handle names, and the handle of a control of a window's table.
 const control& control_at(control_id id);
