@@ -11,6 +11,7 @@
 #include "ui/controls.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
+#include "ui/parts_window.hpp"
 #include "ui/presentation.hpp"
 #include "ui/standard.hpp"
 #include "ui/table_window.hpp"
@@ -263,25 +264,6 @@ struct effect {
 
 // A window as the session keeps it: not made (or closed and dropped), made hidden, shown.
 enum class window_state : std::uint8_t { closed, hidden, shown };
-
-// The largest file an import reads: a whole board's bill of materials is far smaller.
-inline constexpr std::uint64_t import_limit_bytes = std::uint64_t{32} << 20;
-
-// The file of the user's sets, in their folder.
-inline constexpr std::string_view sets_file_name = "moje-czesci.txt";
-
-// The user's sets as the window edits them, and the file as this copy last read or saved it.
-struct sets_state {
-    bool read = false;                   // the file was read once
-    part_sets sets;                      // as saved, or as last taken from the window
-    std::vector<std::string> boxes;      // each set's values as typed
-    std::vector<std::string> tolerances; // and its tolerance
-    std::optional<std::string> as_read;  // the file's bytes when read or saved; none: no file
-    std::size_t shown = 0;               // the set the window shows
-    std::string where;                   // the file's path, as shown
-    std::string saved_view;              // the window's sets as read or last saved
-    bool read_failed = false;            // the file was there but could not be read
-};
 
 // The program's own state: the sampled list indexes and the row the panel shows, and what
 // each result says beyond its box. Which windows exist is the session's to know.
