@@ -1,6 +1,8 @@
 #include "legs.hpp"
 
 #include "big.hpp"
+#include "leg_making.hpp"
+#include "leg_workers.hpp"
 #include "pairs.hpp"
 
 #include <algorithm>
@@ -8,22 +10,16 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <tuple>
-
-#if defined(__linux__)
-#include <sched.h>
-#include <sys/mman.h>
-#endif
 
 namespace kwarvex {
 namespace {
+
+using detail::large_array;
+using detail::on_workers;
 
 // Each part a leg of its own.
 void index_singles(leg_table& t) {
@@ -32,6 +28,10 @@ void index_singles(leg_table& t) {
         t.singles.push_back({at, at, leg_kind::single, static_cast<double>(t.units[i])});
     }
 }
+
+} // namespace
+
+namespace detail {
 
 void fill_singles(leg_table& t, e_series s, int first, int last) {
     t.tolerance_tenths = tolerance_tenths(s);
@@ -55,30 +55,13 @@ void fill_singles(leg_table& t, const own_parts& own) {
     index_singles(t);
 }
 
+} // namespace detail
+
+namespace {
+
 constexpr int kept_bits = 26;
 std::uint64_t key_of(double x) {
     return std::bit_cast<std::uint64_t>(x) >> (64 - kept_bits);
-}
-
-// A large table's pages, touched first by its making: in 2 MiB pages, where the system
-// gives them only when asked (Linux's transparent huge pages, "madvise"), the making does
-// not stop for a fault at every 4 KiB (E192 over seven decades: a third of its time); and
-// all mapped at once, where the system can (Linux 5.14), not one fault at a time.
-void ask_for_large_pages([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__)
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const auto first = (reinterpret_cast<std::uintptr_t>(at) + huge - 1) & ~(huge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(at) + bytes) & ~(huge - 1);
-    if (end > first) {
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
-#if defined(MADV_POPULATE_WRITE)
-    constexpr std::uintptr_t page = 4096;
-    const auto from = reinterpret_cast<std::uintptr_t>(at) & ~(page - 1);
-    madvise(reinterpret_cast<void*>(from), reinterpret_cast<std::uintptr_t>(at) + bytes - from,
-            MADV_POPULATE_WRITE);
-#endif
-#endif
 }
 
 // A pair's value, as the table keeps it.
@@ -160,39 +143,6 @@ std::vector<std::size_t> band_cuts(const partners& p, std::size_t workers) {
     return cuts;
 }
 
-// `work(w)` for each worker w, the first on this thread and each other on a thread of its
-// own; where no thread can be started, on this one.
-template <class Work>
-void on_workers(std::size_t workers, Work&& work) {
-    std::vector<std::jthread> others;
-    std::size_t w = 1;
-    try {
-        for (; w < workers; ++w) {
-            others.emplace_back(work, w);
-        }
-    } catch (const std::system_error&) {
-        for (; w < workers; ++w) {
-            work(w);
-        }
-    }
-    work(0);
-}
-
-// An array of n, its pages asked for at once and large (ask_for_large_pages), each set to
-// `fill` where given, else left unset: a fresh page costs this much more than its writing.
-template <class T>
-std::vector<T, unset_allocator<T>> large_array(std::size_t n, std::optional<T> fill) {
-    std::vector<T, unset_allocator<T>> out;
-    out.reserve(n);
-    ask_for_large_pages(out.data(), n * sizeof(T));
-    if (fill) {
-        out.resize(n, *fill);
-    } else {
-        out.resize(n);
-    }
-    return out;
-}
-
 // A run's few legs in order of value: an insertion sort, which short runs favour.
 void sort_run(leg_entry* first, leg_entry* last) {
     for (leg_entry* i = first + (first != last); i < last; ++i) {
@@ -203,25 +153,6 @@ void sort_run(leg_entry* first, leg_entry* last) {
         }
         *j = moved;
     }
-}
-
-// The cores this process may run on: held to fewer than the machine has (taskset, a
-// container's share), its threads would only take turns and spoil each other's cache.
-std::size_t usable_cores() {
-#if defined(__linux__)
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
-    }
-#endif
-    return std::max(1U, std::thread::hardware_concurrency());
-}
-
-// How many threads make a table of `legs`: a thread costs some tens of microseconds to
-// start, a table of a million legs some fifteen milliseconds on one.
-std::size_t workers_for(std::size_t legs) {
-    constexpr std::size_t most = 4, legs_each = 250000;
-    return std::clamp(legs / legs_each, std::size_t{1}, std::min(usable_cores(), most));
 }
 
 // A table's runs: one for each value of a leg's top bits, from `low`'s.
@@ -293,6 +224,10 @@ void sort_runs(leg_list& legs, const run_marks& start, std::size_t workers) {
 // the workers before it in each run: the table is the same however many make it. Placed in
 // the order made, the legs of one band come into a run in order, which leaves the sort less
 // to move.
+} // namespace
+
+namespace detail {
+
 void sort_legs(leg_table& t, bool every_pair, std::size_t workers) {
     if (t.units.empty()) {
         return;
@@ -337,7 +272,7 @@ void sort_legs(leg_table& t, bool every_pair, std::size_t workers) {
     t.starts = std::move(start);
 }
 
-} // namespace
+} // namespace detail
 
 bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, int tolerance_tenths) {
     // Left out, the smaller of a series pair changes it by a / (a + b), the larger of a
@@ -348,7 +283,7 @@ bool both_work(std::uint64_t smaller, std::uint64_t larger, leg_kind how, int to
     return how == leg_kind::single || smaller * 10000 >= tenths * whole;
 }
 
-namespace {
+namespace detail {
 
 std::size_t bytes_of(const leg_table& t) {
     return (t.singles.size() + t.all.size()) * sizeof(leg_entry) +
@@ -361,32 +296,7 @@ std::size_t legs_for(std::size_t n, bool pairs) {
     return n + (pairs ? n * (n + 1) : 0);
 }
 
-// A series over its decades, or a user's own parts; and whether every pair is kept.
-struct table_key {
-    e_series series = e_series::e3;
-    int first = 0, last = 0;
-    own_parts own;
-    bool every_pair = false;
-    bool operator==(const table_key&) const = default;
-};
-
-struct kept {
-    table_key key;
-    std::shared_ptr<const leg_table> table;
-};
-
-std::mutex cache_lock;
-std::list<kept> cache; // the most recently used first
-
-std::size_t kept_bytes() {
-    std::size_t total = 0;
-    for (const kept& k : cache) {
-        total += bytes_of(*k.table);
-    }
-    return total;
-}
-
-} // namespace
+} // namespace detail
 
 std::size_t seek(const leg_table& t, const leg_list& legs, double ideal) {
     // Also where `ideal` is not a number, or below every leg, or the legs are none.
@@ -435,55 +345,6 @@ std::size_t seek(const leg_table& t, const leg_list& legs, double ideal, std::si
     return seek(t, legs, ideal);
 }
 
-namespace {
-
-template <class Fill>
-std::shared_ptr<const leg_table> kept_table(const table_key& key, bool pairs, Fill&& fill) {
-    const std::scoped_lock hold(cache_lock);
-    const auto found = std::find_if(cache.begin(), cache.end(), [&](const kept& k) {
-        return k.key == key && (!pairs || !k.table->all.empty());
-    });
-    if (found != cache.end()) {
-        cache.splice(cache.begin(), cache, found);
-        return cache.front().table;
-    }
-    try {
-        auto t = std::make_shared<leg_table>();
-        fill(*t);
-        // Room first: of the tables no search holds, this one's without pairs goes, and the
-        // least recently used go until the new one fits.
-        const std::size_t wanted = legs_for(t->units.size(), pairs) * sizeof(leg_entry);
-        for (auto it = cache.end(); it != cache.begin();) {
-            --it;
-            if (it->table.use_count() == 1 &&
-                (it->key == key || kept_bytes() + wanted > leg_budget)) {
-                it = cache.erase(it);
-            }
-        }
-        if (pairs) {
-            sort_legs(*t, key.every_pair, workers_for(wanted / sizeof(leg_entry)));
-        }
-        cache.push_front({key, std::move(t)});
-        return cache.front().table;
-    } catch (const std::bad_alloc&) {
-        cache.clear(); // what the searches hold stays theirs
-        return nullptr;
-    }
-}
-
-} // namespace
-
-std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, bool pairs,
-                                              bool every_pair) {
-    return kept_table({s, first, last, {}, every_pair}, pairs,
-                      [&](leg_table& t) { fill_singles(t, s, first, last); });
-}
-
-std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs, bool every_pair) {
-    return kept_table({e_series::e3, -1, -1, own, every_pair}, pairs,
-                      [&](leg_table& t) { fill_singles(t, own); });
-}
-
 bool within_decades(standard_value v, int last) {
     return (v.exponent >= 0 && v.exponent <= last && v.mantissa >= 100 && v.mantissa <= 999) ||
            v == standard_value{100, last + 1};
@@ -512,16 +373,6 @@ leg_table leg_table_made_by(e_series s, int first_decade, int last_decade, std::
     fill_singles(t, s, first_decade, last_decade);
     sort_legs(t, false, workers);
     return t;
-}
-
-std::size_t kept_leg_bytes() {
-    const std::scoped_lock hold(cache_lock);
-    return kept_bytes();
-}
-
-void drop_leg_tables() {
-    const std::scoped_lock hold(cache_lock);
-    cache.clear();
 }
 
 } // namespace detail
