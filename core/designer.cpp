@@ -289,8 +289,7 @@ private:
         if (!r_.load) {
             return p;
         }
-        const double load = load_x_ * moved;
-        return p < load ? p * load / (load - p) : infinity;
+        return joined_partner(p, load_x_ * moved, joined::parallel);
     }
     // The R2 that with R1 (and RL) in parallel makes z, widened downward for a low edge and
     // upward for a high one; infinite where none does.

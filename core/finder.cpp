@@ -38,16 +38,6 @@ exact_units exact_of(const network& n) {
     return v;
 }
 
-// The other operand that joined `how` with x makes y; where none does, 0 when every one
-// gives more than y and infinity when every one gives less, so that the nearest is still
-// looked up from.
-double needed(double y, double x, joined how) {
-    if (how == joined::series) {
-        return y > x ? y - x : 0;
-    }
-    return x > y ? x * y / (x - y) : infinity;
-}
-
 // The order the networks are written and compared in: a part as its exponent and mantissa,
 // a network as its join, its size and its members.
 void key_of(const network& n, std::vector<int>& out) {
@@ -284,7 +274,7 @@ private:
 
     void three_with(const leg_list& legs, const leg_entry& d, joined how, double smallest,
                     double largest) {
-        const double y = needed(t_, d.x, how);
+        const double y = joined_partner(t_, d.x, how);
         const joined inner = other(how);
         const auto value = [&](double c, double p) {
             return joined_value(d.x, joined_value(c, p, inner), how);
@@ -304,7 +294,7 @@ private:
                 continue;
             }
             walk(
-                legs, needed(y, c.x, inner), cursor, true, 2,
+                legs, joined_partner(y, c.x, inner), cursor, true, 2,
                 [&](const leg_entry& e) { return value(c.x, e.x); },
                 [&](const leg_entry& e) {
                     return joined_network(
@@ -341,7 +331,7 @@ private:
             const double x = t_ + e - d; // the most X can be
             return {0, (x + x * x / (f * (t_ - e))) * (1 + 1e-9)};
         }
-        const double x = needed(t_ - e, d, how); // the least X can be
+        const double x = joined_partner(t_ - e, d, how); // the least X can be
         return {f * x * (d + x) / (d + f * x) * (1 - 1e-9), infinity};
     }
 
@@ -420,7 +410,7 @@ private:
     // `x` joined `how` with the pairs around the one the value needs.
     void around(const leg_list& legs, const leg_entry& x, joined how, std::size_t& cursor) {
         walk(
-            legs, needed(t_, x.x, how), cursor, true, x.kind == leg_kind::single ? 1 : 2,
+            legs, joined_partner(t_, x.x, how), cursor, true, x.kind == leg_kind::single ? 1 : 2,
             [&](const leg_entry& e) { return joined_value(x.x, e.x, how); },
             [&](const leg_entry& e) {
                 return joined_network(leg_network(x), leg_network(e), how);

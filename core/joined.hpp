@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 
 namespace kwarvex {
 
@@ -31,6 +32,17 @@ constexpr T joined_value(T a, T b, joined how) {
     } else {
         return reciprocal(reciprocal(a) + reciprocal(b));
     }
+}
+
+// The formula's inverse: the other value that joined `how` with x gives y, y − x in series
+// and x·y / (x − y) in parallel. Where none does (y ≤ x in series, x ≤ y in parallel), 0 in
+// series and infinity in parallel: the end every other value lies towards, so that the
+// nearest is still looked up from it.
+constexpr double joined_partner(double y, double x, joined how) {
+    if (how == joined::series) {
+        return y > x ? y - x : 0;
+    }
+    return x > y ? x * y / (x - y) : std::numeric_limits<double>::infinity();
 }
 
 } // namespace kwarvex

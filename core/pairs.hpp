@@ -55,7 +55,7 @@ void pairs_near(std::span<const part> parts, double y, joined how, F&& each) {
             each(a, parts[n - 1]);
             continue;
         }
-        const double partner = how == joined::series ? y - a.x : a.x * y / (a.x - y);
+        const double partner = joined_partner(y, a.x, how);
         while (j > 0 && parts[j - 1].x >= partner) {
             --j;
         }
