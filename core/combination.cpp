@@ -26,11 +26,8 @@ bool adds_up(combination c) {
     return as_wired(c.connection, c.element) == joined::series;
 }
 
-unit unit_of(std::optional<combination> c) {
-    if (!c) {
-        return unit::none;
-    }
-    switch (c->element) {
+unit unit_of(element_kind k) {
+    switch (k) {
     case element_kind::inductors:
         return unit::millihenry;
     case element_kind::capacitors:
@@ -39,6 +36,10 @@ unit unit_of(std::optional<combination> c) {
         return unit::ohm;
     }
     return unit::none;
+}
+
+unit unit_of(std::optional<combination> c) {
+    return c ? unit_of(c->element) : unit::none;
 }
 
 rational exact_combination(combination c, std::int32_t a, std::int32_t b) {

@@ -17,6 +17,9 @@ namespace kwarvex {
 // The choices of the two lists, in their order there: a connection is a join.
 using connection_kind = joined;
 enum class element_kind : std::uint8_t { inductors, capacitors, resistors };
+// The order the tool windows and the sets' file list the kinds in.
+inline constexpr std::array<element_kind, 3> kinds_listed{
+    element_kind::resistors, element_kind::capacitors, element_kind::inductors};
 
 struct combination {
     connection_kind connection;
@@ -50,7 +53,9 @@ checked<std::int32_t> sum_values(std::int32_t a, std::int32_t b);
 // checked against the 32-bit range; a zero sum has no value and is out of range.
 checked<std::int32_t> product_over_sum(std::int32_t a, std::int32_t b);
 
-// The unit of the element values: mH, µF, Ω; none while no element is chosen.
+// The unit a kind's values are typed in: mH, µF, Ω.
+unit unit_of(element_kind k);
+// The unit of the element values; none while no element is chosen.
 unit unit_of(std::optional<combination> c);
 
 struct combination_outcome {

@@ -35,15 +35,13 @@ std::optional<std::string_view> setting(std::string_view line, std::string_view 
 }
 
 std::optional<element_kind> kind_named(std::string_view word) {
-    for (const element_kind k :
-         {element_kind::resistors, element_kind::capacitors, element_kind::inductors}) {
+    for (const element_kind k : kinds_listed) {
         if (word == kind_word(k)) {
             return k;
         }
     }
     return std::nullopt;
 }
-
 
 std::string tolerance_text(int tenths) {
     std::string out = std::to_string(tenths / 10);

@@ -24,24 +24,20 @@ constexpr std::array<kind_defaults, 3> kinds{{
     {element_kind::capacitors, 1, "1p", "10m", "\u03BCF"},
     {element_kind::inductors, 1, "1n", "1 H", "mH"},
 }};
+static_assert(kinds[0].kind == kinds_listed[0] && kinds[1].kind == kinds_listed[1] &&
+              kinds[2].kind == kinds_listed[2]);
 
 constexpr const auto& series_by_item = tables::listed_series;
 
-unit box_unit(element_kind k) {
-    return k == element_kind::resistors    ? unit::ohm
-           : k == element_kind::capacitors ? unit::microfarad
-                                           : unit::millihenry;
-}
-
 // A value of the box's unit in the parts' unit: pF and nH.
 std::optional<rational> to_base(rational r, element_kind k) {
-    return exact::times(r, rational{static_cast<std::int64_t>(pow10(parts_shift(box_unit(k)))), 1});
+    return exact::times(r, rational{static_cast<std::int64_t>(pow10(parts_shift(unit_of(k)))), 1});
 }
 
 // How values are written: capacitors as their box (pF to μF), inductors in henries from nH,
 // which the mH box would write as thousandths.
 unit shown_unit(element_kind k) {
-    return k == element_kind::inductors ? unit::henry : box_unit(k);
+    return k == element_kind::inductors ? unit::henry : unit_of(k);
 }
 int shown_shift(element_kind k) {
     return parts_shift(shown_unit(k));
@@ -108,7 +104,7 @@ std::vector<standard_value> excluded_values(std::string_view text, element_kind 
         if (token.empty()) {
             return;
         }
-        const checked<rational> v = parse_exact(token, separator, box_unit(k));
+        const checked<rational> v = parse_exact(token, separator, unit_of(k));
         const auto base = v ? to_base(v.value, k) : std::nullopt;
         if (!base || base->num <= 0) {
             if (message.empty()) {
@@ -148,7 +144,7 @@ list_index kind_item(element_kind kind) {
 }
 
 std::string finder_value_text(rational value, element_kind kind, std::string_view separator) {
-    return format_quantity(value.num, value.den, box_unit(kind), 6, separator);
+    return format_quantity(value.num, value.den, unit_of(kind), 6, separator);
 }
 
 namespace {
@@ -170,7 +166,7 @@ struct part_range {
 };
 std::optional<part_range> read_range(const finder_texts& t, element_kind k,
                                      std::string_view separator, finder_reading& out) {
-    const unit u = box_unit(k);
+    const unit u = unit_of(k);
     const read_value low_read = positive(t.low, u, separator);
     out.messages[1] = low_read.message;
     const auto low = in_parts_unit(low_read, k, out.messages[1]);
@@ -207,7 +203,7 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
     out.series = t.own ? detail::series_like(t.own->tolerance_tenths)
                        : series_by_item[chosen_or(t.series, series_by_item.size(), 3)];
     out.parts_name = t.own ? "zestawu „" + t.own_name + "”" : std::string(series_name(out.series));
-    read_value value = positive(t.value, box_unit(k.kind), separator);
+    read_value value = positive(t.value, unit_of(k.kind), separator);
     if (value.value && t.exact_value) {
         value.value = t.exact_value;
         out.from_table = true;

@@ -14,8 +14,7 @@ namespace {
 
 namespace pw = ids::parts;
 
-constexpr std::array<element_kind, 3> kind_by_item{
-    element_kind::resistors, element_kind::capacitors, element_kind::inductors};
+constexpr const auto& kind_by_item = kinds_listed;
 constexpr const auto& series_by_item = tables::listed_series;
 constexpr std::size_t shown_skipped_lines = 3;
 
