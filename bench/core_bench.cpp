@@ -5,8 +5,10 @@
 #include "core/finder.hpp"
 #include "core/legs.hpp"
 #include "core/pairs.hpp"
+#include "core/part_import.hpp"
 #include "core/part_sets.hpp"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <sys/resource.h>
@@ -276,6 +278,36 @@ void leg_tables_twenty_ranges(benchmark::State& state) {
     state.counters["peak RSS MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
 }
 BENCHMARK(leg_tables_twenty_ranges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A board's bill of materials grouped by value, as KiCad writes it: `rows` rows of
+// resistors, capacitors and chips, imported into a set of resistors (each row's kind from
+// its designators) and into an empty one (the kind of most rows taken first).
+std::string board_bill(int rows) {
+    std::string out = "\"Reference\",\"Value\",\"Datasheet\",\"Footprint\",\"Qty\"\n";
+    constexpr std::array<const char*, 4> values{"10k", "4K7", "100nF", "LM358"};
+    constexpr std::array<const char*, 4> letters{"R", "R", "C", "U"};
+    for (int i = 0; i < rows; ++i) {
+        const auto k = static_cast<std::size_t>(i % 4);
+        out += std::string("\"") + letters[k] + std::to_string(i) + "," + letters[k] +
+               std::to_string(i + rows) + "\",\"" + values[k] + "\",\"~\",\"Footprint:X\",\"2\"\n";
+    }
+    return out;
+}
+
+void import_board(benchmark::State& state) {
+    const std::string bytes = board_bill(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(import_parts(bytes, element_kind::resistors, state.range(1) == 1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(import_board)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void format_real_typical(benchmark::State& state) {
     double x = 5000.0 / 7;
