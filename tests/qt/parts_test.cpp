@@ -21,8 +21,7 @@ private slots:
     void markup_in_the_file_is_shown_as_text();
     void nothing_typed_is_lost_without_a_question();
     void a_rename_shows_at_once_and_a_status_goes_with_the_next_edit();
-    void a_name_not_in_utf8_is_kept_byte_for_byte();
-    void a_name_longer_than_the_box_is_kept_whole();
+    void a_name_the_box_cannot_show_is_kept_byte_for_byte();
     void a_boards_bill_is_imported_off_the_windows_thread();
 };
 
@@ -203,53 +202,42 @@ void parts_test::a_rename_shows_at_once_and_a_status_goes_with_the_next_edit() {
     QCOMPARE(values_of(d)->toPlainText(), QStringLiteral("4k7"));
 }
 
-// A set's name in code page 1250 survives a save of other edits byte for byte: the box
-// gives back exactly what it was shown.
-void parts_test::a_name_not_in_utf8_is_kept_byte_for_byte() {
-    fixture f;
-    QDir().mkpath(f.config->path() + "/kwarvex");
-    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Rezystory \xB3"
-               "adne]\nrodzaj: rezystory\n4k7\n");
-    file.close();
-    f.show();
-    form_dialog* d = opened(f);
-    QVERIFY(d);
-    QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text(), QStringLiteral("Rezystory \uFFFD"
-                                                                      "adne"));
-    values_of(d)->moveCursor(QTextCursor::End);
-    QTest::keyClick(values_of(d), Qt::Key_Return);
-    QTest::keyClicks(values_of(d), "10k");
-    f.click_in(d, "cmd_zapisz");
-    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("[Rezystory \xB3"
-                                    "adne]\n"));
-}
-
-// A name longer than the box holds: the box shows its beginning, and a save of other edits
-// keeps it whole.
-void parts_test::a_name_longer_than_the_box_is_kept_whole() {
-    fixture f;
-    QDir().mkpath(f.config->path() + "/kwarvex");
-    QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray name(40000, 'x');
-    file.write("[" + name + "]\nrodzaj: rezystory\n4k7\n");
-    file.close();
-    f.show();
-    form_dialog* d = opened(f);
-    QVERIFY(d);
-    QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text().size(), 32767);
-    QVERIFY(child<QLabel>(d, "lbl_komunikat")->text().contains("ma ponad 32 767 znaków"));
-    values_of(d)->moveCursor(QTextCursor::End);
-    QTest::keyClick(values_of(d), Qt::Key_Return);
-    QTest::keyClicks(values_of(d), "10k");
-    f.click_in(d, "cmd_zapisz");
-    QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("[" + name + "]\n"));
+// A set's name the box cannot show as it is, in code page 1250 or longer than the box
+// holds, survives a save of other edits byte for byte: the box gives back exactly what it
+// was shown, and the window says why it differs.
+void parts_test::a_name_the_box_cannot_show_is_kept_byte_for_byte() {
+    struct name_case {
+        QByteArray name;
+        QString shown; // the box's text, or its first 32 767 characters
+        QString said;
+    };
+    const QByteArray longest(40000, 'x');
+    for (const name_case& c :
+         {name_case{"Rezystory \xB3"
+                    "adne",
+                    QStringLiteral("Rezystory \uFFFD"
+                                   "adne"),
+                    QStringLiteral("nie jest w UTF-8")},
+          name_case{longest, QString(32767, 'x'), QStringLiteral("ma ponad 32 767 znaków")}}) {
+        fixture f;
+        QDir().mkpath(f.config->path() + "/kwarvex");
+        QFile file(f.config->path() + "/kwarvex/moje-czesci.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[" + c.name + "]\nrodzaj: rezystory\n4k7\n");
+        file.close();
+        f.show();
+        form_dialog* d = opened(f);
+        QVERIFY(d);
+        QCOMPARE(child<QLineEdit>(d, "txt_nazwa")->text(), c.shown);
+        QVERIFY(child<QLabel>(d, "lbl_komunikat")->text().contains(c.said));
+        values_of(d)->moveCursor(QTextCursor::End);
+        QTest::keyClick(values_of(d), Qt::Key_Return);
+        QTest::keyClicks(values_of(d), "10k");
+        f.click_in(d, "cmd_zapisz");
+        QCOMPARE(child<QLabel>(d, "lbl_komunikat")->text(), QStringLiteral("Zapisano."));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[" + c.name + "]\n"));
+    }
 }
 
 // A whole board's bill into an empty set, read on the window's worker: resistors, as most

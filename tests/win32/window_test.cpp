@@ -776,60 +776,49 @@ TEST_F(windows, a_boards_bill_is_imported_off_the_windows_thread) {
     RemoveDirectoryW(widen(f.sets_folder).c_str());
 }
 
-// A name longer than the box holds: the box shows its beginning, and a save of other edits
-// keeps it whole.
-TEST_F(windows, a_name_longer_than_the_box_is_kept_whole) {
-    f.sets_folder = in_temp("Kwarvex długa nazwa");
-    const auto files = sysinfo::system_file_calls();
-    const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
-    const std::string name(40000, 'x');
-    ASSERT_EQ(sysinfo::save_file(*files, f.sets_folder, "moje-czesci.txt",
-                                 "[" + name + "]\nrodzaj: rezystory\n4k7\n", std::nullopt),
-              sysinfo::save_status::saved);
-    menu("mnu_moje");
-    ASSERT_TRUE(window->parts());
-    form_window& d = *window->parts();
-    EXPECT_EQ(GetWindowTextLengthW(d.handle("txt_nazwa")), 32767);
-    SetWindowTextW(d.handle("txt_wartosci"), L"4k7\r\n10k\r\n");
-    click(d, "cmd_zapisz");
-    EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "Zapisano.");
-    std::optional<std::string> saved;
-    ASSERT_TRUE(files->read(path, saved));
-    EXPECT_NE(saved.value_or("").find("[" + name + "]\n"), std::string::npos);
-    for (const char* left : {"", ".bak", ".lock"}) {
-        files->remove(path + left);
+// A set's name the box cannot show as it is survives a save of other edits byte for byte:
+// the box gives back exactly what it was shown (`shows`).
+class names_kept : public windows {
+protected:
+    template <class Shows>
+    void kept_through_a_save(const std::string& name, Shows&& shows) {
+        f.sets_folder = in_temp("Kwarvex nazwa");
+        const auto files = sysinfo::system_file_calls();
+        const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
+        ASSERT_EQ(sysinfo::save_file(*files, f.sets_folder, "moje-czesci.txt",
+                                     "[" + name + "]\nrodzaj: rezystory\n4k7\n", std::nullopt),
+                  sysinfo::save_status::saved);
+        menu("mnu_moje");
+        ASSERT_TRUE(window->parts());
+        form_window& d = *window->parts();
+        shows(d.handle("txt_nazwa"));
+        SetWindowTextW(d.handle("txt_wartosci"), L"4k7\r\n10k\r\n");
+        click(d, "cmd_zapisz");
+        EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "Zapisano.");
+        std::optional<std::string> saved;
+        ASSERT_TRUE(files->read(path, saved));
+        EXPECT_NE(saved.value_or("").find("[" + name + "]\n"), std::string::npos);
+        for (const char* left : {"", ".bak", ".lock"}) {
+            files->remove(path + left);
+        }
+        RemoveDirectoryW(widen(f.sets_folder).c_str());
     }
-    RemoveDirectoryW(widen(f.sets_folder).c_str());
+};
+
+// Longer than the box holds: the box shows its beginning.
+TEST_F(names_kept, a_name_longer_than_the_box_is_kept_whole) {
+    kept_through_a_save(std::string(40000, 'x'),
+                        [](HWND box) { EXPECT_EQ(GetWindowTextLengthW(box), 32767); });
 }
 
-// A set's name in code page 1250 survives a save of other edits byte for byte: the box
-// gives back exactly what it was shown.
-TEST_F(windows, a_name_not_in_utf8_is_kept_byte_for_byte) {
-    f.sets_folder = in_temp("Kwarvex nazwa");
-    const auto files = sysinfo::system_file_calls();
-    const std::string path = sysinfo::path_in(f.sets_folder, "moje-czesci.txt");
-    ASSERT_EQ(sysinfo::save_file(*files, f.sets_folder, "moje-czesci.txt",
-                                 "[Rezystory \xB3"
-                                 "adne]\nrodzaj: rezystory\n4k7\n",
-                                 std::nullopt),
-              sysinfo::save_status::saved);
-    menu("mnu_moje");
-    ASSERT_TRUE(window->parts());
-    form_window& d = *window->parts();
-    EXPECT_EQ(window_text(d.handle("txt_nazwa")), "Rezystory \xEF\xBF\xBD"
-                                                  "adne");
-    SetWindowTextW(d.handle("txt_wartosci"), L"4k7\r\n10k\r\n");
-    click(d, "cmd_zapisz");
-    EXPECT_EQ(window_text(d.handle("lbl_komunikat")), "Zapisano.");
-    std::optional<std::string> saved;
-    ASSERT_TRUE(files->read(path, saved));
-    EXPECT_NE(saved.value_or("").find("[Rezystory \xB3"
-                                      "adne]\n"),
-              std::string::npos);
-    for (const char* left : {"", ".bak", ".lock"}) {
-        files->remove(path + left);
-    }
-    RemoveDirectoryW(widen(f.sets_folder).c_str());
+// In code page 1250: the box shows a replacement mark.
+TEST_F(names_kept, a_name_not_in_utf8_is_kept_byte_for_byte) {
+    kept_through_a_save("Rezystory \xB3"
+                        "adne",
+                        [](HWND box) {
+                            EXPECT_EQ(window_text(box), "Rezystory \xEF\xBF\xBD"
+                                                        "adne");
+                        });
 }
 
 // 47k typed into a set, then Esc, the close box, the main window's close and the end of
