@@ -1,5 +1,5 @@
 #include "fixture.hpp"
-#include "tests/ui/regulator_texts.hpp"
+#include "tests/ui/designer_scenarios.hpp"
 #include "ui/designer.hpp"
 
 #include <QClipboard>
@@ -102,15 +102,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
     f.type_in(d, "txt_wr2", "3k3");
     QTest::keyClick(child<QLineEdit>(d, "txt_wr2"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::designer));
-    ui::designer_texts t;
-    t.uin = "12";
-    t.tolerance = "5";
-    t.uout = "3,3";
-    t.load = "100k";
-    t.scale_value = "10k";
-    t.parts = 2;
-    t.own_r1 = "10k";
-    t.own_r2 = "3k3";
+    const ui::designer_texts t = ui::test::loaded_divider();
     const ui::designer_list list = expected(t);
     QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {

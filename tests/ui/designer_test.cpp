@@ -1,7 +1,7 @@
 // The divider designer's window without a toolkit: what each box says when it is wrong, the
 // rows as a user reads and copies them, and the window's life.
 #include "core/designer.hpp"
-#include "regulator_texts.hpp"
+#include "designer_scenarios.hpp"
 #include "resources/resource_ids.hpp"
 #include "tool_windows.hpp"
 #include "ui/behaviour.hpp"

@@ -7,7 +7,7 @@
 #include "kwarvex/identity.hpp"
 #include "resources/resource_ids.hpp"
 #include "sysinfo/files.hpp"
-#include "tests/ui/regulator_texts.hpp"
+#include "tests/ui/designer_scenarios.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
 #include "win32/dpi.hpp"
@@ -609,15 +609,7 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
     choose(d, "cmb_czesci", 2);
     click(d, "cmd_oblicz");
     ASSERT_TRUE(searched(ui::window_id::designer));
-    ui::designer_texts t;
-    t.uin = "12";
-    t.tolerance = "5";
-    t.uout = "3,3";
-    t.load = "100k";
-    t.scale_value = "10k";
-    t.parts = 2;
-    t.own_r1 = "10k";
-    t.own_r2 = "3k3";
+    const ui::designer_texts t = ui::test::loaded_divider();
     const ui::designer_list list = ui::designer_list_of(ui::read_designer(t, ","), ",");
     EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
     ASSERT_EQ(list.rows.size(), 10u);
