@@ -1,5 +1,6 @@
 #include "core/legs.hpp"
 #include "fixture.hpp"
+#include "tests/ui/finder_scenarios.hpp"
 #include "ui/finder.hpp"
 
 #include <QClipboard>
@@ -79,10 +80,7 @@ void finder_test::from_the_menu_by_keyboard() {
     f.type_in(d, "txt_wartosc", "37,4k");
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::finder));
-    ui::finder_texts t;
-    t.value = "37,4k";
-    t.low = "1";
-    t.high = "10M";
+    const ui::finder_texts t = ui::test::resistors("37,4k");
     const ui::finder_list list = ui::finder_list_of(ui::read_finder(t, ","), ",");
     QCOMPARE(child<QLabel>(d, "lbl_wyniki")->text(), to_qstring(list.heading));
     for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,7 @@
 // The value finder's window without a toolkit: what each box says when it is wrong, the
 // rows as a user reads and copies them, and the window's life.
 #include "core/finder.hpp"
+#include "finder_scenarios.hpp"
 #include "tool_windows.hpp"
 #include "ui/behaviour.hpp"
 #include "ui/finder.hpp"
@@ -14,13 +15,7 @@ namespace {
 
 namespace fw = ids::finder;
 
-finder_texts resistors(std::string value) {
-    finder_texts t;
-    t.value = std::move(value);
-    t.low = "1";
-    t.high = "10M";
-    return t;
-}
+using test::resistors;
 
 TEST(finder_window, each_box_says_what_is_wrong_with_it) {
     struct bad {

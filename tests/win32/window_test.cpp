@@ -8,6 +8,7 @@
 #include "resources/resource_ids.hpp"
 #include "sysinfo/files.hpp"
 #include "tests/ui/designer_scenarios.hpp"
+#include "tests/ui/finder_scenarios.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
 #include "win32/dpi.hpp"
@@ -860,11 +861,7 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
     choose(d, "cmb_czesci", 3);
     click(d, "cmd_oblicz");
     ASSERT_TRUE(searched(ui::window_id::finder));
-    ui::finder_texts t;
-    t.value = "37,4k";
-    t.low = "1";
-    t.high = "10M";
-    t.parts = 3;
+    const ui::finder_texts t = ui::test::resistors("37,4k", 3);
     const ui::finder_list list = ui::finder_list_of(ui::read_finder(t, ","), ",");
     EXPECT_EQ(window_text(d.handle("lbl_wyniki")), list.heading);
     ASSERT_EQ(list.rows.size(), 10u);
