@@ -100,6 +100,14 @@ leg_values values_of(const leg& l) {
     return out;
 }
 
+leg_values written_values(const leg& l) {
+    leg_values out = values_of(l);
+    if (l.how == joined::parallel) {
+        std::reverse(out.parts.begin(), out.parts.end());
+    }
+    return out;
+}
+
 long double approximate(const leg_values& l) {
     return value_at(l, 1);
 }

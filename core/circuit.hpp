@@ -25,6 +25,9 @@ struct leg_values {
     bool operator==(const leg_values&) const = default;
 };
 leg_values values_of(const leg& l);
+// In the order the program writes a leg: the larger first in a series pair, the smaller
+// first in a parallel one ("3,3 kΩ + 56 Ω", "10 kΩ || 22 kΩ"), which its powers follow.
+leg_values written_values(const leg& l);
 // Its value, for what is shown to a few digits.
 long double approximate(const leg_values& l);
 

@@ -783,4 +783,27 @@ divider_designs design_divider(e_series s, rational uin, rational uout, rational
     return out;
 }
 
+namespace {
+
+template <class Circuit>
+designer_report reported(const designer_request& r, const Circuit& c) {
+    designer_result found = design_dividers(r);
+    designer_report out{{}, found.why_none};
+    for (divider_design& d : found.designs) {
+        divider_in_circuit f = in_circuit(c, written_values(d.r1), written_values(d.r2));
+        out.rows.push_back({std::move(d), std::move(f)});
+    }
+    return out;
+}
+
+} // namespace
+
+designer_report report_dividers(const designer_request& r, const circuit& c) {
+    return reported(r, c);
+}
+
+designer_report report_dividers(const designer_request& r, const regulator& g) {
+    return reported(r, g);
+}
+
 } // namespace kwarvex

@@ -24,6 +24,7 @@
 // first, until no further one can enter the list (meet in the middle).
 
 #include "big.hpp"
+#include "circuit.hpp"
 #include "design.hpp"
 #include "legs.hpp"
 #include "rational.hpp"
@@ -90,6 +91,19 @@ divider_designs design_divider(e_series s, rational uin, rational uout, rational
 // 63), all positive but the current, uout below uin (above Vref for a feedback divider);
 // otherwise nothing (too_many_digits for the terms).
 designer_result design_dividers(const designer_request& r);
+
+// The designs with what each gives in its circuit, worked out here as the table window's
+// report's figures are, so that a window only words them.
+struct reported_design {
+    divider_design design;
+    divider_in_circuit figures; // its legs in the order they are written
+};
+struct designer_report {
+    std::vector<reported_design> rows; // best first
+    std::optional<no_design> why_none;
+};
+designer_report report_dividers(const designer_request& r, const circuit& c);
+designer_report report_dividers(const designer_request& r, const regulator& g);
 
 // The table of legs a search of r's series or set, parts and rule takes, made now where it
 // is not kept: made as the series is picked, it is there when the search is asked for.

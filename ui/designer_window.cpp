@@ -42,13 +42,7 @@ struct drawn_leg {
 };
 
 drawn_leg drawn(const leg& l, std::string_view separator) {
-    drawn_leg d{leg_text(l, separator), {{}, l.how}, {first(l), second(l)}};
-    for (const auto& p : d.parts) {
-        if (p) {
-            d.values.parts.push_back(as_rational(*p));
-        }
-    }
-    return d;
+    return {leg_text(l, separator), written_values(l), {first(l), second(l)}};
 }
 
 drawn_leg drawn(const leg_values& l, std::string_view separator) {
@@ -107,18 +101,25 @@ designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
     return row;
 }
 
-// The row of R1 and R2 in the circuit the reading holds.
-designer_row row_in(const designer_reading& r, const drawn_leg& r1, const drawn_leg& r2,
-                    std::string_view separator) {
-    if (r.feedback) {
-        row_words w{"Vout", std::nullopt, false};
-        if (r.request && r.request->scale == scale_kind::current) {
-            w.least_current = approximate(r.request->scale_value);
-        }
-        return row_of(in_circuit(*r.feedback, r1.values, r2.values), w, r.series, r1, r2,
-                      separator);
+// How the rows of the reading's circuit are worded: a feedback's Vout, the least current it
+// asks for, and no output impedance.
+row_words words_of(const designer_reading& r) {
+    if (!r.feedback) {
+        return {};
     }
-    return row_of(in_circuit(*r.conditions, r1.values, r2.values), {}, r.series, r1, r2, separator);
+    row_words w{"Vout", std::nullopt, false};
+    if (r.request && r.request->scale == scale_kind::current) {
+        w.least_current = approximate(r.request->scale_value);
+    }
+    return w;
+}
+
+// The user's own R1 and R2, in the circuit the reading holds.
+designer_row own_row(const designer_reading& r, const drawn_leg& r1, const drawn_leg& r2,
+                     std::string_view separator) {
+    const divider_in_circuit f = r.feedback ? in_circuit(*r.feedback, r1.values, r2.values)
+                                            : in_circuit(*r.conditions, r1.values, r2.values);
+    return row_of(f, words_of(r), r.series, r1, r2, separator);
 }
 
 constexpr std::string_view columns_heading =
@@ -392,26 +393,28 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
     } else {
         designer_request q = *r.request;
         q.stop = std::move(stop);
-        const designer_result found = design_dividers(q);
-        if (found.designs.empty()) {
+        const designer_report found =
+            r.feedback ? report_dividers(q, *r.feedback) : report_dividers(q, *r.conditions);
+        if (found.rows.empty()) {
             out.heading =
                 why_none(found.why_none.value_or(no_design::out_of_range), r.feedback.has_value());
         } else {
             // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
-            out.heading = counted(found.designs.size(), "Najlepszy", "najlepsze", "najlepszych") +
+            out.heading = counted(found.rows.size(), "Najlepszy", "najlepsze", "najlepszych") +
                           " z " + r.parts_name + ", do " + std::to_string(q.max_parts) +
                           " części, " +
                           (r.feedback ? feedback_heading(*r.feedback, separator)
                                       : divider_heading(*r.conditions, separator));
         }
-        for (const divider_design& d : found.designs) {
-            out.rows.push_back(
-                row_in(r, drawn(d.r1, separator), drawn(d.r2, separator), separator));
+        const row_words words = words_of(r);
+        for (const reported_design& d : found.rows) {
+            out.rows.push_back(row_of(d.figures, words, r.series, drawn(d.design.r1, separator),
+                                      drawn(d.design.r2, separator), separator));
         }
     }
     if (r.own && (r.conditions || r.feedback)) {
         out.own =
-            row_in(r, drawn(r.own->first, separator), drawn(r.own->second, separator), separator);
+            own_row(r, drawn(r.own->first, separator), drawn(r.own->second, separator), separator);
     }
     if (!out.rows.empty() || out.own) {
         out.all = std::string(r.feedback ? feedback_columns_heading : columns_heading) + "\n";
