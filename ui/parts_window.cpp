@@ -9,7 +9,31 @@
 
 #include <algorithm>
 
-namespace kwarvex::ui::detail {
+namespace kwarvex::ui {
+namespace {
+
+const form parts{window_id::parts,
+                 "frm_moje",
+                 tables::parts_caption,
+                 tables::parts_width,
+                 tables::parts_height,
+                 border::fixed_dialog,
+                 res::icon_omega,
+                 tables::parts_controls,
+                 {},
+                 {},
+                 action::load_parts,
+                 {},
+                 action::parts_close,
+                 action::parts_escape};
+
+} // namespace
+
+const form& parts_form() {
+    return parts;
+}
+
+namespace detail {
 namespace {
 
 namespace pw = ids::parts;
@@ -832,7 +856,8 @@ effect end_asked(main_state& state, const reader& r) {
     return end(r);
 }
 
-} // namespace kwarvex::ui::detail
+} // namespace detail
+} // namespace kwarvex::ui
 
 namespace kwarvex::ui {
 
