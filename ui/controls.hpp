@@ -201,6 +201,19 @@ KWARVEX_CONTROL(finder, lbl_zakres);
 KWARVEX_CONTROL(finder, lbl_skopiowano);
 } // namespace ids::finder
 
+namespace ids::parts {
+KWARVEX_CONTROL(parts, cmb_zestaw);
+KWARVEX_CONTROL(parts, txt_nazwa);
+KWARVEX_CONTROL(parts, cmb_rodzajm);
+KWARVEX_CONTROL(parts, txt_tolerancja);
+KWARVEX_CONTROL(parts, txt_wartosci);
+KWARVEX_CONTROL(parts, cmb_szeregm);
+KWARVEX_CONTROL(parts, txt_odm);
+KWARVEX_CONTROL(parts, txt_dom);
+KWARVEX_CONTROL(parts, lbl_komunikat);
+KWARVEX_CONTROL(parts, lbl_plik);
+} // namespace ids::parts
+
 // KWARVEX_CONTROL stays defined: a window module names its own controls in its own header.
 
 // The control a handle names, and the handle of a control of a window's table.

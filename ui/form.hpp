@@ -288,6 +288,7 @@ const form& table_form();
 const form& designer_form();
 // Any value from standard parts: the networks of up to four parts that come nearest it.
 const form& finder_form();
+const form& parts_form();
 
 // The table window's rows: as many as the most a result can have (two series, each with
 // two values and two pairs).

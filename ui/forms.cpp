@@ -70,6 +70,21 @@ const form finder{window_id::finder,
                   action::close,
                   action::close};
 
+const form parts{window_id::parts,
+                 "frm_moje",
+                 parts_caption,
+                 parts_width,
+                 parts_height,
+                 border::fixed_dialog,
+                 res::icon_omega,
+                 parts_controls,
+                 {},
+                 {},
+                 action::load_parts,
+                 {},
+                 action::parts_close,
+                 action::parts_escape};
+
 const form about{window_id::about,
                  "frm_about",
                  "About",
@@ -105,6 +120,10 @@ const form& designer_form() {
 
 const form& finder_form() {
     return finder;
+}
+
+const form& parts_form() {
+    return parts;
 }
 
 table_size table_size_for(int rows, bool divider) {

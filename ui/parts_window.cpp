@@ -9,31 +9,7 @@
 
 #include <algorithm>
 
-namespace kwarvex::ui {
-namespace {
-
-const form parts{window_id::parts,
-                 "frm_moje",
-                 tables::parts_caption,
-                 tables::parts_width,
-                 tables::parts_height,
-                 border::fixed_dialog,
-                 res::icon_omega,
-                 tables::parts_controls,
-                 {},
-                 {},
-                 action::load_parts,
-                 {},
-                 action::parts_close,
-                 action::parts_escape};
-
-} // namespace
-
-const form& parts_form() {
-    return parts;
-}
-
-namespace detail {
+namespace kwarvex::ui::detail {
 namespace {
 
 namespace pw = ids::parts;
@@ -856,8 +832,7 @@ effect end_asked(main_state& state, const reader& r) {
     return end(r);
 }
 
-} // namespace detail
-} // namespace kwarvex::ui
+} // namespace kwarvex::ui::detail
 
 namespace kwarvex::ui {
 
