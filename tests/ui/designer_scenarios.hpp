@@ -8,9 +8,10 @@
 namespace kwarvex::ui::test {
 
 // A divider of 12 V to 3,3 V over a 100 kΩ load, R1 near 10 kΩ, parts at 5 %, up to four
-// parts, and the user's own divider 10k / 3k3 to compare. Made in one go: GCC 12 for
-// Windows at -O3 takes assignments to a fresh one's strings for overlapping copies.
-inline designer_texts loaded_divider() {
+// parts, and, where asked, the user's own divider 10k / 3k3 to compare. Made in one go:
+// GCC 12 for Windows at -O3 takes assignments to a fresh one's strings for overlapping
+// copies.
+inline designer_texts loaded_divider(bool own_divider = true) {
     return {.uin = "12",
             .tolerance = "5",
             .uout = "3,3",
@@ -19,8 +20,8 @@ inline designer_texts loaded_divider() {
             .scale = 0,
             .series = 2,
             .parts = 2, // four
-            .own_r1 = "10k",
-            .own_r2 = "3k3",
+            .own_r1 = own_divider ? "10k" : "",
+            .own_r2 = own_divider ? "3k3" : "",
             .every_part = false,
             .own = {},
             .own_name = {},

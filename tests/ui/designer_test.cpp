@@ -17,29 +17,9 @@ namespace {
 
 namespace dw = ids::designer;
 
-// Made in one go: GCC 12 for Windows at -O3 takes assignments to a fresh one's strings for
-// overlapping copies.
+// The loaded divider without the user's own.
 designer_texts typical() {
-    return {.uin = "12",
-            .tolerance = "5",
-            .uout = "3,3",
-            .load = "100k",
-            .scale_value = "10k",
-            .scale = 0,
-            .series = 2,
-            .parts = 2, // four
-            .own_r1 = {},
-            .own_r2 = {},
-            .every_part = false,
-            .own = {},
-            .own_name = {},
-            .form = 0,
-            .vout = {},
-            .vref = {},
-            .spread = {},
-            .pin = {},
-            .pin_most = {},
-            .across = 0};
+    return test::loaded_divider(false);
 }
 
 using test::adjustable_regulator;
