@@ -11,12 +11,8 @@ namespace {
 using real = long double;
 
 // The leg's value with each part scaled by `factor`.
-real value_at(const leg_values& l, real factor) {
-    real a = approximate(l.parts[0]) * factor;
-    if (l.parts.size() < 2) {
-        return a;
-    }
-    return joined_value(a, approximate(l.parts[1]) * factor, l.how);
+real value_at(const typed_network& l, real factor) {
+    return value_with(l, [&](rational part) { return approximate(part) * factor; });
 }
 
 // Exactly, as whole numbers: parts of 64-bit terms, legs of 128, the loaded leg of 192, the
@@ -25,20 +21,17 @@ fraction<wide> exact_of(rational r) {
     return {wide(static_cast<std::uint64_t>(r.num)), wide(static_cast<std::uint64_t>(r.den))};
 }
 
-fraction<wide> exact_of(const leg_values& l) {
-    fraction<wide> v = exact_of(l.parts[0]);
-    return l.parts.size() < 2 ? v : joined_value(v, exact_of(l.parts[1]), l.how);
+fraction<wide> exact_of(const typed_network& l) {
+    return value_with(l, [](rational part) { return exact_of(part); });
 }
 
 // The leg's value exactly, where its terms fit 64 bits.
-std::optional<rational> exact_leg(const leg_values& l) {
-    return l.parts.size() < 2
-               ? l.parts[0]
-               : joined_value<std::optional<rational>>(l.parts[0], l.parts[1], l.how);
+std::optional<rational> exact_leg(const typed_network& l) {
+    return value_with(l, [](rational part) { return std::optional(part); });
 }
 
 // Uout′ = Uout exactly: p·R1d·Uin = Uout·(R1·p_d + p·R1d), with p = R2 ∥ RL.
-bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2) {
+bool gives_exactly(const circuit& c, const typed_network& r1, const typed_network& r2) {
     const fraction<wide> a = exact_of(r1);
     fraction<wide> p = exact_of(r2);
     if (c.load) {
@@ -51,12 +44,12 @@ bool gives_exactly(const circuit& c, const leg_values& r1, const leg_values& r2)
 
 // The power in each part of a leg of that value carrying that current: its parts in series
 // carry its current, in parallel its voltage. Their sum.
-real add_powers(std::vector<long double>& out, const leg_values& l, real current, real value) {
+real add_powers(std::vector<long double>& out, const typed_network& l, real current, real value) {
     real all = 0;
-    for (const rational& part : l.parts) {
+    const bool shared_voltage = !l.part && l.how == joined::parallel;
+    for (const rational& part : parts_in_order(l)) {
         const real r = approximate(part), voltage = current * value;
-        out.push_back(l.parts.size() > 1 && l.how == joined::parallel ? voltage * voltage / r
-                                                                      : current * current * r);
+        out.push_back(shared_voltage ? voltage * voltage / r : current * current * r);
         all += out.back();
     }
     return all;
@@ -77,7 +70,7 @@ std::string_view trim(std::string_view s) {
 }
 
 // One part of a leg as typed; why not, where it is no positive value.
-std::optional<failure_reason> add_part(leg_values& l, std::string_view text,
+std::optional<failure_reason> add_part(std::vector<typed_network>& parts, std::string_view text,
                                        std::string_view separator) {
     const auto v = parse_exact(trim(text), separator, unit::ohm);
     if (!v) {
@@ -86,34 +79,14 @@ std::optional<failure_reason> add_part(leg_values& l, std::string_view text,
     if (v.value.num <= 0) {
         return failure_reason::out_of_range;
     }
-    l.parts.push_back(v.value);
+    parts.push_back(single(v.value));
     return std::nullopt;
 }
 
 } // namespace
 
-leg_values values_of(const leg& l) {
-    leg_values out{{as_rational(l.part)}, l.how};
-    if (l.second) {
-        out.parts.push_back(as_rational(*l.second));
-    }
-    return out;
-}
-
-leg_values written_values(const leg& l) {
-    leg_values out = values_of(l);
-    if (l.how == joined::parallel) {
-        std::reverse(out.parts.begin(), out.parts.end());
-    }
-    return out;
-}
-
-long double approximate(const leg_values& l) {
-    return value_at(l, 1);
-}
-
-checked<leg_values> parse_leg(std::string_view text, std::string_view separator) {
-    leg_values out;
+checked<typed_network> parse_leg(std::string_view text, std::string_view separator) {
+    typed_network out;
     std::string_view rest = text;
     for (const auto& [mark, how] : {std::pair<std::string_view, joined>{"||", joined::parallel},
                                     {"\u2225", joined::parallel},
@@ -125,20 +98,21 @@ checked<leg_values> parse_leg(std::string_view text, std::string_view separator)
             const std::string_view first = rest.substr(0, at);
             const std::string_view second = rest.substr(at + mark.size());
             for (const std::string_view part : {first, second}) {
-                if (const auto why = add_part(out, part, separator)) {
-                    return checked<leg_values>::fail(*why);
+                if (const auto why = add_part(out.members, part, separator)) {
+                    return checked<typed_network>::fail(*why);
                 }
             }
-            return checked<leg_values>::of(out);
+            return checked<typed_network>::of(out);
         }
     }
-    if (const auto why = add_part(out, text, separator)) {
-        return checked<leg_values>::fail(*why);
+    std::vector<typed_network> one;
+    if (const auto why = add_part(one, text, separator)) {
+        return checked<typed_network>::fail(*why);
     }
-    return checked<leg_values>::of(out);
+    return checked<typed_network>::of(one.front());
 }
 
-divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2) {
+divider_in_circuit in_circuit(const circuit& c, const typed_network& r1, const typed_network& r2) {
     const real uin = approximate(c.uin);
     const real tu = approximate(c.uin_tolerance), tp = approximate(c.part_tolerance);
     const auto with_load = [&](real x) { return c.load ? parallel(x, approximate(*c.load)) : x; };
@@ -175,8 +149,8 @@ T regulated(const T& vref, const T& pin, const T& x, const T& y) {
 }
 
 // Vout′ exactly, where its terms fit 64 bits.
-std::optional<rational> exact_vout(const regulator& g, const leg_values& across,
-                                   const leg_values& other) {
+std::optional<rational> exact_vout(const regulator& g, const typed_network& across,
+                                   const typed_network& other) {
     const std::optional<rational> x = exact_leg(across), y = exact_leg(other);
     return exact::plus(exact::times(g.typical.vref, exact::over(exact::plus(x, y), x)),
                        exact::times(g.typical.pin_current, y));
@@ -184,10 +158,11 @@ std::optional<rational> exact_vout(const regulator& g, const leg_values& across,
 
 } // namespace
 
-divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const leg_values& r2) {
+divider_in_circuit in_circuit(const regulator& g, const typed_network& r1,
+                              const typed_network& r2) {
     const bool lower = g.typical.across == reference_across::lower;
-    const leg_values& across = lower ? r2 : r1;
-    const leg_values& other = lower ? r1 : r2;
+    const typed_network& across = lower ? r2 : r1;
+    const typed_network& other = lower ? r1 : r2;
     const real vref = approximate(g.typical.vref), pin = approximate(g.typical.pin_current);
     const real x = approximate(across), y = approximate(other), tp = approximate(g.part_tolerance);
     divider_in_circuit f;

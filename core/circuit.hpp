@@ -1,14 +1,15 @@
 #pragma once
-// A divider in the circuit it sits in: R1 and R2 as their parts (one each, or two joined),
-// fed from Uin with a tolerance, loaded by RL; what it gives and what its parts carry.
+// A divider in the circuit it sits in: R1 and R2 as their parts' values (one each, or two
+// joined: as typed, or a design's values_of), fed from Uin with a tolerance, loaded by RL;
+// what it gives and what its parts carry.
 //
 // Uout = Uin · (R2 ∥ RL) / (R1 + R2 ∥ RL) rises with Uin and with every part of R2 and falls
 // with every part of R1, whether the parts are in series or in parallel; so its extremes
 // over the tolerances are at two known corners, and those are its true range.
 
 #include "design.hpp"
+#include "network.hpp"
 #include "numbers.hpp"
-#include "pairs.hpp"
 #include "rational.hpp"
 
 #include <array>
@@ -18,23 +19,10 @@
 
 namespace kwarvex {
 
-// A leg as its parts' values, in ohms: one part, or two joined `how`.
-struct leg_values {
-    std::vector<rational> parts; // one or two, positive
-    joined how = joined::series;
-    bool operator==(const leg_values&) const = default;
-};
-leg_values values_of(const leg& l);
-// In the order the program writes a leg: the larger first in a series pair, the smaller
-// first in a parallel one ("3,3 kΩ + 56 Ω", "10 kΩ || 22 kΩ"), which its powers follow.
-leg_values written_values(const leg& l);
-// Its value, for what is shown to a few digits.
-long double approximate(const leg_values& l);
-
 // A leg as it is on the board: "10k", "4k7+220", "10k||22k" (also "∥"), each part as a
 // resistance is typed; blanks around the join are allowed. Not a number where a part is
 // not one; out of range where a part is not positive or is past 18 digits.
-checked<leg_values> parse_leg(std::string_view text, std::string_view separator);
+checked<typed_network> parse_leg(std::string_view text, std::string_view separator);
 
 struct circuit {
     rational uin;                 // V
@@ -58,7 +46,7 @@ struct divider_in_circuit {
     std::array<long double, 2> leg_powers{}; // W, all R1's parts' and all R2's
     long double output_impedance = 0;        // Ω: R1 ∥ R2 ∥ RL
 };
-divider_in_circuit in_circuit(const circuit& c, const leg_values& r1, const leg_values& r2);
+divider_in_circuit in_circuit(const circuit& c, const typed_network& r1, const typed_network& r2);
 
 // A regulator's feedback divider on the board: Vout wanted, the reference typical with its
 // spread, the pin's current typical and at most, and the parts' tolerance.
@@ -74,6 +62,6 @@ struct regulator {
 // reference's spread, the pin's current from 0 to its most and every part at the edges of
 // its tolerance; the current the output drives through R1; the powers. No output
 // impedance (0).
-divider_in_circuit in_circuit(const regulator& g, const leg_values& r1, const leg_values& r2);
+divider_in_circuit in_circuit(const regulator& g, const typed_network& r1, const typed_network& r2);
 
 } // namespace kwarvex

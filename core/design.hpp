@@ -1,8 +1,8 @@
 #pragma once
-// A divider of standard parts: R1′ and R2′, each one part or two joined (a leg), and why a
-// search may find none.
+// A divider of standard parts: R1′ and R2′, each one part or two joined (a leg, network.hpp), and
+// why a search may find none.
 
-#include "pairs.hpp"
+#include "network.hpp"
 #include "rational.hpp"
 
 #include <cstdint>
@@ -10,11 +10,7 @@
 
 namespace kwarvex {
 
-struct design {
-    leg r1;
-    leg r2;
-    bool operator==(const design&) const = default;
-};
+using design = divider_legs<standard_value>;
 
 // Why a series gives no design: a value typed with more digits than the search takes
 // (terms of more than 32 bits), or no total of parts from 1 Ω to 10 MΩ in the window the

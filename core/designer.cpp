@@ -27,11 +27,11 @@ exact_units value_of(const leg_table& t, const leg_entry& e) {
     return joined_value(whole(t.units[e.a]), whole(t.units[e.b]), joined_of(e.kind));
 }
 
-leg leg_of(const leg_table& t, const leg_entry& e) {
+network leg_of(const leg_table& t, const leg_entry& e) {
     if (e.kind == leg_kind::single) {
-        return {t.values[e.a], std::nullopt, joined::series};
+        return single(t.values[e.a]);
     }
-    return {t.values[e.b], t.values[e.a], joined_of(e.kind)};
+    return pair(t.values[e.b], t.values[e.a], joined_of(e.kind));
 }
 
 int parts_of(const leg_entry& e) {
@@ -39,14 +39,18 @@ int parts_of(const leg_entry& e) {
 }
 
 // The leg's keys after its value, for ties: one part before a pair, series before
-// parallel, the larger part, then the smaller.
-std::array<int, 6> leg_key(const leg& l) {
-    return {l.second ? 1 : 0,
-            l.second && l.how == joined::parallel ? 1 : 0,
-            l.part.exponent,
-            l.part.mantissa,
-            l.second ? l.second->exponent : 0,
-            l.second ? l.second->mantissa : 0};
+// parallel, the larger part, then the smaller. Parts a ≤ b by their place in the table.
+std::array<int, 6> leg_key(const leg_table& t, const leg_entry& e) {
+    if (e.kind == leg_kind::single) {
+        return {0, 0, t.values[e.a].exponent, t.values[e.a].mantissa, 0, 0};
+    }
+    const standard_value larger = t.values[e.b], smaller = t.values[e.a];
+    return {1,
+            e.kind == leg_kind::parallel ? 1 : 0,
+            larger.exponent,
+            larger.mantissa,
+            smaller.exponent,
+            smaller.mantissa};
 }
 
 struct candidate {
@@ -617,11 +621,11 @@ private:
         if (r1x != r1y) {
             return r1x < r1y;
         }
-        const leg x1 = leg_of(table_, x.r1), y1 = leg_of(table_, y.r1);
-        if (leg_key(x1) != leg_key(y1)) {
-            return leg_key(x1) < leg_key(y1);
+        const auto x1 = leg_key(table_, x.r1), y1 = leg_key(table_, y.r1);
+        if (x1 != y1) {
+            return x1 < y1;
         }
-        return leg_key(leg_of(table_, x.r2)) < leg_key(leg_of(table_, y.r2));
+        return leg_key(table_, x.r2) < leg_key(table_, y.r2);
     }
 
     // Where the list's last meets the ratio exactly, a design can enter only with fewer
@@ -790,7 +794,7 @@ designer_report reported(const designer_request& r, const Circuit& c) {
     designer_result found = design_dividers(r);
     designer_report out{{}, found.why_none};
     for (divider_design& d : found.designs) {
-        divider_in_circuit f = in_circuit(c, written_values(d.r1), written_values(d.r2));
+        divider_in_circuit f = in_circuit(c, values_of(d.r1), values_of(d.r2));
         out.rows.push_back({std::move(d), std::move(f)});
     }
     return out;

@@ -28,80 +28,11 @@ std::uint64_t units_of(standard_value v) {
 }
 
 exact_units exact_of(const network& n) {
-    if (n.part) {
-        return whole(wide(units_of(*n.part)));
-    }
-    exact_units v = exact_of(n.members.front());
-    for (std::size_t i = 1; i < n.members.size(); ++i) {
-        v = joined_value(v, exact_of(n.members[i]), n.how);
-    }
-    return v;
-}
-
-// The order the networks are written and compared in: a part as its exponent and mantissa,
-// a network as its join, its size and its members.
-void key_of(const network& n, std::vector<int>& out) {
-    // One at a time: GCC 12 for 32-bit Windows takes an inserted list for an overflow.
-    if (n.part) {
-        out.push_back(0);
-        out.push_back(n.part->exponent);
-        out.push_back(n.part->mantissa);
-        return;
-    }
-    out.push_back(1 + static_cast<int>(n.how));
-    out.push_back(static_cast<int>(n.members.size()));
-    for (const network& m : n.members) {
-        key_of(m, out);
-    }
-}
-
-std::vector<int> key_of(const network& n) {
-    std::vector<int> out;
-    key_of(n, out);
-    return out;
-}
-
-// Joins of the same kind flattened and members in the written order: parts first, the
-// larger first in a sum and the smaller first in a reciprocal join (as "3,3 kΩ + 56 Ω" and
-// "10 kΩ || 22 kΩ"), then networks, fewer parts first.
-void canonical(network& n) {
-    if (n.part) {
-        return;
-    }
-    std::vector<network> flat;
-    for (network& m : n.members) {
-        canonical(m);
-        if (!m.part && m.how == n.how) {
-            flat.insert(flat.end(), m.members.begin(), m.members.end());
-        } else {
-            flat.push_back(std::move(m));
-        }
-    }
-    std::sort(flat.begin(), flat.end(), [&](const network& a, const network& b) {
-        if (a.part.has_value() != b.part.has_value()) {
-            return a.part.has_value();
-        }
-        if (a.part) {
-            return n.how == joined::series ? *a.part > *b.part : *b.part > *a.part;
-        }
-        const int pa = parts_of(a), pb = parts_of(b);
-        return pa != pb ? pa < pb : key_of(a) < key_of(b);
-    });
-    n.members = std::move(flat);
-}
-
-void leaves(const network& n, std::vector<standard_value>& out) {
-    if (n.part) {
-        out.push_back(*n.part);
-    }
-    for (const network& m : n.members) {
-        leaves(m, out);
-    }
+    return value_with(n, [](standard_value v) { return whole(wide(units_of(v))); });
 }
 
 int distinct_values(const network& n) {
-    std::vector<standard_value> all;
-    leaves(n, all);
+    std::vector<standard_value> all = parts_in_order(n);
     std::sort(all.begin(), all.end(), std::greater<>());
     return static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
 }
@@ -139,10 +70,6 @@ bool every_part_works(const network& n, const exact_units& value, int tolerance_
         }
     }
     return true;
-}
-
-network leaf(standard_value v) {
-    return {v, joined::series, {}};
 }
 
 network joined_network(network a, network b, joined how) {
@@ -298,8 +225,8 @@ private:
                 [&](const leg_entry& e) { return value(c.x, e.x); },
                 [&](const leg_entry& e) {
                     return joined_network(
-                        leaf(table_.values[d.a]),
-                        joined_network(leaf(table_.values[c.a]), leg_network(e), inner), how);
+                        single(table_.values[d.a]),
+                        joined_network(single(table_.values[c.a]), leg_network(e), inner), how);
                 });
         }
     }
@@ -401,9 +328,9 @@ private:
 
     network leg_network(const leg_entry& e) const {
         if (e.kind == leg_kind::single) {
-            return leaf(table_.values[e.a]);
+            return single(table_.values[e.a]);
         }
-        return joined_network(leaf(table_.values[e.b]), leaf(table_.values[e.a]),
+        return joined_network(single(table_.values[e.b]), single(table_.values[e.a]),
                               joined_of(e.kind));
     }
 
@@ -481,7 +408,7 @@ private:
             return;
         }
         canonical(n);
-        c.key = key_of(n);
+        c.key = order_key(n);
         c.net = std::move(n);
         if (best_.size() >= r_.count && !before(c, best_.back())) {
             return;
@@ -500,28 +427,6 @@ private:
 };
 
 } // namespace
-
-int parts_of(const network& n) {
-    if (n.part) {
-        return 1;
-    }
-    int out = 0;
-    for (const network& m : n.members) {
-        out += parts_of(m);
-    }
-    return out;
-}
-
-long double approximate(const network& n) {
-    if (n.part) {
-        return approximate(*n.part);
-    }
-    long double v = approximate(n.members.front());
-    for (std::size_t i = 1; i < n.members.size(); ++i) {
-        v = joined_value(v, approximate(n.members[i]), n.how);
-    }
-    return v;
-}
 
 std::shared_ptr<const leg_table> table_for(const finder_request& r) {
     const bool pairs = r.max_parts >= 2;

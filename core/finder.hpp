@@ -2,10 +2,8 @@
 // Any value from standard parts: the networks of up to four parts of a series that come
 // nearest a value, ranked.
 //
-// A network is a part, or two or more networks joined one way, none joined the way its
-// network is (a + (b + c) is a + b + c): every series–parallel network of up to four parts,
-// each counted once however its parts are written. Parts join as resistors do (joined.hpp);
-// for capacitors the caller swaps the two.
+// Every series–parallel network (network.hpp) of up to four parts, each counted once
+// however its parts are written.
 //
 // Ranked by |value′ − value|, compared exactly on whole numbers; ties go to fewer parts,
 // then fewer different values, then the lower value′, then the networks' order (parts
@@ -19,6 +17,7 @@
 
 #include "joined.hpp"
 #include "legs.hpp"
+#include "network.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
@@ -30,16 +29,6 @@
 #include <vector>
 
 namespace kwarvex {
-
-struct network {
-    std::optional<standard_value> part; // a part; else `members` joined `how`
-    joined how = joined::series;
-    std::vector<network> members;
-    bool operator==(const network&) const = default;
-};
-int parts_of(const network& n);
-// For what is shown to a few digits.
-long double approximate(const network& n);
 
 struct finder_request {
     rational value; // positive, in the parts' unit

@@ -100,22 +100,9 @@ private:
 
 } // namespace
 
-leg best_pair(e_series s, rational x, joined how) {
+network best_pair(e_series s, rational x, joined how) {
     const candidate c = pair_search(s, x, how).run();
-    return {c.larger, c.smaller, how};
-}
-
-long double approximate(const leg& l) {
-    const long double a = approximate(l.part);
-    return l.second ? joined_value(a, approximate(*l.second), l.how) : a;
-}
-
-std::optional<rational> exact_value(const leg& l) {
-    if (!l.second) {
-        return as_rational(l.part);
-    }
-    return joined_value<std::optional<rational>>(as_rational(*l.second), as_rational(l.part),
-                                                 l.how);
+    return pair(c.larger, c.smaller, how);
 }
 
 } // namespace kwarvex

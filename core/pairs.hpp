@@ -9,30 +9,18 @@
 // the pair whose larger part is smaller.
 
 #include "joined.hpp"
+#include "network.hpp"
 #include "rational.hpp"
 #include "series.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace kwarvex {
 
-// A leg: a part, or two joined `how`.
-struct leg {
-    standard_value part;                  // the larger of a pair
-    std::optional<standard_value> second; // the smaller of a pair
-    joined how = joined::series;
-    bool operator==(const leg&) const = default;
-};
-
-// A leg's value, for what is shown to a few digits, and exactly.
-long double approximate(const leg& l);
-std::optional<rational> exact_value(const leg& l);
-
 // The pair of values of `s` joined `how` that comes nearest x; x positive.
-leg best_pair(e_series s, rational x, joined how);
+network best_pair(e_series s, rational x, joined how);
 
 // A series value as a whole number of a search's unit, and as a double to pick candidates.
 struct part {

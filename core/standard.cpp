@@ -5,12 +5,8 @@
 namespace kwarvex {
 namespace {
 
-choice single(choice_side side, standard_value v, rational x) {
-    return {side,
-            {v, std::nullopt, joined::series},
-            connection_kind::series,
-            approximate(v),
-            deviation(v, x)};
+choice one_part(choice_side side, standard_value v, rational x) {
+    return {side, single(v), connection_kind::series, approximate(v), deviation(v, x)};
 }
 
 const std::array<e_series, 2> divider_series{e_series::e24, e_series::e96};
@@ -24,19 +20,19 @@ std::optional<rational> r2_for(rational uin, rational uout, rational r1) {
 
 series_choices choices_near(e_series s, rational x, element_kind e) {
     const neighbours n = nearest(s, x);
-    series_choices out{s, {}, single(choice_side::exact, n.below, x)};
+    series_choices out{s, {}, one_part(choice_side::exact, n.below, x)};
     if (n.below == n.above) {
         out.rows.push_back(out.nearest);
         return out;
     }
-    out.rows.push_back(single(choice_side::below, n.below, x));
-    out.rows.push_back(single(choice_side::above, n.above, x));
-    out.nearest = single(closest(n, x) == n.below ? choice_side::below : choice_side::above,
-                         closest(n, x), x);
+    out.rows.push_back(one_part(choice_side::below, n.below, x));
+    out.rows.push_back(one_part(choice_side::above, n.above, x));
+    out.nearest = one_part(closest(n, x) == n.below ? choice_side::below : choice_side::above,
+                           closest(n, x), x);
     const long double target = approximate(x);
     const long double one = std::fabs(out.nearest.value - target);
     for (const connection_kind c : {connection_kind::series, connection_kind::parallel}) {
-        const leg p = best_pair(s, x, as_wired(c, e));
+        const network p = best_pair(s, x, as_wired(c, e));
         const long double value = approximate(p);
         const choice two{choice_side::pair, p, c, value,
                          static_cast<double>((value - target) / target)};
@@ -55,8 +51,8 @@ series_choices choices_near(e_series s, rational x, element_kind e) {
 namespace {
 
 // A divider in the table: Uin as it is, no load, its parts at the series' tolerance.
-divider_in_circuit on_the_table(rational uin, rational wanted, const leg_values& r1,
-                                const leg_values& r2, e_series s) {
+divider_in_circuit on_the_table(rational uin, rational wanted, const typed_network& r1,
+                                const typed_network& r2, e_series s) {
     return in_circuit({uin, {0, 1}, wanted, std::nullopt, {tolerance_tenths(s), 1000}}, r1, r2);
 }
 
@@ -66,7 +62,8 @@ void add_standard_rows(divider_report& r) {
         const e_series s = divider_series[i];
         r.standard[i] = choices_near(s, r.r2, element_kind::resistors);
         for (const choice& c : r.standard[i].rows) {
-            r.figures[i].push_back(on_the_table(r.uin, r.uout, {{r.r1}}, values_of(c.parts), s));
+            r.figures[i].push_back(
+                on_the_table(r.uin, r.uout, single(r.r1), values_of(c.parts), s));
         }
     }
 }
@@ -121,7 +118,7 @@ std::optional<divider_report> divider_report_of(const divider_values& used) {
     add_standard_rows(r);
     r.offer = r.as_typed ? choices_near(e_series::e24, *whole_r2, element_kind::resistors).nearest
                          : r.standard[0].nearest;
-    r.offer_figures = on_the_table(uin, uout, {{r1}}, values_of(r.offer.parts), e_series::e24);
+    r.offer_figures = on_the_table(uin, uout, single(r1), values_of(r.offer.parts), e_series::e24);
     // The designs take the voltages and R1 as typed, which are the whole ones where
     // nothing was rounded.
     if (typed) {

@@ -25,7 +25,7 @@ enum class choice_side : std::uint8_t { exact, below, above, pair };
 // One part, or two joined by `connection` (as the parts are wired, whatever the element).
 struct choice {
     choice_side side;
-    leg parts; // a part, or a pair
+    network parts; // a part, or a pair
     connection_kind connection = connection_kind::series;
     long double value = 0; // approximately
     double off = 0;        // (value - target) / target

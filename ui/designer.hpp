@@ -53,7 +53,7 @@ struct designer_reading {
     std::array<std::string, 5> messages; // Uin, its tolerance, Uout, RL, the scale's value
     // Vout, Vref, its spread, the pin's current and its most
     std::array<std::string, 5> feedback_messages;
-    std::optional<std::pair<leg_values, leg_values>> own;
+    std::optional<divider_legs<rational>> own;
     std::array<std::string, 2> own_messages;
 };
 designer_reading read_designer(const designer_texts& t, std::string_view separator);

@@ -35,26 +35,26 @@ std::string ohms(rational r, std::string_view separator) {
     return format_quantity(r.num, r.den, unit::ohm, 15, separator);
 }
 
-struct drawn_leg {
-    std::string text;
-    leg_values values; // in the order written
-    std::vector<std::optional<standard_value>> parts;
-};
+using ui::add_parts;
+using ui::leg_text;
 
-drawn_leg drawn(const leg& l, std::string_view separator) {
-    return {leg_text(l, separator), written_values(l), {first(l), second(l)}};
+// "4,7 kΩ + 220 Ω": a leg as typed, each part to as many digits as it has.
+std::string leg_text(const typed_network& l, std::string_view separator) {
+    std::string out;
+    for (const rational& p : parts_in_order(l)) {
+        out.append(out.empty()               ? ""
+                   : l.how == joined::series ? " + "
+                                             : " || ")
+            .append(ohms(p, separator));
+    }
+    return out;
 }
 
-drawn_leg drawn(const leg_values& l, std::string_view separator) {
-    drawn_leg d{{}, l, {}};
-    for (const rational& p : l.parts) {
-        d.text.append(d.text.empty()            ? ""
-                      : l.how == joined::series ? " + "
-                                                : " || ")
-            .append(ohms(p, separator));
-        d.parts.push_back(as_standard(p));
+// Its parts that are values of a series, for their markings.
+void add_parts(const typed_network& l, std::vector<std::optional<standard_value>>& out) {
+    for (const rational& p : parts_in_order(l)) {
+        out.push_back(as_standard(p));
     }
-    return d;
 }
 
 // How a row speaks of its divider: of Uout or of Vout; the current the scale asks at
@@ -66,17 +66,19 @@ struct row_words {
     bool impedance = true;
 };
 
+template <class Part>
 designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
-                    const drawn_leg& r1, const drawn_leg& r2, std::string_view separator) {
+                    const divider_legs<Part>& legs, std::string_view separator) {
     designer_row row;
-    row.legs = "R1 " + r1.text + ", R2 " + r2.text;
+    const std::string r1 = leg_text(legs.r1, separator), r2 = leg_text(legs.r2, separator);
+    row.legs = "R1 " + r1 + ", R2 " + r2;
     row.output = figure(f.uout, 6, separator) + " V (" + deviation(f.off, f.exact, separator) + ")";
     row.range = figure(f.low, 4, separator) + "–" + figure(f.high, 4, separator) + " V";
     row.current = format_quantity(static_cast<double>(f.current), unit::ampere, 3, separator);
     if (w.least_current && f.current < *w.least_current) {
         row.current += " !";
     }
-    const std::size_t first_of_r2 = r1.values.parts.size();
+    const auto first_of_r2 = static_cast<std::size_t>(parts_of(legs.r1));
     for (std::size_t i = 0; i < f.powers.size(); ++i) {
         row.powers.append(i == 0             ? ""
                           : i == first_of_r2 ? "; "
@@ -91,12 +93,13 @@ designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
                    row.range + ", prąd " + row.current + ", moc " + row.powers +
                    (w.impedance ? ", Rwy " + row.impedance : std::string());
     const auto number = [&](long double x) { return figure(x, 6, separator); };
-    row.columns = r1.text + "\t" + r2.text + "\t" + number(f.uout) + "\t" +
+    row.columns = r1 + "\t" + r2 + "\t" + number(f.uout) + "\t" +
                   figure(f.off * 100, 4, separator) + "\t" + number(f.low) + "\t" + number(f.high) +
                   "\t" + number(f.current) + "\t" + row.powers +
                   (w.impedance ? "\t" + number(f.output_impedance) : std::string());
-    std::vector<std::optional<standard_value>> parts = r1.parts;
-    parts.insert(parts.end(), r2.parts.begin(), r2.parts.end());
+    std::vector<std::optional<standard_value>> parts;
+    add_parts(legs.r1, parts);
+    add_parts(legs.r2, parts);
     row.marking = markings_of(parts, s, unit::ohm, separator);
     return row;
 }
@@ -115,11 +118,11 @@ row_words words_of(const designer_reading& r) {
 }
 
 // The user's own R1 and R2, in the circuit the reading holds.
-designer_row own_row(const designer_reading& r, const drawn_leg& r1, const drawn_leg& r2,
-                     std::string_view separator) {
-    const divider_in_circuit f = r.feedback ? in_circuit(*r.feedback, r1.values, r2.values)
-                                            : in_circuit(*r.conditions, r1.values, r2.values);
-    return row_of(f, words_of(r), r.series, r1, r2, separator);
+designer_row own_row(const designer_reading& r, std::string_view separator) {
+    const divider_legs<rational>& own = *r.own;
+    const divider_in_circuit f = r.feedback ? in_circuit(*r.feedback, own.r1, own.r2)
+                                            : in_circuit(*r.conditions, own.r1, own.r2);
+    return row_of(f, words_of(r), r.series, own, separator);
 }
 
 constexpr std::string_view columns_heading =
@@ -211,10 +214,10 @@ void read_own(const designer_texts& t, std::string_view separator, designer_read
     if (blank(t.own_r1) && blank(t.own_r2)) {
         return;
     }
-    std::array<std::optional<leg_values>, 2> own;
+    std::array<std::optional<typed_network>, 2> own;
     const std::array<const std::string*, 2> texts{&t.own_r1, &t.own_r2};
     for (std::size_t i = 0; i < 2; ++i) {
-        const checked<leg_values> l = parse_leg(*texts[i], separator);
+        const checked<typed_network> l = parse_leg(*texts[i], separator);
         if (l) {
             own[i] = l.value;
         } else {
@@ -223,7 +226,7 @@ void read_own(const designer_texts& t, std::string_view separator, designer_read
         }
     }
     if (own[0] && own[1]) {
-        out.own = std::pair{*own[0], *own[1]};
+        out.own = divider_legs<rational>{*own[0], *own[1]};
     }
 }
 
@@ -408,13 +411,11 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
         }
         const row_words words = words_of(r);
         for (const reported_design& d : found.rows) {
-            out.rows.push_back(row_of(d.figures, words, r.series, drawn(d.design.r1, separator),
-                                      drawn(d.design.r2, separator), separator));
+            out.rows.push_back(row_of(d.figures, words, r.series, d.design, separator));
         }
     }
     if (r.own && (r.conditions || r.feedback)) {
-        out.own =
-            own_row(r, drawn(r.own->first, separator), drawn(r.own->second, separator), separator);
+        out.own = own_row(r, separator);
     }
     if (!out.rows.empty() || out.own) {
         out.all = std::string(r.feedback ? feedback_columns_heading : columns_heading) + "\n";

@@ -6,6 +6,7 @@
 #include "core/numbers.hpp"
 #include "ui/form.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kwarvex::ui {
@@ -37,10 +38,10 @@ std::string quantity(standard_value v, unit u, std::string_view separator) {
 
 // The part that sets the value first: the larger in series, the smaller in parallel. The
 // join is the parts' connection, whatever the kind of element.
-std::string pair_text(const leg& p, connection_kind c, unit u, std::string_view separator) {
-    const std::string small = quantity(*p.second, u, separator);
-    const std::string large = quantity(p.part, u, separator);
-    return c == connection_kind::series ? large + " + " + small : small + " || " + large;
+std::string pair_text(const network& p, connection_kind c, unit u, std::string_view separator) {
+    const auto [small, large] = std::minmax(*p.members[0].part, *p.members[1].part);
+    const std::string a = quantity(large, u, separator), b = quantity(small, u, separator);
+    return c == connection_kind::series ? a + " + " + b : b + " || " + a;
 }
 
 std::string volts(double v, std::string_view separator) {
@@ -99,22 +100,20 @@ row_marking markings_of(const std::vector<std::optional<standard_value>>& parts,
     return out;
 }
 
+void add_parts(const network& n, std::vector<std::optional<standard_value>>& out) {
+    for (const standard_value v : parts_in_order(n)) {
+        out.emplace_back(v);
+    }
+}
+
 std::string watts(double p, std::string_view separator) {
     return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }
 
-// A leg's parts in the order it is written: the larger first in series, last in parallel.
-std::optional<standard_value> first(const leg& l) {
-    return l.second && l.how == joined::parallel ? l.second : std::optional(l.part);
-}
-std::optional<standard_value> second(const leg& l) {
-    return l.second && l.how == joined::parallel ? std::optional(l.part) : l.second;
-}
-
 // "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
-std::string leg_text(const leg& l, std::string_view separator) {
-    if (!l.second) {
-        return quantity(l.part, unit::ohm, separator);
+std::string leg_text(const network& l, std::string_view separator) {
+    if (l.part) {
+        return quantity(*l.part, unit::ohm, separator);
     }
     return pair_text(l, l.how, unit::ohm, separator);
 }

@@ -25,7 +25,7 @@ std::string percent(double fraction, std::string_view separator);
 // "4,7 kΩ"
 std::string quantity(standard_value v, unit u, std::string_view separator);
 // "3,3 kΩ + 56 Ω", "33 nF || 3,3 μF": the part that sets the value first.
-std::string pair_text(const leg& p, connection_kind c, unit u, std::string_view separator);
+std::string pair_text(const network& p, connection_kind c, unit u, std::string_view separator);
 // To four digits.
 std::string volts(double v, std::string_view separator);
 // "±5 %", "±0,5 %"
@@ -38,12 +38,11 @@ std::string marking_of(standard_value v, e_series s, unit u, std::string_view se
 // Each part's marking a line each, and a resistor's bands drawn; parts left out are skipped.
 row_marking markings_of(const std::vector<std::optional<standard_value>>& parts, e_series s, unit u,
                         std::string_view separator);
+// A network's parts for markings_of, in the order they are written, after `out`'s.
+void add_parts(const network& n, std::vector<std::optional<standard_value>>& out);
 
-// A leg's parts in the order it is written: the larger first in series, last in parallel.
-std::optional<standard_value> first(const leg& l);
-std::optional<standard_value> second(const leg& l);
 // "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
-std::string leg_text(const leg& l, std::string_view separator);
+std::string leg_text(const network& l, std::string_view separator);
 
 // An example's decimal comma as the user writes it.
 std::string with_separator(std::string_view text, std::string_view separator);

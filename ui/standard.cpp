@@ -34,19 +34,18 @@ constexpr std::string_view side_name(const choice& c) {
 
 // "680 Ω", "3,3 kΩ + 56 Ω"
 std::string choice_text(const choice& c, unit u, std::string_view separator) {
-    return c.parts.second ? pair_text(c.parts, c.connection, u, separator)
-                          : quantity(c.parts.part, u, separator);
+    return c.parts.part ? quantity(*c.parts.part, u, separator)
+                        : pair_text(c.parts, c.connection, u, separator);
 }
 
 row_marking choice_marking(const choice& c, e_series s, unit u, std::string_view separator) {
-    const leg& l = c.parts;
-    if (!l.second) {
-        return markings_of({l.part}, s, u, separator);
-    }
+    std::vector<std::optional<standard_value>> parts;
+    add_parts(c.parts, parts);
     // In the order the value is written: "3,3 kΩ + 56 Ω", "33 nF || 3,3 μF".
-    return c.connection == connection_kind::series
-               ? markings_of({l.part, *l.second}, s, u, separator)
-               : markings_of({*l.second, l.part}, s, u, separator);
+    if (parts.size() == 2 && (*parts[0] < *parts[1]) == (c.connection == connection_kind::series)) {
+        std::swap(parts[0], parts[1]);
+    }
+    return markings_of(parts, s, u, separator);
 }
 
 // The whole values the command used where reading rounded: "dla C1 5 μF".
@@ -138,9 +137,10 @@ void add_designs(result_notes& notes, const divider_report& r, std::string_view 
             {std::string(series_name(d.series)) + ", " + std::to_string(d.parts) + " części",
              "R1 " + r1 + ", R2 " + r2, w.output + "\n" + w.range, w.current + "\n" + w.powers,
              "R1 = " + r1 + ", R2 = " + r2 + ": " + w.output});
-        notes.design_markings.push_back(
-            markings_of({first(d.d.r1), second(d.d.r1), first(d.d.r2), second(d.d.r2)}, d.series,
-                        unit::ohm, separator));
+        std::vector<std::optional<standard_value>> parts;
+        add_parts(d.d.r1, parts);
+        add_parts(d.d.r2, parts);
+        notes.design_markings.push_back(markings_of(parts, d.series, unit::ohm, separator));
     }
     notes.design_heading = "Dzielnik z części szeregu";
     if (r.voltages_rounded) {

@@ -17,31 +17,35 @@ mpq_class q_of(rational r) {
 }
 
 // The leg with each part moved by its own factor.
-mpq_class leg_at(const leg_values& l, const mpq_class& f0, const mpq_class& f1) {
-    const mpq_class a = q_of(l.parts[0]) * f0;
-    if (l.parts.size() == 1) {
+mpq_class leg_at(const typed_network& l, const mpq_class& f0, const mpq_class& f1) {
+    const std::vector<rational> parts = parts_in_order(l);
+    const mpq_class a = q_of(parts[0]) * f0;
+    if (parts.size() == 1) {
         return a;
     }
-    const mpq_class b = q_of(l.parts[1]) * f1;
+    const mpq_class b = q_of(parts[1]) * f1;
     return l.how == joined::series ? mpq_class(a + b) : mpq_class(a * b / (a + b));
 }
 
-leg_values leg_of(std::initializer_list<std::int64_t> ohms, joined how = joined::series) {
-    leg_values l{{}, how};
+typed_network leg_of(std::initializer_list<std::int64_t> ohms, joined how = joined::series) {
+    if (ohms.size() == 1) {
+        return single(rational{*ohms.begin(), 1});
+    }
+    typed_network l{std::nullopt, how, {}};
     for (const std::int64_t r : ohms) {
-        l.parts.push_back({r, 1});
+        l.members.push_back(single(rational{r, 1}));
     }
     return l;
 }
 
 TEST(circuit, range_is_the_extremes_of_every_corner) {
-    const std::vector<leg_values> legs{leg_of({4700}), leg_of({3300, 470}),
-                                       leg_of({6800, 39000}, joined::parallel),
-                                       leg_of({100, 1000000}, joined::parallel)};
+    const std::vector<typed_network> legs{leg_of({4700}), leg_of({3300, 470}),
+                                          leg_of({6800, 39000}, joined::parallel),
+                                          leg_of({100, 1000000}, joined::parallel)};
     for (const auto& load : {std::optional<rational>{}, std::optional<rational>{{100000, 1}},
                              std::optional<rational>{{330, 1}}}) {
-        for (const leg_values& r1 : legs) {
-            for (const leg_values& r2 : legs) {
+        for (const typed_network& r1 : legs) {
+            for (const typed_network& r2 : legs) {
                 const circuit c{{12, 1}, {1, 20}, {33, 10}, load, {1, 20}};
                 const divider_in_circuit f = in_circuit(c, r1, r2);
                 mpq_class low(1000), high(0);
@@ -107,7 +111,7 @@ TEST(circuit, tells_an_exact_output_from_a_near_one) {
     EXPECT_GT(near.off, 0.0);
     // A third: no long double holds it, the whole numbers do.
     const circuit third{{3, 1}, {0, 1}, {1, 1}, std::nullopt, {1, 100}};
-    EXPECT_TRUE(in_circuit(third, leg_values{{{20, 3}}}, leg_values{{{10, 3}}}).exact);
+    EXPECT_TRUE(in_circuit(third, single(rational{20, 3}), single(rational{10, 3})).exact);
 }
 
 // A three-terminal regulator, 1,25 V across an upper 240 Ω, 50 µA out of its adjust pin, for
@@ -119,11 +123,11 @@ TEST(circuit, figures_of_a_regulators_feedback_by_hand) {
                 {12, 10},         {13, 10},
                 {100, 1'000'000}, {1, 20}};
     struct worked {
-        leg_values r2;
+        typed_network r2;
         long double vout; // V
         bool exact;
     };
-    for (const worked& w : {worked{leg_values{{{450000, 631}}}, 5.0L, true},
+    for (const worked& w : {worked{single(rational{450000, 631}), 5.0L, true},
                             worked{leg_of({680}), 1.25L * (1 + 680 / 240.0L) + 50e-6L * 680, false},
                             worked{leg_of({750}), 5.19375L, false},
                             worked{leg_of({680, 33}), 4.99919166666666667L, false}}) {
@@ -166,7 +170,7 @@ TEST(circuit, figures_of_a_regulators_feedback_by_hand) {
           lower_case{{5, 1}, {2495, 1000}, {2, 1'000'000}, {10000, 1}, 5.01L, false}}) {
         const regulator shunt{
             c.vout, {c.vref, c.pin, reference_across::lower}, c.vref, c.vref, c.pin, {0, 1}};
-        const divider_in_circuit f = in_circuit(shunt, leg_values{{c.r1}}, leg_of({10000}));
+        const divider_in_circuit f = in_circuit(shunt, single(c.r1), leg_of({10000}));
         EXPECT_NEAR(static_cast<double>(f.uout), static_cast<double>(c.got), 1e-12);
         EXPECT_EQ(f.exact, c.exact) << static_cast<double>(c.got);
     }
@@ -186,7 +190,7 @@ TEST(circuit, figures_of_a_regulators_feedback_by_hand) {
 TEST(circuit, legs_typed_as_on_the_board) {
     struct typed {
         std::string text;
-        std::optional<leg_values> leg;
+        std::optional<typed_network> leg;
         std::optional<failure_reason> why;
     };
     const std::vector<typed> cases{
@@ -196,7 +200,7 @@ TEST(circuit, legs_typed_as_on_the_board) {
         {"10k||22k", leg_of({10000, 22000}, joined::parallel), {}},
         {"10k \u2225 22k", leg_of({10000, 22000}, joined::parallel), {}},
         {"+470", leg_of({470}), {}},
-        {"0R5", leg_values{{{1, 2}}, joined::series}, {}},
+        {"0R5", single(rational{1, 2}), {}},
         {"", {}, failure_reason::not_a_number},
         {"4k7+", {}, failure_reason::not_a_number},
         {"4k7+1k+1k", {}, failure_reason::not_a_number},

@@ -16,7 +16,7 @@ namespace {
 using test::exact;
 
 struct option {
-    leg l;
+    test::stated_leg l;
     mpq_class value;
     double x;
     int parts;
@@ -47,7 +47,7 @@ std::vector<option> legs(e_series s) {
     return out;
 }
 
-int leg_key(const leg& a, const leg& b) {
+int leg_key(const test::stated_leg& a, const test::stated_leg& b) {
     const auto ka = test::leg_key(a), kb = test::leg_key(b);
     return ka < kb ? -1 : (kb < ka ? 1 : 0);
 }
@@ -163,12 +163,14 @@ TEST_P(designs, equal_the_brute_force_optimum_in_e12_and_e24) {
         const divider_designs got = design_divider(s, c.uin, c.uout, c.r1);
         ASSERT_EQ(got.two.has_value(), expected.two.has_value()) << series_name(s);
         if (expected.two) {
-            EXPECT_EQ(*got.two, (design{expected.two->r1->l, expected.two->r2->l}))
+            EXPECT_EQ(*got.two,
+                      (design{expected.two->r1->l.as_network(), expected.two->r2->l.as_network()}))
                 << series_name(s);
         }
         ASSERT_EQ(got.three.has_value(), expected.three.has_value()) << series_name(s);
         if (expected.three) {
-            EXPECT_EQ(*got.three, (design{expected.three->r1->l, expected.three->r2->l}))
+            EXPECT_EQ(*got.three, (design{expected.three->r1->l.as_network(),
+                                          expected.three->r2->l.as_network()}))
                 << series_name(s);
         }
     }

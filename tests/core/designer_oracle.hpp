@@ -161,7 +161,8 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
     });
     std::vector<divider_design> out;
     for (std::size_t i = 0; i < all.size() && i < r.count; ++i) {
-        out.push_back({{all[i].r1->l, all[i].r2->l}, all[i].r1->parts + all[i].r2->parts});
+        out.push_back({{all[i].r1->l.as_network(), all[i].r2->l.as_network()},
+                       all[i].r1->parts + all[i].r2->parts});
     }
     return out;
 }

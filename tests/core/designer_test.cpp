@@ -14,11 +14,13 @@
 namespace kwarvex {
 
 std::ostream& operator<<(std::ostream& os, const divider_design& d) {
-    const auto leg_text = [&](const leg& l) {
-        std::string s = std::to_string(l.part.mantissa) + "e" + std::to_string(l.part.exponent);
-        if (l.second) {
-            s += (l.how == joined::series ? "+" : "||") + std::to_string(l.second->mantissa) + "e" +
-                 std::to_string(l.second->exponent);
+    const auto leg_text = [&](const network& l) {
+        std::string s;
+        for (const standard_value v : parts_in_order(l)) {
+            s += (s.empty()                 ? ""
+                  : l.how == joined::series ? "+"
+                                            : "||") +
+                 std::to_string(v.mantissa) + "e" + std::to_string(v.exponent);
         }
         return s;
     };

@@ -7,9 +7,10 @@
 #include "core/legs.hpp"
 
 #include <array>
-#include <tuple>
 #include <gmpxx.h>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kwarvex::test {
@@ -26,8 +27,16 @@ inline mpq_class exact(standard_value v) {
     return q;
 }
 
+// A leg as the docs speak of it: its larger part, the smaller where it is a pair, the join.
+struct stated_leg {
+    standard_value part;
+    std::optional<standard_value> second;
+    joined how = joined::series;
+    network as_network() const { return second ? pair(part, *second, how) : single(part); }
+};
+
 struct oracle_leg {
-    leg l;
+    stated_leg l;
     mpq_class value;
     int parts;
 };
@@ -78,7 +87,7 @@ inline std::vector<oracle_leg> legs_of(e_series s, int first, int last, bool pai
 // The tie rule as docs/calculations.md states it, after the value: a leg of one part
 // before a pair, series before parallel, the smaller larger part, then the smaller smaller
 // part. Compared by the parts' values, not by how the code keeps them.
-inline std::tuple<bool, bool, standard_value, standard_value> leg_key(const leg& l) {
+inline std::tuple<bool, bool, standard_value, standard_value> leg_key(const stated_leg& l) {
     return {l.second.has_value(), l.second.has_value() && l.how == joined::parallel, l.part,
             l.second.value_or(standard_value{0, 0})};
 }

@@ -9,7 +9,7 @@ namespace {
 
 TEST(best_pair, gives_the_pairs_found_by_weighing_every_pair) {
     for (const pair_case& c : pair_cases) {
-        EXPECT_EQ(best_pair(c.series, c.target, c.how), (leg{c.larger, c.smaller, c.how}))
+        EXPECT_EQ(best_pair(c.series, c.target, c.how), pair(c.larger, c.smaller, c.how))
             << c.target.num << "/" << c.target.den << " " << series_name(c.series) << " "
             << (c.how == joined::series ? "series" : "parallel");
     }

@@ -40,7 +40,7 @@ int decade(const mpq_class& x) {
 }
 
 // Nearest; then the lower value; then the smaller larger part.
-leg oracle(e_series s, rational target, joined how) {
+network oracle(e_series s, rational target, joined how) {
     const mpq_class x(mpz_class(static_cast<long>(target.num)),
                       mpz_class(static_cast<long>(target.den)));
     const int d = decade(x);
@@ -50,7 +50,7 @@ leg oracle(e_series s, rational target, joined how) {
             values.push_back({m, e});
         }
     }
-    leg best{};
+    standard_value larger{}, smaller{};
     mpq_class best_distance(-1), best_value;
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t j = i; j < values.size(); ++j) {
@@ -58,16 +58,17 @@ leg oracle(e_series s, rational target, joined how) {
             const mpq_class dist = abs(v - x);
             bool take = best_distance < 0 || dist < best_distance;
             if (!take && dist == best_distance) {
-                take = v < best_value || (v == best_value && exact(values[j]) < exact(best.part));
+                take = v < best_value || (v == best_value && exact(values[j]) < exact(larger));
             }
             if (take) {
-                best = {values[j], values[i], how};
+                larger = values[j];
+                smaller = values[i];
                 best_distance = dist;
                 best_value = v;
             }
         }
     }
-    return best;
+    return pair(larger, smaller, how);
 }
 
 TEST(best_pair, matches_every_pair_weighed_exactly) {
@@ -110,17 +111,17 @@ TEST(best_pair, matches_in_the_fine_series_too) {
 // The cases core_tests runs without GMP are still what the brute force finds.
 TEST(best_pair, committed_cases_are_what_weighing_every_pair_finds) {
     for (const pair_case& c : pair_cases) {
-        EXPECT_EQ(oracle(c.series, c.target, c.how), (leg{c.larger, c.smaller, c.how}))
+        EXPECT_EQ(oracle(c.series, c.target, c.how), pair(c.larger, c.smaller, c.how))
             << c.target.num << "/" << c.target.den << " " << series_name(c.series);
     }
 }
 
 TEST(best_pair, ties_go_to_the_lower_value_then_the_smaller_larger_part) {
     // 300 = 150 + 150 = 120 + 180 in E12: the evener pair.
-    const leg even = best_pair(e_series::e12, {300, 1}, joined::series);
-    EXPECT_EQ(even, (leg{{150, 2}, standard_value{150, 2}, joined::series}));
+    const network even = best_pair(e_series::e12, {300, 1}, joined::series);
+    EXPECT_EQ(even, pair({150, 2}, {150, 2}, joined::series));
     // A value in the series is reached by a pair too; nothing beats distance zero.
-    const leg exact_hit = best_pair(e_series::e24, {3300, 1}, joined::series);
+    const network exact_hit = best_pair(e_series::e24, {3300, 1}, joined::series);
     EXPECT_DOUBLE_EQ(static_cast<double>(approximate(exact_hit)), 3300.0);
 }
 

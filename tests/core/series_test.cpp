@@ -92,19 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         nearest_case{e_series::e24, {2147483647, 1}, {200, 9}, {220, 9}, {220, 9}}));
 
 TEST(series, divider_outputs_are_exact_fractions) {
-    const auto on_the_table = [](rational uin, rational wanted, rational r1, const leg_values& r2) {
-        return in_circuit({uin, {0, 1}, wanted, std::nullopt, {50, 1000}}, {{r1}}, r2);
+    const auto on_the_table = [](rational uin, rational wanted, rational r1,
+                                 const typed_network& r2) {
+        return in_circuit({uin, {0, 1}, wanted, std::nullopt, {50, 1000}}, single(r1), r2);
     };
     // 12 V over 1000 Ω and 680 Ω: 12·680/1680 = 34/7 V.
-    const divider_in_circuit u = on_the_table({12, 1}, {5, 1}, {1000, 1}, {{{680, 1}}});
+    const divider_in_circuit u = on_the_table({12, 1}, {5, 1}, {1000, 1}, single(rational{680, 1}));
     EXPECT_EQ(u.exact_uout, (rational{34, 7}));
     EXPECT_NEAR(u.off, 34.0 / 35 - 1, 1e-12);
     // 0,47 Ω under 1 Ω from 10 V: 10·0,47/1,47 = 470/147.
-    EXPECT_EQ(on_the_table({10, 1}, {3, 1}, {1, 1}, {{as_rational({470, -1})}}).exact_uout,
+    EXPECT_EQ(on_the_table({10, 1}, {3, 1}, {1, 1}, single(as_rational({470, -1}))).exact_uout,
               (rational{470, 147}));
     // A parallel pair is exact too: 1 kΩ || 1 kΩ under 500 Ω is half of Uin.
-    const leg pair{{100, 3}, standard_value{100, 3}, joined::parallel};
-    EXPECT_EQ(on_the_table({9, 1}, {5, 1}, {500, 1}, values_of(pair)).exact_uout, (rational{9, 2}));
+    const network both = pair({100, 3}, {100, 3}, joined::parallel);
+    EXPECT_EQ(on_the_table({9, 1}, {5, 1}, {500, 1}, values_of(both)).exact_uout, (rational{9, 2}));
     EXPECT_NEAR(deviation(standard_value{680, 2}, rational{5000, 7}), 680.0 * 7 / 5000 - 1, 1e-12);
 }
 

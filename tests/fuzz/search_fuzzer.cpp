@@ -111,9 +111,10 @@ void legs_typed(std::string_view text) {
     if (!r1 || !r2) {
         return;
     }
-    for (const leg_values* l : {&r1.value, &r2.value}) {
-        require(!l->parts.empty() && l->parts.size() <= 2);
-        for (const rational& p : l->parts) {
+    for (const typed_network* l : {&r1.value, &r2.value}) {
+        const std::vector<rational> parts = parts_in_order(*l);
+        require(!parts.empty() && parts.size() <= 2);
+        for (const rational& p : parts) {
             require(p.num > 0 && p.den > 0);
         }
     }
