@@ -1,6 +1,6 @@
 #include "designer.hpp"
 
-#include "best.hpp"
+#include "ranking.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
 
@@ -59,8 +59,8 @@ struct candidate {
     double error = 0;
     double off = 0; // |x − v|, roughly
     int parts = 0;
-    wide distance, denominator;        // |t′ − t| = distance / (denominator · a constant)
-    wide off_scale, scale_denominator; // |x − v| = off_scale / (scale_denominator · vd)
+    exact_distance<wide> distance;  // |t′ − t|, over a constant of the goal
+    exact_distance<wide> off_scale; // |x − v|, over vd
 };
 
 constexpr double slack = 1e-9; // a double's doubt about a window's edge
@@ -216,7 +216,7 @@ public:
     }
 
     // |t′ − t| = distance / (denominator · q), t′ = N / D with N R2 ∥ RL's share.
-    std::pair<wide, wide> distance(exact_units r1, exact_units r2) const {
+    exact_distance<wide> distance(exact_units r1, exact_units r2) const {
         const wide a(r1.num), b(r1.den), c(r2.num), d(r2.den);
         wide n, whole;
         if (!r_.load) {
@@ -381,7 +381,7 @@ public:
     // Vout′ = N / (vd · X.num · Y.den · 100 · id) with
     // N = vn · (X.num · Y.den + Y.num · X.den) · 100 · id ± |in| · Y.num · vd · X.num; its distance
     // from Vout = on / od over that denominator times od. Of at most 217 and 194 bits.
-    std::pair<wide, wide> distance(exact_units r1, exact_units r2) const {
+    exact_distance<wide> distance(exact_units r1, exact_units r2) const {
         const exact_units x = lower_ ? r2 : r1, y = lower_ ? r1 : r2;
         const wide vn = wide_of(fb_.vref.num), vd = wide_of(fb_.vref.den);
         const wide in = wide_of(magnitude(fb_.pin_current.num)), id = wide_of(fb_.pin_current.den);
@@ -492,13 +492,13 @@ public:
                         [&](const leg_entry& one) { weigh(one, legs); });
             from_middle(singles, goal_.r2_for(r1.middle), low2, high2, false,
                         [&](const leg_entry& two) { weigh_pairs_over(two, legs); });
-            return best_;
+            return best_.take();
         }
         // Two parts, one a side; or four, both legs from every leg.
         const leg_list& legs = r_.max_parts == 4 ? table_.all : singles;
         from_middle(legs, r1.middle, r1.low, r1.high, true,
                     [&](const leg_entry& one) { weigh(one, legs); });
-        return best_;
+        return best_.take();
     }
 
 private:
@@ -507,13 +507,20 @@ private:
     const designer_request& r_;
     const leg_table& table_;
     Goal goal_;
-    std::vector<candidate> best_;
+    // The search's rule, for the list.
+    struct rule {
+        const divider_search* search;
+        bool operator()(const candidate& x, const candidate& y) const {
+            return search->before(x, y);
+        }
+    };
+    ranked_list<candidate, rule> best_{r_.count, rule{this}};
     // Whether the list is full and its last meets the ratio exactly: asked at every leg, and
     // a comparison of 512 bits each time cost a third of a search.
     bool last_exact_ = false;
 
     // Whether the list holds as many as asked for: from then on a design must beat its last.
-    bool full() const { return best_.size() >= r_.count; }
+    bool full() const { return best_.full(); }
 
     // Each leg of `legs` from `low` to `high` handed to `weigh`, from the one nearest
     // `middle` outward, until the search is asked to stop. R1's legs (`r1`) narrow to the
@@ -529,7 +536,7 @@ private:
             [&](const leg_entry& leg, double) {
                 weigh(leg);
                 if (r1 && full()) {
-                    const auto [band_low, band_high] = goal_.r1_band(best_.back().error + certain);
+                    const auto [band_low, band_high] = goal_.r1_band(best_.last().error + certain);
                     low = std::max(low, band_low);
                     high = std::min(high, band_high);
                 }
@@ -582,7 +589,7 @@ private:
         // The error is least at `from` and grows away from it: where even there it cannot
         // enter the list, no leg of this window can, and none is looked up.
         if (full() &&
-            error(leg_entry{0, 0, leg_kind::single, from}) > best_.back().error + certain) {
+            error(leg_entry{0, 0, leg_kind::single, from}) > best_.last().error + certain) {
             return;
         }
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(seek(table_, legs, from));
@@ -591,7 +598,7 @@ private:
         std::size_t taken = 0;
         double last_taken = 0;
         walk_outward(legs, at, low, high, error, [&](const leg_entry& moved, double err) {
-            if ((full() && err > best_.back().error + certain) ||
+            if ((full() && err > best_.last().error + certain) ||
                 (taken >= r_.count && err > last_taken + certain)) {
                 return false; // every further one on either side is further still
             }
@@ -605,17 +612,14 @@ private:
 
     // Whether x comes before y in the ranking.
     bool before(const candidate& x, const candidate& y) const {
-        const wide left = x.distance.times(y.denominator), right = y.distance.times(x.denominator);
-        if (left != right) {
-            return left < right;
+        if (const auto o = x.distance <=> y.distance; o != 0) {
+            return o < 0;
         }
         if (x.parts != y.parts) {
             return x.parts < y.parts;
         }
-        const wide nearer_x = x.off_scale.times(y.scale_denominator),
-                   nearer_y = y.off_scale.times(x.scale_denominator);
-        if (nearer_x != nearer_y) {
-            return nearer_x < nearer_y;
+        if (const auto o = x.off_scale <=> y.off_scale; o != 0) {
+            return o < 0;
         }
         const wide r1x = wide(x.v1.num).times(y.v1.den), r1y = wide(y.v1.num).times(x.v1.den);
         if (r1x != r1y) {
@@ -636,7 +640,7 @@ private:
         if (!last_exact_) {
             return false;
         }
-        const candidate& last = best_.back();
+        const candidate& last = best_.last();
         return parts > last.parts ||
                (parts == last.parts && off - last.off > 1e-12 * (goal_.scale().x + off + last.off));
     }
@@ -653,16 +657,12 @@ private:
         if (!x || !scale.in_window(x->first, x->second)) {
             return false;
         }
-        candidate c{one, two, v1, v2, err, off, parts, {}, {}, {}, {}};
-        c.off_scale = scale.off(x->first, x->second);
-        c.scale_denominator = x->second;
-        std::tie(c.distance, c.denominator) = goal_.distance(v1, v2);
-        if (full() && !before(c, best_.back())) {
+        const candidate c{one, two, v1, v2, err, off, parts, goal_.distance(v1, v2),
+                          {scale.off(x->first, x->second), x->second}};
+        if (!best_.offer(c)) {
             return false;
         }
-        keep_best(best_, c, r_.count,
-                  [&](const candidate& x, const candidate& y) { return before(x, y); });
-        last_exact_ = full() && best_.back().distance == wide(0);
+        last_exact_ = full() && best_.last().distance.zero();
         return true;
     }
 };

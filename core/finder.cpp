@@ -1,6 +1,6 @@
 #include "finder.hpp"
 
-#include "best.hpp"
+#include "ranking.hpp"
 #include "big.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
@@ -82,7 +82,7 @@ network joined_network(network a, network b, joined how) {
 struct candidate {
     network net;
     exact_units value;
-    wide error_n, error_d; // |value − target| = error_n / error_d
+    exact_distance<wide> distance; // |value − target|
     double error = 0;
     int parts = 0;
     int distinct = 0;
@@ -95,8 +95,7 @@ public:
         // The table's units are hundredths of the parts' unit.
         const auto vn = static_cast<std::uint64_t>(r.value.num),
                    vd = static_cast<std::uint64_t>(r.value.den);
-        tn_ = wide(vn).times(100);
-        td_ = wide(vd);
+        target_ = {wide(vn).times(100), wide(vd)};
         t_ = 100.0 * static_cast<double>(approximate(r.value));
         const auto within = [](std::uint64_t units, const std::optional<rational>& bound,
                                bool is_low) {
@@ -136,7 +135,7 @@ public:
                 part_with_three(legs);
             }
         }
-        return std::move(best_);
+        return best_.take();
     }
 
 private:
@@ -236,7 +235,7 @@ private:
     // where leaving it out changes V by a share f: in series d ≥ f·V; in parallel, where
     // V/d = share, X/d ≥ f, so d ≤ V·(1 + f)/f. Bounds widened well past any rounding.
     bool idle(double d, joined how) const {
-        if (r_.every_part || best_.size() < r_.count) {
+        if (r_.every_part || !best_.full()) {
             return false;
         }
         const double f = share(), e = reach();
@@ -250,7 +249,7 @@ private:
     // In series inside a parallel join (X = c + p, V = d ∥ X): shorted, c changes V by
     // d·c / (X·(d + p)) ≥ f, and with p = X − c, c ≥ f·X·(d + X)/(d + f·X).
     std::pair<double, double> working_inner(double d, joined how) const {
-        if (r_.every_part || best_.size() < r_.count) {
+        if (r_.every_part || !best_.full()) {
             return {0, infinity};
         }
         const double f = share(), e = reach();
@@ -265,20 +264,27 @@ private:
     // The least share of the value a part's leaving out must change.
     double share() const { return table_.tolerance_tenths / 10000.0; }
     // How far from the target a value can lie and still enter the full list, and more.
-    double reach() const { return best_.back().error * (1 + 1e-9) + 1e-9 * t_; }
+    double reach() const { return best_.last().error * (1 + 1e-9) + 1e-9 * t_; }
 
     // The list holds only exact networks of fewer than `parts`: none of `parts` can enter.
     bool closed_to(int parts) const {
-        return best_.size() >= r_.count && best_.back().error_n == wide(0) &&
-               best_.back().parts < parts;
+        return best_.full() && best_.last().distance.zero() &&
+               best_.last().parts < parts;
     }
 
     const finder_request& r_;
     const leg_table& table_;
-    wide tn_, td_;
+    fraction<wide> target_; // in the table's units
     double t_ = 0;
     std::vector<bool> usable_;
-    std::vector<candidate> best_;
+    // The search's rule, for the list.
+    struct rule {
+        const network_search* search;
+        bool operator()(const candidate& x, const candidate& y) const {
+            return search->before(x, y);
+        }
+    };
+    ranked_list<candidate, rule> best_{r_.count, rule{this}};
 
     bool usable(const leg_entry& e) const { return usable_[e.a] && usable_[e.b]; }
 
@@ -293,19 +299,19 @@ private:
     // exact, or where its own error is surely further: it is not built. Where many networks
     // meet the value exactly, most are passed over here; a near tie is weighed exactly.
     bool outranked(double err, int parts) const {
-        if (best_.size() < r_.count || parts <= best_.back().parts) {
+        if (!best_.full() || parts <= best_.last().parts) {
             return false;
         }
-        return best_.back().error_n == wide(0) || clearly_further(err, best_.back().error);
+        return best_.last().distance.zero() || clearly_further(err, best_.last().error);
     }
 
     // Every value from `low` to `high` further from the target than the list's last.
     bool too_far(double low, double high) const {
-        if (best_.size() < r_.count) {
+        if (!best_.full()) {
             return false;
         }
         const double nearest = t_ < low ? low - t_ : (t_ > high ? t_ - high : 0);
-        return clearly_further(nearest, best_.back().error);
+        return clearly_further(nearest, best_.last().error);
     }
 
     // The run of sorted `legs` whose networks can still enter the list. `low(x)` and
@@ -356,15 +362,15 @@ private:
         const auto at = legs.begin() + static_cast<std::ptrdiff_t>(cursor);
         const auto error = [&](const leg_entry& e) { return std::fabs(value(e) - t_); };
         // Mostly both neighbours are further than the list's last, and the walk ends there.
-        if (!best_.empty() && best_.size() >= r_.count) {
+        if (best_.full()) {
             const double left = at != legs.begin() ? error(*(at - 1)) : infinity;
             const double right = at != legs.end() ? error(*at) : infinity;
-            if (clearly_further(std::min(left, right), best_.back().error)) {
+            if (clearly_further(std::min(left, right), best_.last().error)) {
                 return;
             }
         }
         walk_outward(legs, at, -infinity, infinity, error, [&](const leg_entry& moved, double err) {
-            if (best_.size() >= r_.count && clearly_further(err, best_.back().error)) {
+            if (best_.full() && clearly_further(err, best_.last().error)) {
                 return false; // every further one on either side is further still
             }
             if (!(pairs_only && moved.kind == leg_kind::single) && usable(moved) &&
@@ -379,7 +385,7 @@ private:
     // value. Where many networks meet one value, thousands tie with the list's last on
     // error: each is weighed so before it is written in order and keyed.
     std::strong_ordering rank(const candidate& x, const candidate& y) const {
-        if (const auto o = x.error_n.times(y.error_d) <=> y.error_n.times(x.error_d); o != 0) {
+        if (const auto o = x.distance <=> y.distance; o != 0) {
             return o;
         }
         if (const auto o = x.parts <=> y.parts; o != 0) {
@@ -399,30 +405,28 @@ private:
     void consider(network n, double err) {
         candidate c;
         c.value = exact_of(n);
-        c.error_n = (c.value.num * td_).distance(tn_ * c.value.den);
-        c.error_d = c.value.den * td_;
+        c.distance = exact_distance<wide>::between(c.value, target_);
         c.error = err;
         c.parts = parts_of(n);
         c.distinct = distinct_values(n);
-        if (best_.size() >= r_.count && rank(c, best_.back()) > 0) {
+        if (best_.full() && rank(c, best_.last()) > 0) {
             return;
         }
         canonical(n);
         c.key = order_key(n);
         c.net = std::move(n);
-        if (best_.size() >= r_.count && !before(c, best_.back())) {
+        if (!best_.enters(c)) {
             return;
         }
         if (!r_.every_part && !every_part_works(c.net, c.value, table_.tolerance_tenths)) {
             return;
         }
-        for (const candidate& b : best_) {
+        for (const candidate& b : best_.best()) {
             if (b.net == c.net) {
                 return; // found before, by another of its parts
             }
         }
-        keep_best(best_, std::move(c), r_.count,
-                  [&](const candidate& x, const candidate& y) { return before(x, y); });
+        best_.offer(std::move(c));
     }
 };
 
@@ -452,7 +456,7 @@ finder_result find_networks(const finder_request& r) {
         const long double tolerance = t->tolerance_tenths / 1000.0L;
         for (candidate& c : network_search(r, *t).run()) {
             const long double v = approximate(c.net);
-            const bool exact = c.error_n == wide(0);
+            const bool exact = c.distance.zero();
             out.networks.push_back({std::move(c.net), exact, v,
                                     exact ? 0.0 : static_cast<double>((v - asked) / asked),
                                     v * (1 - tolerance), v * (1 + tolerance)});

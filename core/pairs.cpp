@@ -1,6 +1,7 @@
 #include "pairs.hpp"
 
 #include "big.hpp"
+#include "ranking.hpp"
 
 #include <cmath>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 
     candidate run() {
         pairs_near(parts_, x_, how_, [&](const part& a, const part& b) { consider(a, b); });
-        return best_;
+        return best_.best().empty() ? candidate{} : best_.last();
     }
 
 private:
@@ -49,52 +50,45 @@ private:
     big p_, q_;
     double x_;
     std::vector<part> parts_;
-    candidate best_;
-    bool any_ = false;
-
-    // The exact distance as a fraction: numerator and denominator.
-    struct exact_distance {
-        big num;
-        std::uint64_t den;
-        bool below;
-    };
-    // |n/d − p/q| = |q·n − p·d| / (q·d), and which side of x the pair lies.
-    exact_distance exact(const candidate& c) const {
+    // |n/d − p/q| = |q·n − p·d| / (q·d), over q, and whether the pair lies below x.
+    std::pair<exact_distance<big>, bool> exact(const candidate& c) const {
         const auto v = joined_value(whole(c.a), whole(c.b), how_);
         const big shown = q_.times(v.num);
         const big target = p_.times(v.den);
-        return {shown.distance(target), v.den, shown < target};
+        return {{shown.distance(target), big(v.den)}, shown < target};
     }
 
-    // Whether c beats the best so far, by the rule in the header.
-    bool better(const candidate& c) const {
+    // Whether x comes before y, by the rule in the header.
+    bool before(const candidate& x, const candidate& y) const {
         constexpr double certain = 1e-12; // far beyond the rounding of either distance
-        if (c.distance < best_.distance - certain) {
+        if (x.distance < y.distance - certain) {
             return true;
         }
-        if (c.distance > best_.distance + certain) {
+        if (x.distance > y.distance + certain) {
             return false;
         }
-        const exact_distance x = exact(c);
-        const exact_distance y = exact(best_);
-        const auto order = x.num.times(y.den) <=> y.num.times(x.den);
-        if (order != 0) {
-            return order < 0;
+        const auto [dx, below_x] = exact(x);
+        const auto [dy, below_y] = exact(y);
+        if (const auto o = dx <=> dy; o != 0) {
+            return o < 0;
         }
-        const bool zero = x.num == big{};
-        if (!zero && x.below != y.below) {
-            return x.below;
+        if (!dx.zero() && below_x != below_y) {
+            return below_x;
         }
-        return c.b < best_.b;
+        return x.b < y.b;
     }
 
-    void consider(const part& a, const part& b) {
-        const candidate c{a.units, b.units, std::fabs(joined_value(a.x, b.x, how_) - x_) / x_,
-                          a.value, b.value};
-        if (!any_ || better(c)) {
-            best_ = c;
-            any_ = true;
+    struct rule {
+        const pair_search* search;
+        bool operator()(const candidate& x, const candidate& y) const {
+            return search->before(x, y);
         }
+    };
+    ranked_list<candidate, rule> best_{1, rule{this}};
+
+    void consider(const part& a, const part& b) {
+        best_.offer({a.units, b.units, std::fabs(joined_value(a.x, b.x, how_) - x_) / x_, a.value,
+                     b.value});
     }
 };
 

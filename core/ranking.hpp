@@ -1,0 +1,73 @@
+#pragma once
+// What every search ranks with: a candidate's distance to its target known exactly, and the
+// list of the best n found so far by the search's own rule. A search says only what it
+// looks up and how it weighs a candidate.
+
+#include "rational.hpp"
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace kwarvex {
+
+// |value − target| = num / den, exactly, on unsigned whole numbers of any width; compared
+// by their cross products, which the width must hold.
+template <class Big>
+struct exact_distance {
+    Big num{};
+    Big den = Big(1);
+
+    // Between value a/b and target c/d: |a·d − c·b| / (b·d).
+    static exact_distance between(const fraction<Big>& value, const fraction<Big>& target) {
+        return {(value.num * target.den).distance(target.num * value.den),
+                value.den * target.den};
+    }
+    bool zero() const { return num == Big{}; }
+    friend std::strong_ordering operator<=>(const exact_distance& x, const exact_distance& y) {
+        return x.num.times(y.den) <=> y.num.times(x.den);
+    }
+    friend bool operator==(const exact_distance& x, const exact_distance& y) {
+        return (x <=> y) == 0;
+    }
+};
+
+// The best n, best first: `before(x, y)` is the search's rule. A candidate goes in after
+// every one it does not come before, so that of two the rule cannot tell apart the one
+// found first stays first.
+template <class Candidate, class Before>
+class ranked_list {
+public:
+    ranked_list(std::size_t n, Before before) : n_(n), before_(std::move(before)) {}
+
+    // Whether it holds n: from then on a candidate must beat its last.
+    bool full() const { return best_.size() >= n_; }
+    const Candidate& last() const { return best_.back(); }
+    bool enters(const Candidate& c) const { return !full() || before_(c, last()); }
+    const std::vector<Candidate>& best() const { return best_; }
+    std::vector<Candidate> take() { return std::move(best_); }
+
+    // Kept where the rule puts it; whether it entered.
+    bool offer(Candidate c) {
+        if (!enters(c)) {
+            return false;
+        }
+        const auto at = std::upper_bound(
+            best_.begin(), best_.end(), c,
+            [&](const Candidate& x, const Candidate& y) { return before_(x, y); });
+        best_.insert(at, std::move(c));
+        if (best_.size() > n_) {
+            best_.pop_back();
+        }
+        return true;
+    }
+
+private:
+    std::size_t n_;
+    Before before_;
+    std::vector<Candidate> best_;
+};
+
+} // namespace kwarvex
