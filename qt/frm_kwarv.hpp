@@ -46,7 +46,7 @@ public:
     form_port& port() { return *port_; }
     // One refresh, as the timer does it.
     void tick() {
-        session_.perform(ui::window_id::main, ui::action::tick);
+        session_.perform(ui::window_id::main, ui::act(ui::main_do::tick));
         port_->show_pictures(devicePixelRatioF());
     }
     // The owned windows while they are open.

@@ -27,20 +27,20 @@ void about_closed(main_state& state) {
 }
 
 effect about_action(action a, main_state& state, const reader& r, const source&) {
-    switch (a) {
-    case action::about:
+    switch (own<about_do>(a)) {
+    case about_do::open:
         // Beside the main window when it comes on screen; a shown one stays where it is.
         return {{open_window{window_id::about, r.window(window_id::about) != window_state::shown},
                  set(aw::cmd_OK, property::focus)}};
-    case action::load_about:
+    case about_do::load:
         state.about.program_bold = false;
         return load_about(r);
-    case action::blink:
+    case about_do::blink:
         state.about.program_bold = !state.about.program_bold;
         return {{set(aw::lbl_program, property::bold, state.about.program_bold ? 1 : 0)}};
-    case action::write_mail:
+    case about_do::write_mail:
         return {{request::open_mail}};
-    case action::system_info:
+    case about_do::system_info:
         return {{request::start_system_info}};
     default:
         return {};

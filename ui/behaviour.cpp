@@ -23,12 +23,10 @@ effect perform(action a, main_state& state, const reader& r, const source& from)
     if (a == action::close) {
         return detail::close(state, r, from.window);
     }
-    for (const window_module& m : every_window()) {
-        if (a >= m.first && a <= m.last) {
-            return m.act(a, state, r, from);
-        }
+    if (a == action::none) {
+        return {};
     }
-    return {};
+    return module_of(a.window).act(a, state, r, from);
 }
 
 } // namespace kwarvex::ui

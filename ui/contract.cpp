@@ -206,7 +206,7 @@ window_state session::window(window_id w) const {
 }
 
 bool session::may_end() {
-    perform(window_id::main, action::session_end);
+    perform(window_id::main, act(parts_do::session_end));
     return !unsaved_sets(state_, *this);
 }
 

@@ -13,15 +13,6 @@
 
 namespace kwarvex::ui {
 
-struct control_id {
-    window_id window = window_id::main;
-    std::uint16_t slot = none;
-
-    static constexpr std::uint16_t none = 0xFFFF;
-    constexpr bool valid() const { return slot != none; }
-    bool operator==(const control_id&) const = default;
-};
-
 namespace detail {
 
 consteval control_id find_id(window_id w, std::span<const control> table, std::string_view name,

@@ -4,6 +4,7 @@
 
 #include "core/circuit.hpp"
 #include "core/designer.hpp"
+#include "ui/action.hpp"
 #include "ui/presentation.hpp"
 #include "ui/standard.hpp"
 
@@ -17,6 +18,24 @@
 #include <vector>
 
 namespace kwarvex::ui {
+
+// The divider designer's own actions: it is opened from the main window's menu, filled from
+// its divider.
+enum class designer_do : std::uint8_t {
+    open = 1,
+    load,            // once created: its lists and their first choices
+    scale,           // the scale chosen: the unit beside its value
+    form,            // a divider from Uin or a regulator's feedback: its inputs and scales
+    feedback_kind,   // a kind of regulator chosen: its figures filled in
+    feedback_across, // the resistor the reference is across: the schematic
+    parts,           // the series, set or most parts chosen: its table made ahead
+    compute,         // "&Oblicz" or Enter: the designs and the user's own divider
+    copy_row,        // a row as one line
+    copy_all,        // the list as tab-separated text
+};
+constexpr window_id window_of(designer_do) {
+    return window_id::designer;
+}
 
 // The window's own state: what its rows copy.
 struct designer_state {

@@ -691,27 +691,27 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
 } // namespace
 
 effect designer_action(action a, main_state& state, const reader& r, const source& from) {
-    switch (a) {
-    case action::open_designer:
+    switch (own<designer_do>(a)) {
+    case designer_do::open:
         return open_designer(state, r, from);
-    case action::load_designer:
+    case designer_do::load:
         return load_designer(state, r.separator());
-    case action::designer_scale:
+    case designer_do::scale:
         return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_uklad),
                                                               r.selected(dw::cmb_skala))))}};
-    case action::designer_form:
+    case designer_do::form:
         return form_shown(r.selected(dw::cmb_uklad), state);
-    case action::feedback_kind:
+    case designer_do::feedback_kind:
         return kind_chosen(r.selected(dw::cmb_rodzaj), r.separator());
-    case action::feedback_across:
+    case designer_do::feedback_across:
         return {{schematic(r.selected(dw::cmb_vrefna))}};
-    case action::designer_parts:
+    case designer_do::parts:
         return prepared(state, texts_of(r));
-    case action::compute_designs:
+    case designer_do::compute:
         return computed(state, texts_of(r), r.separator());
-    case action::copy_design:
+    case designer_do::copy_row:
         return copy_row(dw::cmd_dzielnik, state.designer.copies, dw::lbl_skopiowano, r, from);
-    case action::copy_all_designs:
+    case designer_do::copy_all:
         return copy_list(state.designer.all, dw::lbl_skopiowano);
     default:
         return {};

@@ -4,6 +4,7 @@
 
 #include "core/combination.hpp"
 #include "core/finder.hpp"
+#include "ui/action.hpp"
 #include "ui/presentation.hpp"
 #include "ui/standard.hpp"
 
@@ -17,6 +18,20 @@
 #include <vector>
 
 namespace kwarvex::ui {
+
+// The value finder's own actions: it is opened from the menu, or from a table with its value.
+enum class finder_do : std::uint8_t {
+    open = 1,
+    load,     // once created: its lists and their first choices
+    kind,     // the kind chosen: its units, series and range of parts
+    parts,    // the series, set or most parts chosen: its table made ahead
+    compute,  // "&Oblicz" or Enter
+    copy_row, // a row as one line
+    copy_all, // the list as tab-separated text
+};
+constexpr window_id window_of(finder_do) {
+    return window_id::finder;
+}
 
 // The window's own state: what its rows copy, the value a table filled its box with, and
 // the range its boxes were given for a set chosen.

@@ -487,18 +487,18 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
 } // namespace
 
 effect finder_action(action a, main_state& state, const reader& r, const source& from) {
-    switch (a) {
-    case action::open_finder:
+    switch (own<finder_do>(a)) {
+    case finder_do::open:
         return open_finder(state, r, from);
-    case action::load_finder:
+    case finder_do::load:
         return load_finder(state);
-    case action::finder_kind: {
+    case finder_do::kind: {
         effect e;
         state.finder.set_range.reset(); // the kind's own range, whatever the set's was
         kind_chosen(e, state, r.selected(fw::cmb_rodzaj));
         return e;
     }
-    case action::finder_parts: {
+    case finder_do::parts: {
         effect e;
         finder_texts t = texts_of(r);
         if (from.control == fw::cmb_szereg) {
@@ -507,11 +507,11 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         append(e, prepared(state, t, r.separator()));
         return e;
     }
-    case action::compute_networks:
+    case finder_do::compute:
         return computed(state, texts_of(r), r.separator());
-    case action::copy_network:
+    case finder_do::copy_row:
         return copy_row(fw::cmd_siec, state.finder.copies, fw::lbl_skopiowano, r, from);
-    case action::copy_all_networks:
+    case finder_do::copy_all:
         return copy_list(state.finder.all, fw::lbl_skopiowano);
     default:
         return {};

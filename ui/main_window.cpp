@@ -103,13 +103,13 @@ effect tick(main_state& state, const reader& r) {
 
 effect result_menu(const main_state& state, const reader& r, const source& from) {
     const bool has = notes_for(state, from.control) && !r.text(from.control).empty();
-    return {{pop_up_menu{from.control,
-                         {{copy_item, "Ctrl+C", action::copy_result, has},
-                          {copy_with_unit_item, "Ctrl+Shift+C", action::copy_result_with_unit, has},
-                          {{}, {}, action::none, true},
-                          {table_item, {}, action::result_table, has}}}}};
+    return {{pop_up_menu{
+        from.control,
+        {{copy_item, "Ctrl+C", act(main_do::copy_result), has},
+         {copy_with_unit_item, "Ctrl+Shift+C", act(main_do::copy_result_with_unit), has},
+         {{}, {}, action::none, true},
+         {table_item, {}, act(main_do::result_table), has}}}}};
 }
-
 
 // The note under a result, with the whole of it in its tooltip, since the line may be cut.
 void note(effect& e, control_id label, const std::optional<result_notes>& notes) {
@@ -156,13 +156,13 @@ effect combination_effect(main_state& state, std::string_view p1, std::string_vi
 namespace {
 
 // What a result box offers: its menu, its copies and its table.
-effect result_action(action a, main_state& state, const reader& r, const source& from) {
+effect result_action(main_do a, main_state& state, const reader& r, const source& from) {
     switch (a) {
-    case action::result_menu:
+    case main_do::result_menu:
         return result_menu(state, r, from);
-    case action::copy_result:
+    case main_do::copy_result:
         return {{copy_text{r.text(from.control)}}};
-    case action::copy_result_with_unit:
+    case main_do::copy_result_with_unit:
         if (const result_notes* notes = notes_for(state, from.control)) {
             return {{copy_text{notes->with_unit}}};
         }
@@ -176,10 +176,10 @@ effect result_action(action a, main_state& state, const reader& r, const source&
 
 std::optional<action> copy_key(bool shift, bool has_selection) {
     if (shift) {
-        return action::copy_result_with_unit;
+        return act(main_do::copy_result_with_unit);
     }
     if (!has_selection) {
-        return action::copy_result;
+        return act(main_do::copy_result);
     }
     return std::nullopt;
 }
@@ -248,43 +248,44 @@ divider_texts divider_typed(const reader& r) {
     return {r.text(mw::txt_uin), r.text(mw::txt_uout), r.text(mw::txt_R1)};
 }
 
-effect main_action(action a, main_state& state, const reader& r, const source& from) {
+effect main_action(action does, main_state& state, const reader& r, const source& from) {
     const auto text = [&](control_id box) { return r.text(box); };
+    const auto a = own<main_do>(does);
     switch (a) {
-    case action::start:
+    case main_do::start:
         return start_main();
-    case action::tick:
+    case main_do::tick:
         return tick(state, r);
-    case action::show_divider:
-    case action::show_combination:
-        return panels(a == action::show_divider);
-    case action::compute_divider:
+    case main_do::show_divider:
+    case main_do::show_combination:
+        return panels(a == main_do::show_divider);
+    case main_do::compute_divider:
         return divider_effect(state, text(mw::txt_uin), text(mw::txt_uout), text(mw::txt_R1),
                               r.separator());
-    case action::compute_combination:
+    case main_do::compute_combination:
         return combination_effect(state, text(mw::txt_p1), text(mw::txt_p2), r.separator());
-    case action::clear_divider: {
+    case main_do::clear_divider: {
         state.divider_notes.reset();
         effect e = clear({mw::txt_uin, mw::txt_uout, mw::txt_R1, mw::txt_R2});
         note(e, mw::lbl_stddz, std::nullopt);
         return e;
     }
-    case action::clear_combination: {
+    case main_do::clear_combination: {
         state.combination_notes.reset();
         effect e = clear({mw::txt_p1, mw::txt_p2, mw::txt_p3});
         note(e, mw::lbl_stdp, std::nullopt);
         return e;
     }
-    case action::divider_table:
+    case main_do::divider_table:
         return show_table(state, mw::txt_R2);
-    case action::combination_table:
+    case main_do::combination_table:
         return show_table(state, mw::txt_p3);
-    case action::result_menu:
-    case action::copy_result:
-    case action::copy_result_with_unit:
-    case action::result_table:
+    case main_do::result_menu:
+    case main_do::copy_result:
+    case main_do::copy_result_with_unit:
+    case main_do::result_table:
         return result_action(a, state, r, from);
-    case action::end:
+    case main_do::end:
         return end_asked(state, r);
     default:
         return {};

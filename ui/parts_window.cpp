@@ -613,11 +613,11 @@ effect deleted(main_state& state) {
 namespace {
 
 // The files: an import, an export and the sets' own save.
-effect file_action(action a, main_state& state, const reader& r) {
+effect file_action(parts_do a, main_state& state, const reader& r) {
     sets_state& s = state.parts;
     effect e;
     switch (a) {
-    case action::parts_import:
+    case parts_do::import_file:
         if (r.searching(window_id::parts)) {
             return import_stopped();
         }
@@ -631,7 +631,7 @@ effect file_action(action a, main_state& state, const reader& r) {
                             return import_started(st, path);
                         }});
         return e;
-    case action::parts_export:
+    case parts_do::export_file:
         take_edits(s, r);
         e.steps.emplace_back(choose_file{
             window_id::parts, true, "Eksportuj zestaw", s.sets.sets[s.shown].name + ".txt",
@@ -639,7 +639,7 @@ effect file_action(action a, main_state& state, const reader& r) {
                 return export_chosen(st, path);
             }});
         return e;
-    case action::parts_save:
+    case parts_do::save:
         take_edits(s, r);
         return save(state, r, false, after_save::stay);
     default:
@@ -673,14 +673,14 @@ effect edited(main_state& state, const reader& r) {
 
 // The ways out of the window, of the program and of the desktop's session, asked first
 // where the sets hold edits not saved.
-effect way_out(action a, main_state& state, const reader& r) {
+effect way_out(parts_do a, main_state& state, const reader& r) {
     switch (a) {
-    case action::parts_escape:
+    case parts_do::escape:
         if (r.searching(window_id::parts)) {
             return import_stopped();
         }
         [[fallthrough]];
-    case action::parts_close:
+    case parts_do::close:
         if (unsaved_sets(state, r)) {
             return asked_to_save(
                 window_id::parts,
@@ -694,7 +694,7 @@ effect way_out(action a, main_state& state, const reader& r) {
                 });
         }
         return close(state, r, window_id::parts);
-    case action::session_end:
+    case parts_do::session_end:
         if (unsaved_sets(state, r)) {
             return asked_to_save(
                 end_question_over(r),
@@ -711,34 +711,35 @@ effect way_out(action a, main_state& state, const reader& r) {
 
 } // namespace
 
-effect parts_action(action a, main_state& state, const reader& r, const source&) {
+effect parts_action(action does, main_state& state, const reader& r, const source&) {
+    const auto a = own<parts_do>(does);
     sets_state& s = state.parts;
     const std::string_view separator = r.separator();
-    if (a != action::open_parts && a != action::load_parts) {
+    if (a != parts_do::open && a != parts_do::load) {
         ensure_a_set(s, separator);
     }
     effect e;
     switch (a) {
-    case action::open_parts:
+    case parts_do::open:
         return open_parts(state, r);
-    case action::load_parts:
+    case parts_do::load:
         return load_parts();
-    case action::parts_pick:
+    case parts_do::pick:
         return picked(s, r);
-    case action::parts_edited:
+    case parts_do::edited:
         return edited(state, r);
-    case action::parts_new:
+    case parts_do::add:
         take_edits(s, r);
         return added_set(state, {free_name(s, "Nowy zestaw"), element_kind::resistors, 50, {}, {}},
                          tolerance_text(50, separator), {});
-    case action::parts_copy: {
+    case parts_do::copy: {
         take_edits(s, r);
         part_set copy = s.sets.sets[s.shown];
         copy.name = free_name(s, copy.name + " (kopia)");
         copy.unread.clear(); // what did not read stays with the set it came from
         return added_set(state, std::move(copy), s.tolerances[s.shown], s.boxes[s.shown]);
     }
-    case action::parts_delete:
+    case parts_do::remove:
         take_edits(s, r);
         e.steps.emplace_back(ask_user{
             window_id::parts,
@@ -753,11 +754,11 @@ effect parts_action(action a, main_state& state, const reader& r, const source&)
             },
             {}});
         return e;
-    case action::parts_add_series:
+    case parts_do::add_series:
         return series_added(state, r);
-    case action::parts_escape:
-    case action::parts_close:
-    case action::session_end:
+    case parts_do::escape:
+    case parts_do::close:
+    case parts_do::session_end:
         return way_out(a, state, r);
     default:
         return file_action(a, state, r);

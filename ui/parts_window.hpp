@@ -2,6 +2,7 @@
 // The window "Moje części": its own state, the user's sets as it edits them, and their file.
 
 #include "core/part_sets.hpp"
+#include "ui/action.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,27 @@
 #include <vector>
 
 namespace kwarvex::ui {
+
+// The sets' window's own actions.
+enum class parts_do : std::uint8_t {
+    open = 1,    // from the menu
+    load,        // once created: its lists
+    pick,        // a set chosen: what was typed kept, the set shown
+    edited,      // its name, tolerance or values typed: the status cleared, a name offered
+    add,         // "&Nowy"
+    copy,        // "&Powiel"
+    remove,      // "&Usuń": asked first
+    add_series,  // a series over a range added to the values
+    import_file, // "&Importuj…": a file chosen; while one is read, that stopped
+    export_file, // "&Eksportuj…": a file chosen
+    save,        // "&Zapisz"
+    close,       // "Zamknij" or the close box: asked first where anything is unsaved
+    escape,      // Esc: a file being read stopped, else as "Zamknij"
+    session_end, // the desktop's session ends: asked as at the program's end
+};
+constexpr window_id window_of(parts_do) {
+    return window_id::parts;
+}
 
 // The largest file an import reads: a whole board's bill of materials is far smaller.
 inline constexpr std::uint64_t import_limit_bytes = std::uint64_t{32} << 20;

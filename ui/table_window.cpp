@@ -106,7 +106,7 @@ effect show_table(main_state& state, control_id control) {
 }
 
 effect table_action(action a, main_state& state, const reader& r, const source& from) {
-    if (a != action::copy_value) {
+    if (own<table_do>(a) != table_do::copy_value) {
         return {};
     }
     // A design copies its whole line; a value, what its button says.

@@ -4,7 +4,13 @@
 
 #include "core/series.hpp"
 #include "resources/resource_ids.hpp"
+#include "ui/about_window.hpp"
+#include "ui/designer.hpp"
+#include "ui/finder.hpp"
 #include "ui/form.hpp"
+#include "ui/main_window.hpp"
+#include "ui/parts_window.hpp"
+#include "ui/table_window.hpp"
 #include "ui/wording.hpp"
 
 #include <array>
@@ -49,7 +55,7 @@ constexpr control result(std::string_view name, std::string_view parent, twips_r
         .aligned(align::right)
         .named(accessible_name)
         .with_back(colour::of(system_colour::menu))
-        .performs(action::result_menu);
+        .performs(act(main_do::result_menu));
 }
 
 constexpr control calculator_panel(std::string_view name) {
@@ -72,13 +78,13 @@ inline constexpr std::string_view unit_width_reason =
 inline constexpr std::array main_controls{
     make(option, "opt_dz", {}, {120, 0, 1575, 375}, "Dzielnik napięcia")
         .tab_stop(13)
-        .performs(action::show_divider)
+        .performs(act(main_do::show_divider))
         .widened_for("this style's option mark and caption need a few pixels more; it may "
                      "reach to the next option",
                      1680),
     make(option, "opt_po", {}, {1800, 0, 1935, 375}, "Łączenie elementów")
         .tab_stop(14)
-        .performs(action::show_combination),
+        .performs(act(main_do::show_combination)),
     make(label, "godzina", {}, {3840, 0, 1455, 495})
         .with_font(courier_12)
         .with_fore(blue)
@@ -103,16 +109,16 @@ inline constexpr std::array main_controls{
     make(label, "lbl_om2", "fme_valued", {1500, 1680, 255, 255}, "Ω").with_font(symbol_9),
     make(push_button, "cmd_obliczdz", "fme_valued", {120, 2400, 855, 375}, "&Oblicz")
         .tab_stop(3)
-        .performs(action::compute_divider),
+        .performs(act(main_do::compute_divider)),
     make(push_button, "cmd_cleardz", "fme_valued", {1200, 2400, 855, 375}, "&Kasuj", "Kasuj")
         .tab_stop(4)
-        .performs(action::clear_divider),
+        .performs(act(main_do::clear_divider)),
     // What the result says beyond its box, in the free space between it and the buttons.
     make(label, "lbl_stddz", "fme_valued", {120, 1995, 1935, 390}).wrapped(),
     make(push_button, "cmd_tabdz", "fme_valued", {1800, 1680, 315, 285}, "&E", standard_tooltip)
         .named(standard_tooltip)
         .tab_stop(5)
-        .performs(action::divider_table),
+        .performs(act(main_do::divider_table)),
 
     calculator_panel("pic_po").hidden(),
     make(label, "lbl_wybierz", "pic_po", {360, 0, 1935, 255}, "Rodzaj połączenia:").at_index(0),
@@ -146,15 +152,15 @@ inline constexpr std::array main_controls{
     make(label, "lbl_j3", "fme_valuep", {1680, 1100, 255, 255}).widened_for(unit_width_reason, 300),
     make(push_button, "cmd_obliczp", "fme_valuep", {120, 1440, 855, 375}, "&Oblicz")
         .tab_stop(10)
-        .performs(action::compute_combination),
+        .performs(act(main_do::compute_combination)),
     make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj")
         .tab_stop(11)
-        .performs(action::clear_combination),
+        .performs(act(main_do::clear_combination)),
     make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}).wrapped(),
     make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
         .named(standard_tooltip)
         .tab_stop(12)
-        .performs(action::combination_table),
+        .performs(act(main_do::combination_table)),
 };
 
 inline constexpr std::string_view designer_caption = "Projektant dzielnika";
@@ -163,12 +169,12 @@ inline constexpr std::string_view finder_caption = "Dobór wartości";
 
 inline constexpr std::array<menu_item, 7> main_menus{{
     {"mnu_plik", "&Plik", {}, action::none},
-    {"mnu_end", "&Koniec", "mnu_plik", action::end},
+    {"mnu_end", "&Koniec", "mnu_plik", act(main_do::end)},
     {"mnu_narzedzia", "&Narzędzia", {}, action::none},
-    {"mnu_projektant", "&Projektant dzielnika…", "mnu_narzedzia", action::open_designer},
-    {"mnu_dobor", "&Dobór wartości…", "mnu_narzedzia", action::open_finder},
-    {"mnu_moje", "&Moje części…", "mnu_narzedzia", action::open_parts},
-    {"mnu_about", "&About", {}, action::about},
+    {"mnu_projektant", "&Projektant dzielnika…", "mnu_narzedzia", act(designer_do::open)},
+    {"mnu_dobor", "&Dobór wartości…", "mnu_narzedzia", act(finder_do::open)},
+    {"mnu_moje", "&Moje części…", "mnu_narzedzia", act(parts_do::open)},
+    {"mnu_about", "&About", {}, act(about_do::open)},
 }};
 
 inline constexpr std::array<overlap, 8> main_overlaps{{
@@ -197,12 +203,12 @@ inline constexpr std::array about_controls{
         .with_font({font_face::dialog, 8.25, true})
         .with_fore(blue)
         .hand_pointer()
-        .performs(action::write_mail)
+        .performs(act(about_do::write_mail))
         .widened_for("the classic 1335 twips held a shorter address", 1800),
     line("Line1", {}, 120, 5280, 2160, white, grey),
     make(push_button, "cmd_SysInfo", {}, {120, 2280, 1245, 345}, "&System Info...")
         .tab_stop(1)
-        .performs(action::system_info),
+        .performs(act(about_do::system_info)),
     make(push_button, "cmd_OK", {}, {3960, 2280, 1260, 345}, "OK")
         .tab_stop(0)
         .default_button()
@@ -234,7 +240,7 @@ constexpr control table_row_value(int row) {
     return make(push_button, "cmd_wartosc", {}, {1680, 435 + row * table_row_pitch, 2040, 330})
         .at_index(row)
         .tab_stop(row)
-        .performs(action::copy_value);
+        .performs(act(table_do::copy_value));
 }
 
 // The divider's design section under the rows: a heading, then one row per design: the
@@ -260,7 +266,7 @@ constexpr control design_row_value(int row) {
                 {1680, design_top + 315 + row * design_row_pitch, 3240, 330})
         .at_index(row)
         .tab_stop(table_row_count + row)
-        .performs(action::copy_value)
+        .performs(act(table_do::copy_value))
         .anchored_bottom();
 }
 
@@ -298,7 +304,7 @@ inline constexpr auto table_controls = [] {
     out[at++] = make(push_button, "cmd_dobor", {}, {120, 3780 + design_height, 2160, 345},
                      "&Dobór wartości…", "Połączenia części szeregu, które dają tę wartość")
                     .tab_stop(table_row_count + design_row_count)
-                    .performs(action::open_finder)
+                    .performs(act(finder_do::open))
                     .anchored_bottom();
     out[at++] = make(label, "lbl_skopiowano", {}, {2400, 3840 + design_height, 6000, 255})
                     .anchored_bottom();
@@ -306,7 +312,7 @@ inline constexpr auto table_controls = [] {
                      {7440 + shift, 3780 + design_height, 2640, 345}, "&Projektant dzielnika…",
                      "Dzielnik dla układu, w którym pracuje: obciążenie, tolerancja Uin, skala")
                     .tab_stop(table_row_count + design_row_count + 1)
-                    .performs(action::open_designer)
+                    .performs(act(designer_do::open))
                     .anchored_bottom_right();
     out[at++] =
         make(push_button, "cmd_zamknij", {}, {10200 + shift, 3780 + design_height, 1200, 345}, "OK")
@@ -533,7 +539,7 @@ constexpr void add_circuit_inputs(control_list<n>& l) {
     l.add(make(drop_down, "cmb_uklad", {}, input_at(0, 0, 1620, 3000, 315))
               .named("Układ")
               .tab_stop(0)
-              .performs(action::designer_form));
+              .performs(act(designer_do::form)));
     constexpr std::array<input_row, 4> rows{{
         {"lbl_uin", "txt_uin", "lbl_juin", "lbl_buin", "Uin", {}, "Napięcie wejściowe", "Uin", "V"},
         {"lbl_tol",
@@ -569,7 +575,7 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
     l.add(make(drop_down, "cmb_rodzaj", {}, input_at(0, 1, 1620, 5640, 315))
               .named("Rodzaj stabilizatora")
               .tab_stop(5)
-              .performs(action::feedback_kind)
+              .performs(act(designer_do::feedback_kind))
               .in_form(2));
     constexpr std::string_view vout_tooltip = "Napięcie wyjściowe stabilizatora",
                                vref_tooltip = "Napięcie odniesienia, typowe",
@@ -591,7 +597,7 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
     l.add(make(drop_down, "cmb_vrefna", {}, input_at(0, 7, 1620, 3000, 315))
               .named("Vref na")
               .tab_stop(11)
-              .performs(action::feedback_across)
+              .performs(act(designer_do::feedback_across))
               .in_form(2));
     l.add(make(picture, "pic_uklad", {}, {11160, input_top + 2 * input_pitch - 15, 3600, 2400}, {},
                "Schemat sprzężenia: R1 od wyjścia do węzła, R2 od węzła do masy")
@@ -603,21 +609,21 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
 template <std::size_t n>
 constexpr void add_search_inputs(control_list<n>& l) {
     l.add(input_label("lbl_skala", 1, 0, "Skala"));
-    l.add(input_list("cmb_skala", 1, 0, "Skala", 12).performs(action::designer_scale));
+    l.add(input_list("cmb_skala", 1, 0, "Skala", 12).performs(act(designer_do::scale)));
     l.add(input_label("lbl_wartosc", 1, 1, "Wartość skali", scale_tooltip));
     l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 13));
     l.add(input_unit("lbl_jskala", 1, 1, "Ω"));
     l.add(input_message("lbl_bskala", 1, 1));
     l.add(input_label("lbl_szereg", 1, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14).performs(action::designer_parts));
+    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14).performs(act(designer_do::parts)));
     l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15).performs(action::designer_parts));
+    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15).performs(act(designer_do::parts)));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
                "&Oblicz")
               .tab_stop(17)
               .default_button()
-              .performs(action::compute_designs));
-    l.add(every_part_box(16, action::compute_designs, input_at(1, 5, 0, 3540, 285)));
+              .performs(act(designer_do::compute)));
+    l.add(every_part_box(16, act(designer_do::compute), input_at(1, 5, 0, 3540, 285)));
 }
 
 // The user's own divider: R1 and R2 as on the board, each with its message, and its row.
@@ -636,7 +642,7 @@ constexpr void add_own_divider(control_list<n>& l) {
               .aligned(align::left));
     l.add(make(label, "lbl_bwr2", {}, {9600, own_top + 150, 5280, 255}).with_fore(message_red));
     for (const result_column& col : designer_columns) {
-        l.add(result_cell(col, designer_rows, own_row_top, 30, action::copy_design));
+        l.add(result_cell(col, designer_rows, own_row_top, 30, act(designer_do::copy_row)));
     }
 }
 
@@ -646,10 +652,10 @@ inline constexpr auto designer_controls = [] {
     add_circuit_inputs(l);
     add_feedback_inputs(l);
     add_search_inputs(l);
-    add_results(l, designer_columns, designer_width, designer_rows, 18, action::copy_design,
+    add_results(l, designer_columns, designer_width, designer_rows, 18, act(designer_do::copy_row),
                 designer_results_top);
     add_own_divider(l);
-    add_copies(l, designer_width, designer_bottom, 10080, 31, action::copy_all_designs);
+    add_copies(l, designer_width, designer_bottom, 10080, 31, act(designer_do::copy_all));
     return l.done();
 }();
 
@@ -682,11 +688,11 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_unit("lbl_jwartosc", 0, 0, "Ω"));
     l.add(input_message("lbl_bwartosc", 0, 0));
     l.add(input_label("lbl_rodzaj", 0, 1, "Rodzaj części"));
-    l.add(input_list("cmb_rodzaj", 0, 1, "Rodzaj części", 1).performs(action::finder_kind));
+    l.add(input_list("cmb_rodzaj", 0, 1, "Rodzaj części", 1).performs(act(finder_do::kind)));
     l.add(input_label("lbl_szereg", 0, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2).performs(action::finder_parts));
+    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2).performs(act(finder_do::parts)));
     l.add(input_label("lbl_czesci", 0, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(action::finder_parts));
+    l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(act(finder_do::parts)));
     l.add(input_label("lbl_od", 1, 0, "Części od"));
     l.add(input_box("txt_od", 1, 0, "Najmniejsza część", "Części od", 4));
     l.add(input_unit("lbl_jod", 1, 0, "Ω"));
@@ -698,20 +704,20 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_bez", 1, 2, "Bez wartości", excluded_tooltip));
     l.add(input_box("txt_bez", 1, 2, excluded_tooltip, "Bez wartości", 6).aligned(align::left));
     l.add(input_message("lbl_bbez", 1, 2, 2280));
-    l.add(every_part_box(7, action::compute_networks));
+    l.add(every_part_box(7, act(finder_do::compute)));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 3 * input_pitch, 1380, 375},
                "&Oblicz")
               .tab_stop(8)
               .default_button()
-              .performs(action::compute_networks));
+              .performs(act(finder_do::compute)));
 }
 
 inline constexpr auto finder_controls = [] {
     constexpr std::size_t cells = finder_columns.size();
     control_list<27 + cells + finder_rows * cells> l;
     add_finder_inputs(l);
-    add_results(l, finder_columns, finder_width, finder_rows, 9, action::copy_network);
-    add_copies(l, finder_width, finder_bottom, 8280, 19, action::copy_all_networks);
+    add_results(l, finder_columns, finder_width, finder_rows, 9, act(finder_do::copy_row));
+    add_copies(l, finder_width, finder_bottom, 8280, 19, act(finder_do::copy_all));
     return l.done();
 }();
 
@@ -740,26 +746,26 @@ constexpr void add_parts_set(control_list<n>& l) {
     l.add(make(drop_down, "cmb_zestaw", {}, {1380, 180, 3600, 315})
               .named("Zestaw")
               .tab_stop(0)
-              .performs(action::parts_pick));
-    l.add(parts_button("cmd_nowy", 5160, 150, 1140, "&Nowy", 1, action::parts_new));
-    l.add(parts_button("cmd_powiel", 6420, 150, 1140, "&Powiel", 2, action::parts_copy));
-    l.add(parts_button("cmd_usun", 7680, 150, 1140, "&Usuń", 3, action::parts_delete));
+              .performs(act(parts_do::pick)));
+    l.add(parts_button("cmd_nowy", 5160, 150, 1140, "&Nowy", 1, act(parts_do::add)));
+    l.add(parts_button("cmd_powiel", 6420, 150, 1140, "&Powiel", 2, act(parts_do::copy)));
+    l.add(parts_button("cmd_usun", 7680, 150, 1140, "&Usuń", 3, act(parts_do::remove)));
     l.add(parts_label("lbl_nazwa", 120, 660, "Nazwa"));
     l.add(entry("txt_nazwa", {}, {1380, 660, 3600, 285}, "Nazwa zestawu", "Nazwa", 4)
               .aligned(align::left)
-              .performs(action::parts_edited));
+              .performs(act(parts_do::edited)));
     l.add(parts_label("lbl_rodzajm", 120, 1080, "Rodzaj"));
     l.add(make(drop_down, "cmb_rodzajm", {}, {1380, 1080, 2100, 315}).named("Rodzaj").tab_stop(5));
     l.add(make(label, "lbl_tolerancja", {}, {3660, 1110, 1140, 255}, "Tolerancja ±"));
     l.add(entry("txt_tolerancja", {}, {4860, 1080, 720, 285}, "Tolerancja części zestawu",
                 "Tolerancja", 6)
-              .performs(action::parts_edited));
+              .performs(act(parts_do::edited)));
     l.add(make(label, "lbl_jtolerancja", {}, {5640, 1110, 300, 255}, "%"));
     l.add(parts_label("lbl_wartosci", 120, 1500, "Wartości"));
     l.add(make(text_area, "txt_wartosci", {}, {1380, 1500, 4560, 3720}, {}, parts_values_tooltip)
               .named("Wartości")
               .tab_stop(7)
-              .performs(action::parts_edited));
+              .performs(act(parts_do::edited)));
 }
 
 template <std::size_t n>
@@ -770,14 +776,16 @@ constexpr void add_parts_tools(control_list<n>& l) {
     l.add(entry("txt_odm", {}, {6960, 1920, 1860, 285}, "Najmniejsza wartość szeregu", "od", 9));
     l.add(make(label, "lbl_dom", {}, {6180, 2370, 720, 255}, "do"));
     l.add(entry("txt_dom", {}, {6960, 2340, 1860, 285}, "Największa wartość szeregu", "do", 10));
-    l.add(
-        parts_button("cmd_dodaj", 6180, 2760, 2640, "&Dodaj szereg", 11, action::parts_add_series));
-    l.add(parts_button("cmd_importuj", 6180, 3480, 2640, "&Importuj…", 12, action::parts_import));
-    l.add(parts_button("cmd_eksportuj", 6180, 3960, 2640, "&Eksportuj…", 13, action::parts_export));
+    l.add(parts_button("cmd_dodaj", 6180, 2760, 2640, "&Dodaj szereg", 11,
+                       act(parts_do::add_series)));
+    l.add(parts_button("cmd_importuj", 6180, 3480, 2640, "&Importuj…", 12,
+                       act(parts_do::import_file)));
+    l.add(parts_button("cmd_eksportuj", 6180, 3960, 2640, "&Eksportuj…", 13,
+                       act(parts_do::export_file)));
     l.add(make(label, "lbl_komunikat", {}, {120, 5340, 5820, 900}).wrapped());
-    l.add(parts_button("cmd_zapisz", 6180, 5340, 1260, "&Zapisz", 14, action::parts_save)
+    l.add(parts_button("cmd_zapisz", 6180, 5340, 1260, "&Zapisz", 14, act(parts_do::save))
               .default_button());
-    l.add(parts_button("cmd_zamknij", 7560, 5340, 1260, "Zamknij", 15, action::parts_close));
+    l.add(parts_button("cmd_zamknij", 7560, 5340, 1260, "Zamknij", 15, act(parts_do::close)));
     l.add(make(label, "lbl_plik", {}, {120, 6360, 8700, 255}));
 }
 

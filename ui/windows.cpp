@@ -8,15 +8,13 @@ namespace kwarvex::ui {
 namespace {
 
 constexpr std::array<window_module, window_count> modules{{
-    {main_form, action::start, action::end, detail::main_action, nullptr, nullptr},
-    {about_form, action::about, action::system_info, detail::about_action,
-     detail::about_closed, nullptr},
-    {table_form, action::copy_value, action::copy_value, detail::table_action, nullptr, nullptr},
-    {designer_form, action::open_designer, action::copy_all_designs, detail::designer_action,
-     detail::designer_closed, detail::designer_sets_changed},
-    {finder_form, action::open_finder, action::copy_all_networks, detail::finder_action,
-     detail::finder_closed, detail::finder_sets_changed},
-    {parts_form, action::open_parts, action::session_end, detail::parts_action, nullptr, nullptr},
+    {main_form, detail::main_action, nullptr, nullptr},
+    {about_form, detail::about_action, detail::about_closed, nullptr},
+    {table_form, detail::table_action, nullptr, nullptr},
+    {designer_form, detail::designer_action, detail::designer_closed,
+     detail::designer_sets_changed},
+    {finder_form, detail::finder_action, detail::finder_closed, detail::finder_sets_changed},
+    {parts_form, detail::parts_action, nullptr, nullptr},
 }};
 
 } // namespace

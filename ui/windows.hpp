@@ -1,7 +1,7 @@
 #pragma once
-// The program's windows, each a module: its form, the actions it answers (one range of
-// action.hpp), what its own state drops once it closes, and what it does when the user's
-// sets change. This list is the one place that knows them all: the router, the forms by
+// The program's windows, each a module: its form, what it does with its own actions (of its
+// window, action.hpp), what its own state drops once it closes, and what it does when the
+// user's sets change. This list is the one place that knows them all: the router, the forms by
 // id, the front-ends' window making and the tests that walk every window read it.
 
 #include "ui/behaviour.hpp"
@@ -13,7 +13,6 @@ namespace kwarvex::ui {
 
 struct window_module {
     const form& (*form_of)();
-    action first, last; // its own actions
     effect (*act)(action a, main_state& state, const reader& r, const source& from);
     void (*closed)(main_state& state);                          // none: nothing to drop
     effect (*sets_changed)(main_state& state, const reader& r); // none: it offers no set

@@ -377,9 +377,9 @@ inline void check_realises(const ui::form& f, QWidget* client, int width = -1, i
         QCOMPARE(w->geometry(), to_pixels(ui::placed(f, c, width, height)));
         // A result box's, a copied value's and a part's bands' tooltip come with what they
         // show.
-        if (c.kind != ui::control_kind::result_box && c.does != ui::action::copy_value &&
-            c.does != ui::action::copy_design && c.does != ui::action::copy_network &&
-            c.kind != ui::control_kind::bands) {
+        if (c.kind != ui::control_kind::result_box && c.does != ui::act(ui::table_do::copy_value) &&
+            c.does != ui::act(ui::designer_do::copy_row) &&
+            c.does != ui::act(ui::finder_do::copy_row) && c.kind != ui::control_kind::bands) {
             QCOMPARE(w->toolTip(), to_qstring(c.tooltip));
         }
         if (c.kind != ui::control_kind::bands) {

@@ -632,7 +632,7 @@ void forms_test::every_shown_control_is_named() {
     QCOMPARE(shown("lbl_wynik"), QStringLiteral("R2 = 2,644 kΩ, dla Uin 5 V, Uout 1,8 V"));
     QCOMPARE(shown("lbl_opis", 0), QStringLiteral("Uout 1,69 V (-6,1 %)"));
     table->close();
-    f.window->session().perform(ui::window_id::main, ui::action::about);
+    f.window->session().perform(ui::window_id::main, ui::act(ui::about_do::open));
     QCOMPARE(fixture::unnamed(f.window->about_window(), ui::about_form()).join(" "), QString());
     f.show_combination_panel();
     QCOMPARE(fixture::unnamed(f.window.get(), ui::main_form()).join(" "), QString());

@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(f.window.get())) {
         return 1;
     }
-    f.window->session().perform(ui::window_id::main, ui::action::about);
+    f.window->session().perform(ui::window_id::main, ui::act(ui::about_do::open));
     if (!QTest::qWaitForWindowExposed(f.window->about_window())) {
         return 1;
     }

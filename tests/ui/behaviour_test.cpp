@@ -100,7 +100,7 @@ TEST_P(divider_effects, inputs_first_then_result_or_message) {
     r.texts = {{{"txt_uin", -1}, std::string(c.typed[0])},
                {{"txt_uout", -1}, std::string(c.typed[1])},
                {{"txt_R1", -1}, std::string(c.typed[2])}};
-    const effect e = perform(action::compute_divider, state, r);
+    const effect e = perform(act(main_do::compute_divider), state, r);
     EXPECT_EQ(e.texts(), c.expected);
     EXPECT_EQ(state.divider_notes.has_value(), c.message.empty());
     EXPECT_EQ(shown(e), c.message);
@@ -164,10 +164,10 @@ TEST_P(combination_effects, use_the_sampled_selection_and_its_names) {
     fake_reader r;
     r.pol = c.pol;
     r.elem = c.elem;
-    perform(action::tick, state, r);
+    perform(act(main_do::tick), state, r);
     r.texts = {{{"txt_p1", -1}, std::string(c.typed[0])},
                {{"txt_p2", -1}, std::string(c.typed[1])}};
-    const effect e = perform(action::compute_combination, state, r);
+    const effect e = perform(act(main_do::compute_combination), state, r);
     EXPECT_EQ(e.texts(), c.expected);
     EXPECT_EQ(shown(e), c.message);
 }
@@ -222,7 +222,7 @@ main_state with_results(fake_reader& r) {
     divider_effect(state, "12", "5", "1000", ",");
     r.pol = 1;
     r.elem = 2;
-    perform(action::tick, state, r);
+    perform(act(main_do::tick), state, r);
     combination_effect(state, "10", "15", ",");
     return state;
 }
@@ -231,12 +231,12 @@ TEST(clearing, empties_each_panels_boxes_result_and_notes_included) {
     fake_reader r;
     main_state state = with_results(r);
     EXPECT_EQ(
-        perform(action::clear_divider, state, r).texts(),
+        perform(act(main_do::clear_divider), state, r).texts(),
         (writes{
             {"txt_uin", ""}, {"txt_uout", ""}, {"txt_R1", ""}, {"txt_R2", ""}, {"lbl_stddz", ""}}));
     EXPECT_FALSE(notes_for(state, ids::main::txt_R2));
     EXPECT_TRUE(notes_for(state, ids::main::txt_p3)); // the other panel keeps its own
-    const effect e = perform(action::clear_combination, state, r);
+    const effect e = perform(act(main_do::clear_combination), state, r);
     EXPECT_EQ(e.texts(),
               (writes{{"txt_p1", ""}, {"txt_p2", ""}, {"txt_p3", ""}, {"lbl_stdp", ""}}));
     EXPECT_FALSE(notes_for(state, ids::main::txt_p3));
@@ -260,12 +260,12 @@ TEST(notes, a_warning_keeps_the_last_result_notes_and_a_new_result_replaces_them
 TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     fake_reader r;
     main_state state;
-    const effect none = perform(action::divider_table, state, r);
+    const effect none = perform(act(main_do::divider_table), state, r);
     EXPECT_EQ(none.shown() ? *none.shown() : message{}, nothing_to_compare());
     EXPECT_FALSE(none.first<open_window>());
 
     divider_effect(state, "10", "5", "100", ",");
-    const effect e = perform(action::divider_table, state, r);
+    const effect e = perform(act(main_do::divider_table), state, r);
     ASSERT_TRUE(e.first<open_window>());
     // Made (if it must be) hidden, filled, sized to its rows, then shown.
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::table, false, false}));
@@ -300,8 +300,8 @@ TEST(table, opens_once_with_the_panels_notes_and_shows_only_the_rows_it_has) {
     }
 
     r.texts[{"cmd_wartosc", 0}] = "100 Ω";
-    const effect copy =
-        perform(action::copy_value, state, r, {window_id::table, ids::table::cmd_wartosc[0]});
+    const effect copy = perform(act(table_do::copy_value), state, r,
+                                {window_id::table, ids::table::cmd_wartosc[0]});
     EXPECT_EQ(copy.first<copy_text>()->text, "100 Ω");
     EXPECT_EQ(copy.texts(window_id::table), (writes{{"lbl_skopiowano", "Skopiowano: 100 Ω"}}));
 }
@@ -310,7 +310,7 @@ TEST(results, offer_their_copies_and_table_once_there_is_a_result) {
     fake_reader r;
     main_state state;
     const auto menu = [&](control_id box) {
-        return perform(action::result_menu, state, r, {window_id::main, box})
+        return perform(act(main_do::result_menu), state, r, {window_id::main, box})
             .first<pop_up_menu>()
             ->entries;
     };
@@ -321,18 +321,18 @@ TEST(results, offer_their_copies_and_table_once_there_is_a_result) {
     r.texts[{"txt_R2", -1}] = "714,285714285714";
     const std::vector<menu_entry> entries = menu(ids::main::txt_R2);
     ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[0], (menu_entry{copy_item, "Ctrl+C", action::copy_result, true}));
+    EXPECT_EQ(entries[0], (menu_entry{copy_item, "Ctrl+C", act(main_do::copy_result), true}));
     EXPECT_EQ(entries[1], (menu_entry{copy_with_unit_item, "Ctrl+Shift+C",
-                                      action::copy_result_with_unit, true}));
-    EXPECT_EQ(entries[3].does, action::result_table);
+                                      act(main_do::copy_result_with_unit), true}));
+    EXPECT_EQ(entries[3].does, act(main_do::result_table));
     EXPECT_FALSE(menu(ids::main::txt_p3)[0].enabled); // its box shows nothing here
 
     const source r2{window_id::main, ids::main::txt_R2};
-    EXPECT_EQ(perform(action::copy_result, state, r, r2).first<copy_text>()->text,
+    EXPECT_EQ(perform(act(main_do::copy_result), state, r, r2).first<copy_text>()->text,
               "714,285714285714");
-    EXPECT_EQ(perform(action::copy_result_with_unit, state, r, r2).first<copy_text>()->text,
+    EXPECT_EQ(perform(act(main_do::copy_result_with_unit), state, r, r2).first<copy_text>()->text,
               "714,285714285714 Ω");
-    EXPECT_EQ(perform(action::result_table, state, r, {window_id::main, ids::main::txt_p3})
+    EXPECT_EQ(perform(act(main_do::result_table), state, r, {window_id::main, ids::main::txt_p3})
                   .texts(window_id::table)[0]
                   .second,
               "Rx = 6 Ω");
@@ -367,16 +367,16 @@ TEST(results, copy_keys_copy_the_value_unless_part_of_it_is_selected) {
 TEST(panels, follow_the_checked_option) {
     fake_reader r;
     main_state state;
-    EXPECT_EQ(of(perform(action::show_divider, state, r), property::visible),
+    EXPECT_EQ(of(perform(act(main_do::show_divider), state, r), property::visible),
               (writes{{"pic_dz", "1"}, {"pic_po", "0"}}));
-    EXPECT_EQ(of(perform(action::show_combination, state, r), property::visible),
+    EXPECT_EQ(of(perform(act(main_do::show_combination), state, r), property::visible),
               (writes{{"pic_dz", "0"}, {"pic_po", "1"}}));
 }
 
 TEST(start, shows_the_divider_with_empty_lists_and_the_about_window_made_hidden) {
     fake_reader r;
     main_state state;
-    const effect e = perform(action::start, state, r);
+    const effect e = perform(act(main_do::start), state, r);
     EXPECT_EQ(of(e, property::picture), (writes{{"img_dz", std::to_string(res::bitmap_divider)}}));
     // The option is checked with its panel, as data.
     EXPECT_EQ(of(e, property::checked), (writes{{"opt_dz", "0"}}));
@@ -417,7 +417,7 @@ TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
     fake_reader r;
     r.pol = -1;
     r.elem = 2;
-    effect e = perform(action::tick, state, r);
+    effect e = perform(act(main_do::tick), state, r);
     EXPECT_EQ(e.texts(), (writes{{"godzina", "09:05:30"}}));
     EXPECT_EQ(of(e, property::tooltip), (writes{{"godzina", "Dzisiaj jest 29-01-2001"}}));
     EXPECT_EQ(state.sel_pol, -1);
@@ -425,7 +425,7 @@ TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
     EXPECT_TRUE(of(e, property::picture).empty()); // one list without a choice: nothing yet
 
     r.pol = 1;
-    e = perform(action::tick, state, r);
+    e = perform(act(main_do::tick), state, r);
     EXPECT_EQ(of(e, property::picture),
               (writes{{"pic_polaczenia", std::to_string(res::bitmap_parallel_resistors)}}));
     EXPECT_EQ(e.texts(), (writes{{"godzina", "09:05:30"},
@@ -447,15 +447,15 @@ TEST(ticks, sample_the_lists_and_show_a_row_only_when_it_changes) {
 
     // The same choice again, then one that names no row: the panel keeps what it shows, and
     // the clock goes on.
-    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::lbl_p1), std::nullopt);
-    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::godzina), "09:05:30");
+    EXPECT_EQ(shown_on(perform(act(main_do::tick), state, r), ids::main::lbl_p1), std::nullopt);
+    EXPECT_EQ(shown_on(perform(act(main_do::tick), state, r), ids::main::godzina), "09:05:30");
     r.pol = 2;
     r.elem = 0;
-    EXPECT_EQ(shown_on(perform(action::tick, state, r), ids::main::lbl_p1), std::nullopt);
+    EXPECT_EQ(shown_on(perform(act(main_do::tick), state, r), ids::main::lbl_p1), std::nullopt);
     EXPECT_EQ(state.shown, presentation_for(combination_at(1, 2)));
     r.pol = 0;
     r.elem = 1;
-    e = perform(action::tick, state, r);
+    e = perform(act(main_do::tick), state, r);
     EXPECT_EQ(of(e, property::picture),
               (writes{{"pic_polaczenia", std::to_string(res::bitmap_series_capacitors)}}));
     EXPECT_EQ(e.texts()[2], (std::pair<std::string_view, std::string>{"lbl_f1", "μ"}));
@@ -478,7 +478,7 @@ TEST(presentation, one_row_per_combination_each_with_its_own_bitmap) {
 TEST(about_window, lives_as_the_menu_and_its_buttons_say) {
     fake_reader r;
     main_state state;
-    const auto about = [&] { return *perform(action::about, state, r).first<open_window>(); };
+    const auto about = [&] { return *perform(act(about_do::open), state, r).first<open_window>(); };
     // Closed or hidden: put beside the main window and shown; shown: only raised, where
     // the user left it.
     EXPECT_EQ(about(), (open_window{window_id::about, true}));
@@ -491,13 +491,13 @@ TEST(about_window, lives_as_the_menu_and_its_buttons_say) {
 TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
     fake_reader r;
     main_state state;
-    perform(action::start, state, r);
-    const effect load = perform(action::load_about, state, r, {window_id::about, {}});
+    perform(act(main_do::start), state, r);
+    const effect load = perform(act(about_do::load), state, r, {window_id::about, {}});
     EXPECT_EQ(load.texts(window_id::about)[0],
               (std::pair<std::string_view, std::string>{
                   "lbl_program", "string " + std::to_string(res::string_program)}));
     const auto bold = [&] {
-        return perform(action::blink, state, r, {window_id::about, {}}).steps;
+        return perform(act(about_do::blink), state, r, {window_id::about, {}}).steps;
     };
     EXPECT_EQ(bold(), (std::vector<step>{change{ids::about::lbl_program, property::bold, {}, 1}}));
     EXPECT_EQ(std::get<change>(bold()[0]).value, 0);
@@ -509,7 +509,7 @@ TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
 
     // The end closes the owned windows that exist, shown or hidden, then the main one.
     r.windows = {{window_id::about, window_state::hidden}};
-    EXPECT_EQ(perform(action::end, state, r).steps,
+    EXPECT_EQ(perform(act(main_do::end), state, r).steps,
               (std::vector<step>{close_window{window_id::about}, close_window{window_id::main}}));
     r.windows = {{window_id::table, window_state::shown}};
     EXPECT_EQ(perform(action::close, state, r).steps,
@@ -519,8 +519,9 @@ TEST(about_window, is_loaded_blinks_and_closes_with_the_main_window) {
 TEST(about_window, asks_for_the_mail_program_and_system_information) {
     fake_reader r;
     main_state state;
-    EXPECT_EQ(perform(action::write_mail, state, r).steps, (std::vector<step>{request::open_mail}));
-    EXPECT_EQ(perform(action::system_info, state, r).steps,
+    EXPECT_EQ(perform(act(about_do::write_mail), state, r).steps,
+              (std::vector<step>{request::open_mail}));
+    EXPECT_EQ(perform(act(about_do::system_info), state, r).steps,
               (std::vector<step>{request::start_system_info}));
 }
 
@@ -549,17 +550,17 @@ TEST(effects, name_only_controls_of_their_windows) {
             }
         }
     };
-    check(perform(action::start, state, r));
-    check(perform(action::load_about, state, r, {window_id::about, {}}));
+    check(perform(act(main_do::start), state, r));
+    check(perform(act(about_do::load), state, r, {window_id::about, {}}));
     for (const form* f : every_form()) {
         for (const control& c : f->controls) {
-            if (c.does != action::none && c.does != action::close && c.does != action::end) {
+            if (c.does != action::none && c.does != action::close && c.does != act(main_do::end)) {
                 check(perform(c.does, state, r, {f->id, id_of(*f, c)}));
             }
         }
         check(perform(f->ticks.does, state, r, {f->id, {}}));
     }
-    check(perform(action::clear_divider, state, r));
+    check(perform(act(main_do::clear_divider), state, r));
     EXPECT_GT(checked, 40u);
 }
 

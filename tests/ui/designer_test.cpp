@@ -242,7 +242,7 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     r.texts[{window_id::main, "txt_uout"}] = "1,8";
     r.texts[{window_id::main, "txt_R1"}] = "4k7";
     main_state state;
-    effect e = searched(perform(action::open_designer, state, r), state);
+    effect e = searched(perform(act(designer_do::open), state, r), state);
     ASSERT_TRUE(e.first<open_window>());
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::designer, true, false}));
     EXPECT_EQ(written(e, dw::txt_uin), "5");
@@ -262,17 +262,17 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
     // Open: the menu only raises it, with what the user typed in it since; the divider's
     // table fills it again.
     r.windows[window_id::designer] = window_state::shown;
-    e = perform(action::open_designer, state, r);
+    e = perform(act(designer_do::open), state, r);
     EXPECT_FALSE(written(e, dw::txt_uin));
     r.texts[{window_id::main, "txt_uin"}] = "12";
     e = searched(
-        perform(action::open_designer, state, r, {window_id::table, ids::table::cmd_projektant}),
+        perform(act(designer_do::open), state, r, {window_id::table, ids::table::cmd_projektant}),
         state);
     EXPECT_EQ(written(e, dw::txt_uin), "12");
 
     // Without a divider typed in the main window, it opens empty and says nothing.
     fake_reader empty;
-    e = perform(action::open_designer, state, empty);
+    e = perform(act(designer_do::open), state, empty);
     EXPECT_FALSE(written(e, dw::lbl_buin));
 }
 
@@ -282,7 +282,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     r.windows[window_id::designer] = window_state::shown;
     main_state state;
     // Made: the first form shown, the kinds' list on 0,8 V with its figures filled in.
-    effect e = perform(action::load_designer, state, r, {window_id::designer, {}});
+    effect e = perform(act(designer_do::load), state, r, {window_id::designer, {}});
     EXPECT_EQ(written(e, dw::cmb_rodzaj, property::selected), "2");
     EXPECT_EQ(written(e, dw::txt_vref), "0,8");
     EXPECT_EQ(written(e, dw::txt_vout), "3,3");
@@ -290,7 +290,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
               std::to_string(res::bitmap_feedback_lower));
 
     r.lists[dw::cmb_uklad.slot] = 1;
-    e = searched(perform(action::designer_form, state, r, {window_id::designer, dw::cmb_uklad}),
+    e = searched(perform(act(designer_do::form), state, r, {window_id::designer, dw::cmb_uklad}),
                  state);
     EXPECT_EQ(written(e, dw::txt_vout, property::visible), "1");
     EXPECT_EQ(written(e, dw::txt_uin, property::visible), "0");
@@ -304,7 +304,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
 
     // The three-terminal kind: its figures, the reference across R1, its schematic.
     r.lists[dw::cmb_rodzaj.slot] = 1;
-    e = perform(action::feedback_kind, state, r, {window_id::designer, dw::cmb_rodzaj});
+    e = perform(act(designer_do::feedback_kind), state, r, {window_id::designer, dw::cmb_rodzaj});
     EXPECT_EQ(written(e, dw::txt_vref), "1,25");
     EXPECT_EQ(written(e, dw::txt_rozrzut), "1,2–1,3");
     EXPECT_EQ(written(e, dw::txt_imax), "100");
@@ -313,7 +313,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
               std::to_string(res::bitmap_feedback_upper));
     r.lists[dw::cmb_vrefna.slot] = 0;
-    e = perform(action::feedback_across, state, r, {window_id::designer, dw::cmb_vrefna});
+    e = perform(act(designer_do::feedback_across), state, r, {window_id::designer, dw::cmb_vrefna});
     EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
               std::to_string(res::bitmap_feedback_lower));
 
@@ -331,7 +331,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     r.lists[dw::cmb_skala.slot] = 0;
     r.lists[dw::cmb_szereg.slot] = 2;
     r.lists[dw::cmb_czesci.slot] = 1;
-    e = searched(perform(action::compute_designs, state, r, {window_id::designer, {}}), state);
+    e = searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
     EXPECT_EQ(written(e, dw::lbl_wyniki), designer_list_of(read_designer(typed, ","), ",").heading);
     EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω || 75 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[0]), "5 V (dokładnie)");
@@ -339,7 +339,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
 
     // Back to a divider from Uin.
     r.lists[dw::cmb_uklad.slot] = 0;
-    e = searched(perform(action::designer_form, state, r, {window_id::designer, dw::cmb_uklad}),
+    e = searched(perform(act(designer_do::form), state, r, {window_id::designer, dw::cmb_uklad}),
                  state);
     EXPECT_EQ(written(e, dw::txt_uin, property::visible), "1");
     EXPECT_EQ(written(e, dw::txt_vout, property::visible), "0");
@@ -365,7 +365,7 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     r.lists[dw::cmb_czesci.slot] = 2;
     main_state state;
     effect e =
-        searched(perform(action::compute_designs, state, r, {window_id::designer, {}}), state);
+        searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
     EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");
@@ -374,16 +374,16 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     EXPECT_TRUE(written(e, dw::pic_czesci[0], property::accessible_name)->starts_with("brązowy"));
 
     type("cmd_dzielnik", "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
-    e = perform(action::copy_design, state, r, {window_id::designer, dw::cmd_dzielnik[0]});
+    e = perform(act(designer_do::copy_row), state, r, {window_id::designer, dw::cmd_dzielnik[0]});
     ASSERT_TRUE(e.first<copy_text>());
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.copies[0]);
     EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
-    e = perform(action::copy_all_designs, state, r, {window_id::designer, {}});
+    e = perform(act(designer_do::copy_all), state, r, {window_id::designer, {}});
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.all);
     EXPECT_EQ(std::count(state.designer.all.begin(), state.designer.all.end(), '\n'), 12);
 
     r.lists[dw::cmb_skala.slot] = 2;
-    e = perform(action::designer_scale, state, r, {window_id::designer, dw::cmb_skala});
+    e = perform(act(designer_do::scale), state, r, {window_id::designer, dw::cmb_skala});
     EXPECT_EQ(written(e, dw::lbl_jskala), "A");
     // Esc closes it.
     EXPECT_EQ(designer_form().on_escape, action::close);
@@ -391,7 +391,7 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     EXPECT_EQ(*e.first<close_window>(), close_window{window_id::designer});
 
     // Nothing computed since it was made: nothing to copy, and it says so.
-    e = perform(action::copy_all_designs, state, r, {window_id::designer, {}});
+    e = perform(act(designer_do::copy_all), state, r, {window_id::designer, {}});
     EXPECT_FALSE(e.first<copy_text>());
     EXPECT_EQ(written(e, dw::lbl_skopiowano), "Nie ma czego kopiować: najpierw Oblicz.");
 }

@@ -150,10 +150,10 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     state.sel_elem = 1;
     const effect computed = combination_effect(state, "4u7", "10", ",");
     ASSERT_TRUE(state.combination_notes);
-    perform(action::combination_table, state, r);
+    perform(act(main_do::combination_table), state, r);
     r.windows[window_id::table] = window_state::shown;
     const effect e = searched(
-        perform(action::open_finder, state, r, {window_id::table, ids::table::cmd_dobor}), state);
+        perform(act(finder_do::open), state, r, {window_id::table, ids::table::cmd_dobor}), state);
     EXPECT_EQ(*e.first<open_window>(), (open_window{window_id::finder, true, false}));
     EXPECT_EQ(written(e, fw::cmb_rodzaj, property::selected), "1");
     EXPECT_EQ(written(e, fw::cmb_szereg, property::selected), "1"); // E6
@@ -168,7 +168,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder.copies[0]);
     // The menu opens it empty; an open one is only raised.
     main_state fresh;
-    const effect menu = perform(action::open_finder, fresh, fake_reader{});
+    const effect menu = perform(act(finder_do::open), fresh, fake_reader{});
     EXPECT_FALSE(written(menu, fw::txt_wartosc));
     EXPECT_EQ(std::get<open_window>(menu.steps.back()),
               (open_window{window_id::finder, false, true}));
@@ -177,20 +177,21 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     r.windows[window_id::finder] = window_state::shown;
     r.texts[{window_id::finder, "cmd_siec"}] = "4,7 μF + 10 μF";
     const effect copy =
-        perform(action::copy_network, state, r, {window_id::finder, fw::cmd_siec[0]});
+        perform(act(finder_do::copy_row), state, r, {window_id::finder, fw::cmd_siec[0]});
     EXPECT_EQ(copy.first<copy_text>()->text, state.finder.copies[0]);
-    EXPECT_EQ(perform(action::copy_all_networks, state, r, {window_id::finder, {}})
+    EXPECT_EQ(perform(act(finder_do::copy_all), state, r, {window_id::finder, {}})
                   .first<copy_text>()
                   ->text,
               state.finder.all);
     // Typed over, the box's text is what counts.
     type_capacitors(r);
     const effect typed =
-        searched(perform(action::compute_networks, state, r, {window_id::finder, {}}), state);
+        searched(perform(act(finder_do::compute), state, r, {window_id::finder, {}}), state);
     EXPECT_NE(written(typed, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(typed, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
     r.lists[fw::cmb_rodzaj.slot] = 2;
-    const effect kind = perform(action::finder_kind, state, r, {window_id::finder, fw::cmb_rodzaj});
+    const effect kind =
+        perform(act(finder_do::kind), state, r, {window_id::finder, fw::cmb_rodzaj});
     EXPECT_EQ(written(kind, fw::lbl_jod), "mH");
     EXPECT_EQ(written(kind, fw::txt_do), "1 H");
     (void)computed;
@@ -205,10 +206,10 @@ TEST(finder_window, rows_hold_parts_that_work_unless_every_part_is_asked_for) {
     main_state state;
     main_state every;
     const effect working =
-        searched(perform(action::compute_networks, state, r, {window_id::finder, {}}), state);
+        searched(perform(act(finder_do::compute), state, r, {window_id::finder, {}}), state);
     r.lists[fw::chk_znikome.slot] = 1;
     const effect all =
-        searched(perform(action::compute_networks, every, r, {window_id::finder, {}}), every);
+        searched(perform(act(finder_do::compute), every, r, {window_id::finder, {}}), every);
     for (std::size_t i = 0; i < 10; ++i) {
         const std::string row = written(working, fw::cmd_siec[i]).value_or("");
         EXPECT_EQ(row.find("pF"), std::string::npos) << row;

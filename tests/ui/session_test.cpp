@@ -206,12 +206,12 @@ TEST(session, makes_keeps_and_drops_the_owned_windows) {
     EXPECT_EQ(p.main.shows(ids::main::pic_dz, property::visible), "1");
 
     // Shown beside the main window; asked again, only raised where the user left it.
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     fake_port* about = p.owned(window_id::about);
     EXPECT_TRUE(about->shown);
     EXPECT_EQ(about->frame(), (screen_rect{508, 50, 360, 180}));
     about->move_to({700, 400});
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     EXPECT_EQ(about->frame(), (screen_rect{700, 400, 360, 180}));
     EXPECT_EQ(p.made, 1);
 
@@ -221,11 +221,11 @@ TEST(session, makes_keeps_and_drops_the_owned_windows) {
     EXPECT_TRUE(about->closed);
     EXPECT_EQ(p.owned(window_id::about), nullptr);
     EXPECT_EQ(p.alive, 2);
-    p.s.perform(window_id::main, action::tick);
+    p.s.perform(window_id::main, act(main_do::tick));
     EXPECT_EQ(p.alive, 1);
 
     // Asked again: a new one, loaded and placed anew.
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     ASSERT_TRUE(p.owned(window_id::about));
     EXPECT_EQ(p.made, 2);
     EXPECT_EQ(p.owned(window_id::about)->frame().left, 508);
@@ -236,10 +236,10 @@ TEST(session, close_box_and_escape_do_what_the_table_says) {
     p.s.start(p.main);
     p.s.escape(window_id::main); // nothing
     EXPECT_FALSE(p.main.closed);
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     p.s.escape(window_id::about);
     EXPECT_EQ(p.owned(window_id::about), nullptr);
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     p.s.close_box(window_id::about);
     EXPECT_EQ(p.owned(window_id::about), nullptr);
 
@@ -269,7 +269,7 @@ TEST_P(session_placing, an_owned_window_beside_the_main_one_at_the_screens_scale
     p.main.ppi = c.ppi;
     p.s.start(p.main);
     p.owned(window_id::about)->ppi = c.ppi;
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     const screen_rect at = p.owned(window_id::about)->frame();
     EXPECT_EQ((screen_point{at.left, at.top}), c.expected);
 }
@@ -285,10 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(session, a_service_that_fails_is_told_over_the_window_that_asked) {
     program p;
     p.s.start(p.main);
-    p.s.perform(window_id::main, action::about);
+    p.s.perform(window_id::main, act(about_do::open));
     p.link_opens = false;
-    p.s.perform(window_id::about, action::write_mail);
-    p.s.perform(window_id::about, action::system_info);
+    p.s.perform(window_id::about, act(about_do::write_mail));
+    p.s.perform(window_id::about, act(about_do::system_info));
     ASSERT_EQ(p.links.size(), 1U);
     EXPECT_EQ(p.links[0], mail_url());
     EXPECT_EQ(p.messages, (std::vector<std::pair<window_id, std::string>>{
@@ -303,26 +303,26 @@ TEST(session, a_refused_copy_is_told_and_not_reported_as_done) {
     p.main.typed = {{ids::main::txt_uin.slot, "12"},
                     {ids::main::txt_uout.slot, "5"},
                     {ids::main::txt_R1.slot, "1000"}};
-    p.s.perform(window_id::main, action::compute_divider);
-    p.s.perform(window_id::main, action::divider_table);
+    p.s.perform(window_id::main, act(main_do::compute_divider));
+    p.s.perform(window_id::main, act(main_do::divider_table));
     fake_port* table = p.owned(window_id::table);
     ASSERT_TRUE(table);
     table->typed[ids::table::cmd_wartosc[0].slot] = "680 Ω";
     table->clipboard_works = false;
-    p.s.perform(action::copy_value, ids::table::cmd_wartosc[0]);
+    p.s.perform(act(table_do::copy_value), ids::table::cmd_wartosc[0]);
     EXPECT_EQ(table->copied, "680 Ω");
     EXPECT_EQ(table->shows(ids::table::lbl_skopiowano), "");
     EXPECT_EQ(p.messages, (std::vector<std::pair<window_id, std::string>>{
                               {window_id::table, copy_failed().text}}));
     table->clipboard_works = true;
-    p.s.perform(action::copy_value, ids::table::cmd_wartosc[0]);
+    p.s.perform(act(table_do::copy_value), ids::table::cmd_wartosc[0]);
     EXPECT_EQ(table->shows(ids::table::lbl_skopiowano), copied("680 Ω"));
 }
 
 // The designer opened and given a divider to design for: 12 V to 3,3 V, R1 near 10 kΩ.
 fake_port& designer_with_a_divider(program& p) {
     p.s.start(p.main);
-    p.s.perform(window_id::main, action::open_designer);
+    p.s.perform(window_id::main, act(designer_do::open));
     fake_port& d = *p.owned(window_id::designer);
     namespace dw = ids::designer;
     d.typed = {{dw::txt_uin.slot, "12"}, {dw::txt_uout.slot, "3,3"}, {dw::txt_skala.slot, "10k"}};
@@ -335,7 +335,7 @@ TEST(session, a_search_runs_off_the_windows_thread_and_its_rows_come_when_delive
     namespace dw = ids::designer;
     program p;
     fake_port& d = designer_with_a_divider(p);
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     EXPECT_TRUE(p.s.searching(window_id::designer));
     EXPECT_EQ(d.shows(dw::cmd_dzielnik[0]), "");
     EXPECT_EQ(p.wake_afters, std::vector<int>{slow_ms});
@@ -356,9 +356,9 @@ TEST(session, a_new_search_or_closing_the_window_supersedes_the_running_one) {
     namespace dw = ids::designer;
     program p;
     fake_port& d = designer_with_a_divider(p);
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     d.typed[dw::txt_uout.slot] = "5";
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     ASSERT_EQ(p.searches.jobs.size(), 2U);
     EXPECT_TRUE(p.searches.jobs[0].stop.stop_requested());
     EXPECT_FALSE(p.searches.jobs[1].stop.stop_requested());
@@ -372,7 +372,7 @@ TEST(session, a_new_search_or_closing_the_window_supersedes_the_running_one) {
     p.s.deliver();
     EXPECT_EQ(d.shows(dw::lbl_wyniki), second);
 
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     p.s.close_box(window_id::designer);
     EXPECT_TRUE(p.searches.jobs.back().stop.stop_requested());
     EXPECT_FALSE(p.s.searching(window_id::designer));
@@ -390,15 +390,15 @@ TEST(session, picking_the_series_makes_its_table_ahead_and_leaves_a_search_alone
     fake_port& d = designer_with_a_divider(p);
     d.chosen = {{dw::cmb_szereg.slot, 5}, {dw::cmb_czesci.slot, 2}}; // E192, four parts
     kwarvex::detail::drop_leg_tables();
-    p.s.perform(window_id::designer, action::designer_parts);
+    p.s.perform(window_id::designer, act(designer_do::parts));
     EXPECT_FALSE(p.s.searching(window_id::designer));
     EXPECT_TRUE(p.wake_afters.empty());
     ASSERT_EQ(p.searches.jobs.size(), 1U);
     p.searches.run();
     EXPECT_GT(kwarvex::detail::kept_leg_bytes(), std::size_t{10} << 20); // E192's legs and pairs
 
-    p.s.perform(window_id::designer, action::compute_designs);
-    p.s.perform(window_id::designer, action::designer_parts);
+    p.s.perform(window_id::designer, act(designer_do::compute));
+    p.s.perform(window_id::designer, act(designer_do::parts));
     ASSERT_EQ(p.searches.jobs.size(), 2U);
     EXPECT_FALSE(p.searches.jobs.back().stop.stop_requested());
     p.searches.run();
@@ -408,14 +408,14 @@ TEST(session, picking_the_series_makes_its_table_ahead_and_leaves_a_search_alone
 
     // The finder's table hangs on its range too: made once the boxes read.
     namespace fw = ids::finder;
-    p.s.perform(window_id::main, action::open_finder);
+    p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     f.chosen = {{fw::cmb_szereg.slot, 6}, {fw::cmb_czesci.slot, 3}};
     p.searches.jobs.clear();
-    p.s.perform(window_id::finder, action::finder_parts);
+    p.s.perform(window_id::finder, act(finder_do::parts));
     EXPECT_TRUE(p.searches.jobs.empty());
     f.typed[fw::txt_wartosc.slot] = "37,4k";
-    p.s.perform(window_id::finder, action::finder_parts);
+    p.s.perform(window_id::finder, act(finder_do::parts));
     ASSERT_EQ(p.searches.jobs.size(), 1U);
     EXPECT_FALSE(p.s.searching(window_id::finder));
 }
@@ -426,7 +426,7 @@ TEST(session, a_long_search_says_so_and_shows_the_window_busy) {
     namespace dw = ids::designer;
     program p;
     fake_port& d = designer_with_a_divider(p);
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     p.clock += std::chrono::milliseconds(100);
     p.s.deliver(); // woken early: looked at again when its time is up
     EXPECT_FALSE(d.busy);
@@ -448,7 +448,7 @@ const std::string sets_path = sysinfo::path_in(std::string(program::folder), "mo
 
 fake_port& parts_window(program& p) {
     p.s.start(p.main);
-    p.s.perform(window_id::main, action::open_parts);
+    p.s.perform(window_id::main, act(parts_do::open));
     return *p.owned(window_id::parts);
 }
 
@@ -462,7 +462,7 @@ TEST(parts, a_set_typed_survives_a_restart_and_is_searched_like_a_series) {
         {pw::txt_nazwa.slot, "Szuflada"},
         {pw::txt_tolerancja.slot, "1"},
         {pw::txt_wartosci.slot, "100\n220 470\n1k; 2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n"}};
-    first.s.perform(window_id::parts, action::parts_save);
+    first.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
     EXPECT_EQ(
         first.disk->files.at(sets_path),
@@ -474,13 +474,13 @@ TEST(parts, a_set_typed_survives_a_restart_and_is_searched_like_a_series) {
     fake_port& d = designer_with_a_divider(second);
     EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
     d.chosen[ids::designer::cmb_szereg.slot] = 6;
-    second.s.perform(window_id::designer, action::compute_designs);
+    second.s.perform(window_id::designer, act(designer_do::compute));
     second.searches.run();
     second.s.deliver();
     EXPECT_TRUE(
         d.shows(ids::designer::lbl_wyniki).starts_with("10 najlepszych z zestawu „Szuflada”"))
         << d.shows(ids::designer::lbl_wyniki);
-    second.s.perform(window_id::main, action::open_parts);
+    second.s.perform(window_id::main, act(parts_do::open));
     EXPECT_EQ(second.owned(window_id::parts)->shows(pw::txt_wartosci),
               "100R\n220R\n470R\n1k\n2k2\n3k3\n4k7\n6k8\n10k\n22k\n47k\n100k\n");
 }
@@ -496,7 +496,7 @@ TEST(parts, a_damaged_line_is_named_and_kept_by_a_save) {
     w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
                {pw::txt_tolerancja.slot, "5"},
                {pw::txt_wartosci.slot, "4k7\n10k\n22k\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     const std::string& saved = p.disk->files.at(sets_path);
     EXPECT_NE(saved.find("22k\n10 zł\n"), std::string::npos) << saved;
     EXPECT_EQ(p.disk->files.at(sets_path + ".bak"),
@@ -511,25 +511,25 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
                {pw::txt_tolerancja.slot, "5"},
                {pw::txt_wartosci.slot, "4k7\n4,7 kV\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
               "Zestaw „Szuflada”: wiersz 2 („4,7 kV”): nie rozumiem wartości");
     EXPECT_FALSE(p.disk->files.contains(sets_path));
 
     w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
     p.disk->fail_at = p.disk->steps + 3; // the new file's write: a full disk
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się zapisać pliku"));
     EXPECT_FALSE(p.disk->files.contains(sets_path));
     p.disk->fail_at = -1;
     p.disk->locked_elsewhere = true; // another copy is saving and does not let go
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Inna kopia programu właśnie zapisuje"));
     EXPECT_FALSE(p.disk->files.contains(sets_path));
     p.disk->locked_elsewhere = false;
-    p.s.perform(window_id::parts, action::parts_new);
+    p.s.perform(window_id::parts, act(parts_do::add));
     w.chosen[pw::cmb_zestaw.slot] = 0;
-    p.s.perform(window_id::parts, action::parts_pick); // back to the first: as typed
+    p.s.perform(window_id::parts, act(parts_do::pick)); // back to the first: as typed
     EXPECT_EQ(w.shows(pw::txt_wartosci), "4k7\n10k\n");
 
     // Another copy saves meanwhile: asked, "Nie" keeps this one's, "Tak" takes theirs.
@@ -539,12 +539,12 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     w.typed = {{pw::txt_nazwa.slot, "Szuflada"},
                {pw::txt_tolerancja.slot, "5"},
                {pw::txt_wartosci.slot, "4k7\n10k\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     ASSERT_EQ(p.questions.size(), 1U);
     EXPECT_NE(p.disk->files.at(sets_path).find("[Szuflada]"), std::string::npos);
     p.disk->files[sets_path] = "[Tamta]\n1k\n";
     p.answer = true;
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(p.disk->files.at(sets_path), "[Tamta]\n1k\n");
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Tamta");
 
@@ -553,7 +553,7 @@ TEST(parts, a_save_refused_or_failed_or_overtaken_is_told_and_loses_nothing) {
     w.typed = {{pw::txt_nazwa.slot, "Tamta"},
                {pw::txt_tolerancja.slot, "5"},
                {pw::txt_wartosci.slot, "1k\n2k2\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
               "Plik " + sets_path +
                   " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.");
@@ -568,20 +568,20 @@ TEST(parts, a_file_unread_at_first_or_gone_since_is_told_as_it_is) {
     p.disk->files[sets_path] = "[Tamta]\n1k\n";
     p.s.start(p.main);
     p.disk->fail_at = p.disk->steps; // the window's first read of the file
-    p.s.perform(window_id::main, action::open_parts);
+    p.s.perform(window_id::main, act(parts_do::open));
     fake_port& w = *p.owned(window_id::parts);
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się odczytać pliku"));
     p.disk->fail_at = -1;
     p.answer = false; // keep this window's sets
     w.typed[pw::txt_wartosci.slot] = "4k7\n";
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     ASSERT_EQ(p.questions.size(), 1U);
     EXPECT_TRUE(p.questions[0].starts_with("Pliku zestawów nie udało się odczytać"))
         << p.questions[0];
 
     p.disk->files.clear(); // the folder removed
     w.typed[pw::txt_wartosci.slot] = "10k\n";
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(p.questions.size(), 1U);
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
 }
@@ -592,18 +592,18 @@ TEST(parts, a_rename_shows_at_once_and_a_status_goes_with_the_next_edit) {
     program p;
     p.disk->files[sets_path] = "[Szuflada]\nrodzaj: rezystory\n4k7\n";
     fake_port& w = parts_window(p);
-    p.s.perform(window_id::main, action::open_designer);
+    p.s.perform(window_id::main, act(designer_do::open));
     fake_port& d = *p.owned(window_id::designer);
     EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
     w.typed[pw::txt_nazwa.slot] = "Płytka";
-    p.s.perform(action::parts_edited, pw::txt_nazwa);
+    p.s.perform(act(parts_do::edited), pw::txt_nazwa);
     EXPECT_EQ(w.items[pw::cmb_zestaw.slot], std::vector<std::string>{"Płytka"});
     EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Płytka");
 
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
     w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
-    p.s.perform(action::parts_edited, pw::txt_wartosci);
+    p.s.perform(act(parts_do::edited), pw::txt_wartosci);
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "");
 }
 
@@ -620,12 +620,12 @@ TEST(parts, a_name_not_in_utf8_is_kept_until_it_is_edited) {
               std::string::npos)
         << w.shows(pw::lbl_komunikat);
     w.typed[pw::txt_wartosci.slot] = "4k7\n10k\n";
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory \xB3"
                                                "adne]\n"),
               std::string::npos);
     w.typed[pw::txt_nazwa.slot] = "Rezystory ładne";
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_NE(p.disk->files.at(sets_path).find("[Rezystory ładne]\n"), std::string::npos);
 }
 
@@ -640,16 +640,16 @@ TEST(parts, the_range_is_read_to_both_ends_and_the_designer_takes_a_sets_10M) {
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Pominięte w pliku (zostaną w nim): wiersz 8 („101G”): "
                                           "poza zakresem: od 0,1 Ω do 100 GΩ");
     w.chosen[pw::cmb_zestaw.slot] = 1;
-    p.s.perform(action::parts_pick, pw::cmb_zestaw);
+    p.s.perform(act(parts_do::pick), pw::cmb_zestaw);
     EXPECT_EQ(w.shows(pw::txt_wartosci), "0p1\n100m\n");
 
-    p.s.perform(window_id::main, action::open_designer);
+    p.s.perform(window_id::main, act(designer_do::open));
     fake_port& d = *p.owned(window_id::designer);
     namespace dw = ids::designer;
     d.typed = {{dw::txt_uin.slot, "10"}, {dw::txt_uout.slot, "5"}, {dw::txt_skala.slot, "10M"}};
     d.chosen[dw::cmb_szereg.slot] =
         static_cast<list_index>(d.items[dw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
-    p.s.perform(window_id::designer, action::compute_designs);
+    p.s.perform(window_id::designer, act(designer_do::compute));
     p.searches.run();
     p.s.deliver();
     EXPECT_TRUE(d.shows(dw::lbl_wyniki).find("z zestawu „Duże”") != std::string::npos)
@@ -664,25 +664,25 @@ TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
     program p;
     p.disk->files[sets_path] = "[Duże]\nrodzaj: rezystory\n4k7\n22M\n47M\n";
     p.s.start(p.main);
-    p.s.perform(window_id::main, action::open_finder);
+    p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     namespace fw = ids::finder;
     EXPECT_EQ(f.shows(fw::txt_do), "10M");
     f.chosen[fw::cmb_szereg.slot] =
         static_cast<list_index>(f.items[fw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
-    p.s.perform(action::finder_parts, fw::cmb_szereg);
+    p.s.perform(act(finder_do::parts), fw::cmb_szereg);
     EXPECT_EQ(f.shows(fw::txt_od), "4k7");
     EXPECT_EQ(f.shows(fw::txt_do), "47M");
     // A range typed that leaves some of the set out says how many.
     f.typed = {{fw::txt_wartosc.slot, "4k7"}, {fw::txt_od.slot, "4k7"}, {fw::txt_do.slot, "10M"}};
-    p.s.perform(window_id::finder, action::compute_networks);
+    p.s.perform(window_id::finder, act(finder_do::compute));
     p.searches.run();
     p.s.deliver();
     EXPECT_TRUE(f.shows(fw::lbl_wyniki).ends_with(" (2 wartości zestawu poza zakresem od–do):"))
         << f.shows(fw::lbl_wyniki);
     f.typed[fw::txt_do.slot] = "47M";
     f.chosen[fw::cmb_szereg.slot] = 3; // E24
-    p.s.perform(action::finder_parts, fw::cmb_szereg);
+    p.s.perform(act(finder_do::parts), fw::cmb_szereg);
     EXPECT_EQ(f.shows(fw::txt_od), "1");
     EXPECT_EQ(f.shows(fw::txt_do), "10M");
 }
@@ -695,12 +695,12 @@ TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
     w.typed = {{pw::txt_nazwa.slot, "Rezystory 0603\r\n"},
                {pw::txt_tolerancja.slot, "5"},
                {pw::txt_wartosci.slot, "4k7\n10k\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Zestaw „Rezystory 0603”: koniec wiersza"))
         << w.shows(pw::lbl_komunikat);
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Rezystory 0603");
     EXPECT_FALSE(p.disk->files.contains(sets_path));
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
     const sets_reading back = read_sets(p.disk->files.at(sets_path));
     EXPECT_TRUE(back.problems.empty());
@@ -720,7 +720,7 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     w.typed = {{pw::txt_nazwa.slot, "Płytka"},
                {pw::txt_tolerancja.slot, "1"},
                {pw::txt_wartosci.slot, "10k"}};
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     EXPECT_TRUE(p.s.searching(window_id::parts));
     w.typed[pw::txt_wartosci.slot] = "10k\n22k";
     p.searches.run();
@@ -732,12 +732,12 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
               "odczytano 1 wiersza. Np. „R4,DNP”");
     // Cancelled: nothing changes.
     p.chosen_path.reset();
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     EXPECT_FALSE(p.s.searching(window_id::parts));
     // A file far larger than any list of parts is not read.
     p.disk->sizes["/home/ala/bom.csv"] = (std::uint64_t{32} << 20) + 1;
     p.chosen_path = "/home/ala/bom.csv";
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     p.searches.run();
     p.s.deliver();
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
@@ -746,7 +746,7 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     p.disk->sizes.clear();
     // A quote never closed is named, since the rows after it are missing.
     p.disk->files["/home/ala/bom.csv"] = "Ref;Value\nR1;1k\nR2;\"2k2\nR3;3k3\n";
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     p.searches.run();
     p.s.deliver();
     EXPECT_TRUE(w.shows(pw::lbl_komunikat)
@@ -766,7 +766,7 @@ TEST(parts, an_empty_set_takes_the_kind_of_the_board_and_a_long_read_is_stopped)
     p.chosen_path = "/home/ala/płytka.csv";
     w.typed = {{pw::txt_nazwa.slot, "Płytka"}, {pw::txt_tolerancja.slot, "5"}};
     w.chosen[pw::cmb_rodzajm.slot] = 1; // kondensatory
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     p.clock += std::chrono::milliseconds(slow_ms);
     p.s.deliver();
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Wczytuję plik /home/ala/płytka.csv… Esc przerywa.");
@@ -779,7 +779,7 @@ TEST(parts, an_empty_set_takes_the_kind_of_the_board_and_a_long_read_is_stopped)
     p.s.deliver();
     EXPECT_EQ(w.shows(pw::txt_wartosci), "");
 
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     p.searches.run();
     p.s.deliver();
     EXPECT_EQ(w.shows(pw::txt_wartosci), "100R\n4k7\n10k\n");
@@ -798,17 +798,17 @@ TEST(parts, a_set_is_deleted_only_when_the_user_says_so_and_a_series_added_over_
                {pw::txt_odm.slot, "1k"},
                {pw::txt_dom.slot, "2k"}};
     w.chosen[pw::cmb_szeregm.slot] = 2; // E12
-    p.s.perform(window_id::parts, action::parts_add_series);
+    p.s.perform(window_id::parts, act(parts_do::add_series));
     EXPECT_EQ(w.shows(pw::txt_wartosci), "1k\n1k2\n1k5\n1k8\n");
-    p.s.perform(window_id::parts, action::parts_copy);
+    p.s.perform(window_id::parts, act(parts_do::copy));
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada (kopia)");
     p.answer = false;
-    p.s.perform(window_id::parts, action::parts_delete);
+    p.s.perform(window_id::parts, act(parts_do::remove));
     EXPECT_EQ(p.questions.back(),
               "Usunąć zestaw „Szuflada (kopia)”? Z pliku zniknie po zapisaniu.");
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada (kopia)");
     p.answer = true;
-    p.s.perform(window_id::parts, action::parts_delete);
+    p.s.perform(window_id::parts, act(parts_do::remove));
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada");
 }
 
@@ -818,13 +818,13 @@ TEST(parts, a_set_the_search_cannot_use_is_told_in_the_window) {
     w.typed = {{pw::txt_nazwa.slot, "Małe"},
                {pw::txt_tolerancja.slot, "1"},
                {pw::txt_wartosci.slot, "R47\nR22\n"}};
-    p.s.perform(window_id::parts, action::parts_save);
-    p.s.perform(window_id::main, action::open_finder);
+    p.s.perform(window_id::parts, act(parts_do::save));
+    p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     EXPECT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Małe");
     f.chosen[ids::finder::cmb_szereg.slot] = 7;
     f.typed[ids::finder::txt_wartosc.slot] = "1";
-    p.s.perform(window_id::finder, action::compute_networks);
+    p.s.perform(window_id::finder, act(finder_do::compute));
     p.searches.run();
     p.s.deliver();
     EXPECT_EQ(f.shows(ids::finder::lbl_wyniki), "Brak części zestawu w podanym zakresie.");
@@ -840,17 +840,17 @@ TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
         "\"R3\",\"4K7\",\"R_0603\",\"1\"\n\"C1\",\"100n\",\"C_0603\",\"1\"\n";
     p.chosen_path = "/home/ala/bom.csv";
     w.typed = {{pw::txt_nazwa.slot, "Płytka"}, {pw::txt_tolerancja.slot, "1"}};
-    p.s.perform(window_id::parts, action::parts_import);
+    p.s.perform(window_id::parts, act(parts_do::import_file));
     p.searches.run();
     p.s.deliver();
-    p.s.perform(window_id::parts, action::parts_save);
+    p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
-    p.s.perform(window_id::main, action::open_finder);
+    p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     ASSERT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Płytka");
     f.chosen[ids::finder::cmb_szereg.slot] = 7;
     f.typed[ids::finder::txt_wartosc.slot] = "37,4k";
-    p.s.perform(window_id::finder, action::compute_networks);
+    p.s.perform(window_id::finder, act(finder_do::compute));
     p.searches.run();
     p.s.deliver();
     EXPECT_TRUE(f.shows(ids::finder::lbl_wyniki).find("z zestawu „Płytka”") != std::string::npos)
@@ -873,7 +873,7 @@ TEST(parts, closing_with_unsaved_edits_asks_first) {
                       {pw::txt_tolerancja.slot, "1"},
                       {pw::txt_wartosci.slot, "4k7\n47k\n"}};
     };
-    p.s.perform(window_id::main, action::open_parts);
+    p.s.perform(window_id::main, act(parts_do::open));
     typed_into(*p.owned(window_id::parts));
     for (const auto way_out : {0, 1, 2}) { // Esc, the close box, "Zamknij"
         p.save_answer_given = save_answer::cancel;
@@ -882,7 +882,7 @@ TEST(parts, closing_with_unsaved_edits_asks_first) {
         } else if (way_out == 1) {
             p.s.close_box(window_id::parts);
         } else {
-            p.s.perform(window_id::parts, action::parts_close);
+            p.s.perform(window_id::parts, act(parts_do::close));
         }
         ASSERT_NE(p.owned(window_id::parts), nullptr) << way_out;
         EXPECT_EQ(p.questions.back(), "Zapisać zmiany w zestawach?");
@@ -894,7 +894,7 @@ TEST(parts, closing_with_unsaved_edits_asks_first) {
     p.s.escape(window_id::parts);
     EXPECT_EQ(p.owned(window_id::parts), nullptr);
     EXPECT_FALSE(p.disk->files.contains(sets_path));
-    p.s.perform(window_id::main, action::open_parts);
+    p.s.perform(window_id::main, act(parts_do::open));
     EXPECT_EQ(p.owned(window_id::parts)->shows(pw::txt_nazwa), "Zestaw 1");
 
     typed_into(*p.owned(window_id::parts));
@@ -915,7 +915,7 @@ TEST(parts, the_programs_end_asks_before_unsaved_edits_are_lost) {
                {pw::txt_tolerancja.slot, "1"},
                {pw::txt_wartosci.slot, "4k7\n47k\n"}};
     p.save_answer_given = save_answer::cancel;
-    p.s.perform(window_id::main, action::end);
+    p.s.perform(window_id::main, act(main_do::end));
     EXPECT_EQ(p.questions.size(), 1U);
     EXPECT_NE(p.s.window_of(window_id::main), nullptr);
     EXPECT_FALSE(p.s.may_end());
@@ -923,7 +923,7 @@ TEST(parts, the_programs_end_asks_before_unsaved_edits_are_lost) {
 
     p.save_answer_given = save_answer::save;
     p.disk->fail_at = p.disk->steps + 3; // the new file's write: a full disk
-    p.s.perform(window_id::main, action::end);
+    p.s.perform(window_id::main, act(main_do::end));
     EXPECT_NE(p.s.window_of(window_id::main), nullptr);
     EXPECT_TRUE(w.shows(pw::lbl_komunikat).starts_with("Nie udało się zapisać pliku"));
     p.disk->fail_at = -1;
@@ -933,7 +933,7 @@ TEST(parts, the_programs_end_asks_before_unsaved_edits_are_lost) {
 
     // Saved: nothing to ask, the program ends.
     const auto asked = p.questions.size();
-    p.s.perform(window_id::main, action::end);
+    p.s.perform(window_id::main, act(main_do::end));
     EXPECT_EQ(p.questions.size(), asked);
     EXPECT_EQ(p.s.window_of(window_id::main), nullptr);
 }

@@ -190,7 +190,7 @@ int main(int argc, char* argv[]) {
     delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder");
     // The user's sets: a drawer of resistors, as typed.
-    window.perform(ui::action::open_parts);
+    window.perform(ui::act(ui::parts_do::open));
     if (form_window* parts = window.parts()) {
         SetWindowTextW(parts->handle("txt_nazwa"), L"Szuflada");
         SetWindowTextW(parts->handle("txt_tolerancja"), L"1");
@@ -201,7 +201,7 @@ int main(int argc, char* argv[]) {
         SetWindowTextW(parts->handle("txt_dom"), L"10k");
     }
     owned(window.parts(), "win-parts");
-    window.perform(ui::action::about);
+    window.perform(ui::act(ui::about_do::open));
     owned(window.about(), "win-about");
     // A high-contrast scheme, as "High Contrast Black" sets it.
     const int roles[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT, COLOR_BTNFACE,  COLOR_BTNTEXT,
@@ -219,10 +219,10 @@ int main(int argc, char* argv[]) {
     }
     d.click("opt_dz");
     save(window.hwnd(), "win-divider-high-contrast");
-    window.perform(ui::action::about);
+    window.perform(ui::act(ui::about_do::open));
     owned(window.about(), "win-about-high-contrast");
     d.type("txt_uout", "3,3");
-    window.perform(ui::action::open_designer);
+    window.perform(ui::act(ui::designer_do::open));
     designed();
     owned(window.designer(), "win-designer-high-contrast");
     if (form_window* designer = window.designer()) {
@@ -233,13 +233,13 @@ int main(int argc, char* argv[]) {
         delivered([&] { return window.searching(ui::window_id::designer); });
         owned(designer, "win-designer-feedback-high-contrast");
     }
-    window.perform(ui::action::open_finder);
+    window.perform(ui::act(ui::finder_do::open));
     SetWindowTextW(window.finder()->handle("txt_wartosc"), L"37,4k");
     SendMessageW(window.finder()->handle("cmb_czesci"), CB_SETCURSEL, 3, 0);
     d.click(*window.finder(), "cmd_oblicz");
     delivered([&] { return window.searching(ui::window_id::finder); });
     owned(window.finder(), "win-finder-high-contrast");
-    window.perform(ui::action::open_parts);
+    window.perform(ui::act(ui::parts_do::open));
     owned(window.parts(), "win-parts-high-contrast");
     return 0;
 }

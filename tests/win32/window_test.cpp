@@ -209,8 +209,10 @@ void check_realises(form_window& w) {
         // A result box's, the clock's, a copied value's and a part's bands' tooltips come
         // with what they show.
         if (entry.kind != ui::control_kind::result_box && entry.name != "godzina" &&
-            entry.does != ui::action::copy_value && entry.does != ui::action::copy_design &&
-            entry.does != ui::action::copy_network && entry.kind != ui::control_kind::bands) {
+            entry.does != ui::act(ui::table_do::copy_value) &&
+            entry.does != ui::act(ui::designer_do::copy_row) &&
+            entry.does != ui::act(ui::finder_do::copy_row) &&
+            entry.kind != ui::control_kind::bands) {
             EXPECT_EQ(narrow(c.tooltip), entry.tooltip) << name;
         }
         if (entry.kind != ui::control_kind::panel && entry.kind != ui::control_kind::frame) {
@@ -376,7 +378,7 @@ TEST_F(windows, standard_values_follow_the_result_and_copy) {
         *ui::divider_notes(divider_command("12,4", "4,5", "100", ","), ",");
     EXPECT_EQ(text("lbl_stddz"), notes.line.substr(0, notes.line.find('\n')) + "\r" +
                                      notes.line.substr(notes.line.find('\n')));
-    window->perform(ui::action::copy_result_with_unit, ui::ids::main::txt_R2);
+    window->perform(ui::act(ui::main_do::copy_result_with_unit), ui::ids::main::txt_R2);
     EXPECT_EQ(clipboard_text(window->hwnd()), notes.with_unit);
     SendMessageW(window->handle("txt_R2"), WM_CHAR, 3, 0); // Ctrl+C, nothing selected
     EXPECT_EQ(clipboard_text(window->hwnd()), text("txt_R2"));
