@@ -1,8 +1,8 @@
 #include "designer.hpp"
 
-#include "ranking.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
+#include "ranking.hpp"
 
 #include <algorithm>
 #include <array>
@@ -657,7 +657,14 @@ private:
         if (!x || !scale.in_window(x->first, x->second)) {
             return false;
         }
-        const candidate c{one, two, v1, v2, err, off, parts, goal_.distance(v1, v2),
+        const candidate c{one,
+                          two,
+                          v1,
+                          v2,
+                          err,
+                          off,
+                          parts,
+                          goal_.distance(v1, v2),
                           {scale.off(x->first, x->second), x->second}};
         if (!best_.offer(c)) {
             return false;
@@ -712,11 +719,13 @@ bool terms_fit(const designer_request& r) {
 } // namespace
 
 std::shared_ptr<const leg_table> table_for(const designer_request& r) {
-    const bool pairs = r.max_parts >= 3;
-    if (r.own) {
-        return searchable(*r.own, 6) ? leg_table_of(*r.own, pairs, r.every_part) : nullptr;
-    }
-    return leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+    return leg_table_for({.own = r.own.get(),
+                          .own_last = 6,
+                          .series = r.series,
+                          .first = r.first_decade,
+                          .last = r.last_decade,
+                          .pairs = r.max_parts >= 3,
+                          .every_pair = r.every_part});
 }
 
 designer_result design_dividers(const designer_request& r) {

@@ -1,9 +1,9 @@
 #include "finder.hpp"
 
-#include "ranking.hpp"
 #include "big.hpp"
 #include "legs.hpp"
 #include "pairs.hpp"
+#include "ranking.hpp"
 
 #include <algorithm>
 #include <array>
@@ -268,8 +268,7 @@ private:
 
     // The list holds only exact networks of fewer than `parts`: none of `parts` can enter.
     bool closed_to(int parts) const {
-        return best_.full() && best_.last().distance.zero() &&
-               best_.last().parts < parts;
+        return best_.full() && best_.last().distance.zero() && best_.last().parts < parts;
     }
 
     const finder_request& r_;
@@ -433,11 +432,13 @@ private:
 } // namespace
 
 std::shared_ptr<const leg_table> table_for(const finder_request& r) {
-    const bool pairs = r.max_parts >= 2;
-    if (r.own) {
-        return searchable(*r.own, 10) ? leg_table_of(*r.own, pairs, r.every_part) : nullptr;
-    }
-    return leg_table_of(r.series, r.first_decade, r.last_decade, pairs, r.every_part);
+    return leg_table_for({.own = r.own.get(),
+                          .own_last = 10,
+                          .series = r.series,
+                          .first = r.first_decade,
+                          .last = r.last_decade,
+                          .pairs = r.max_parts >= 2,
+                          .every_pair = r.every_part});
 }
 
 finder_result find_networks(const finder_request& r) {

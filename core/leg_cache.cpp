@@ -91,6 +91,14 @@ std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs, 
                       [&](leg_table& t) { fill_singles(t, own); });
 }
 
+std::shared_ptr<const leg_table> leg_table_for(const table_request& r) {
+    if (r.own) {
+        return searchable(*r.own, r.own_last) ? leg_table_of(*r.own, r.pairs, r.every_pair)
+                                              : nullptr;
+    }
+    return leg_table_of(r.series, r.first, r.last, r.pairs, r.every_pair);
+}
+
 namespace detail {
 
 std::size_t kept_leg_bytes() {

@@ -100,6 +100,18 @@ std::shared_ptr<const leg_table> leg_table_of(e_series s, int first, int last, b
 std::shared_ptr<const leg_table> leg_table_of(const own_parts& own, bool pairs,
                                               bool every_pair = false);
 
+// What a search asks for: the user's own parts where it has them, searchable within decades
+// 0 to `own_last`, else the series over its decades. None where the parts cannot be
+// searched or memory runs out.
+struct table_request {
+    const own_parts* own = nullptr;
+    int own_last = 6;
+    e_series series = e_series::e24;
+    int first = 0, last = 6;
+    bool pairs = false, every_pair = false;
+};
+std::shared_ptr<const leg_table> leg_table_for(const table_request& r);
+
 // The first leg of `legs`, the table's `singles` or `all`, at or above `ideal`.
 std::size_t seek(const leg_table& t, const leg_list& legs, double ideal);
 // The same, from where an earlier look-up ended: a search whose legs rise in order looks
