@@ -425,7 +425,7 @@ private:
                 return; // found before, by another of its parts
             }
         }
-        best_.offer(std::move(c));
+        best_.enter(std::move(c));
     }
 };
 

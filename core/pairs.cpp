@@ -50,17 +50,18 @@ private:
     big p_, q_;
     double x_;
     std::vector<part> parts_;
+    static constexpr double certain = 1e-12; // far beyond the rounding of either distance
+
     // |n/d − p/q| = |q·n − p·d| / (q·d), over q, and whether the pair lies below x.
-    std::pair<exact_distance<big>, bool> exact(const candidate& c) const {
+    std::pair<exact_distance<big, std::uint64_t>, bool> exact(const candidate& c) const {
         const auto v = joined_value(whole(c.a), whole(c.b), how_);
         const big shown = q_.times(v.num);
         const big target = p_.times(v.den);
-        return {{shown.distance(target), big(v.den)}, shown < target};
+        return {{shown.distance(target), v.den}, shown < target};
     }
 
     // Whether x comes before y, by the rule in the header.
     bool before(const candidate& x, const candidate& y) const {
-        constexpr double certain = 1e-12; // far beyond the rounding of either distance
         if (x.distance < y.distance - certain) {
             return true;
         }
@@ -87,8 +88,12 @@ private:
     ranked_list<candidate, rule> best_{1, rule{this}};
 
     void consider(const part& a, const part& b) {
-        best_.offer({a.units, b.units, std::fabs(joined_value(a.x, b.x, how_) - x_) / x_, a.value,
-                     b.value});
+        const double distance = std::fabs(joined_value(a.x, b.x, how_) - x_) / x_;
+        // Most pairs are surely further than the best: passed over before one is made.
+        if (best_.full() && distance > best_.last().distance + certain) {
+            return;
+        }
+        best_.offer({a.units, b.units, distance, a.value, b.value});
     }
 };
 

@@ -13,17 +13,17 @@
 
 namespace kwarvex {
 
-// |value − target| = num / den, exactly, on unsigned whole numbers of any width; compared
-// by their cross products, which the width must hold.
-template <class Big>
+// |value − target| = num / den, exactly, on unsigned whole numbers of any width (a narrower
+// denominator makes the comparison cheaper); compared by their cross products, which the
+// width must hold.
+template <class Big, class Den = Big>
 struct exact_distance {
     Big num{};
-    Big den = Big(1);
+    Den den = Den(1);
 
     // Between value a/b and target c/d: |a·d − c·b| / (b·d).
     static exact_distance between(const fraction<Big>& value, const fraction<Big>& target) {
-        return {(value.num * target.den).distance(target.num * value.den),
-                value.den * target.den};
+        return {(value.num * target.den).distance(target.num * value.den), value.den * target.den};
     }
     bool zero() const { return num == Big{}; }
     friend std::strong_ordering operator<=>(const exact_distance& x, const exact_distance& y) {
@@ -54,14 +54,24 @@ public:
         if (!enters(c)) {
             return false;
         }
-        const auto at = std::upper_bound(
-            best_.begin(), best_.end(), c,
-            [&](const Candidate& x, const Candidate& y) { return before_(x, y); });
-        best_.insert(at, std::move(c));
-        if (best_.size() > n_) {
-            best_.pop_back();
-        }
+        enter(std::move(c));
         return true;
+    }
+
+    // Kept where the rule puts it, once it is known to enter (a search that weighs more
+    // between the two asks only once).
+    void enter(Candidate c) {
+        if (full()) {
+            best_.pop_back(); // c comes before it
+        }
+        if (best_.empty()) {
+            best_.push_back(std::move(c));
+            return;
+        }
+        const auto at =
+            std::upper_bound(best_.begin(), best_.end(), c,
+                             [&](const Candidate& x, const Candidate& y) { return before_(x, y); });
+        best_.insert(at, std::move(c));
     }
 
 private:
