@@ -71,13 +71,19 @@ wide wide_of(std::int64_t v) {
 }
 
 // The quantity the scale keeps, asked for as v: exactly vn / vd, roughly x; the designs
-// keep it from v/2 to 2v.
+// keep it from v/2 to 2v, or from v to 4v where v is a floor (a regulator's least load),
+// a window as wide.
 struct scale_target {
     wide vn, vd;
     double x = 0;
+    bool floor = false;
 
+    double low() const { return floor ? x : x / 2; }
+    double high() const { return floor ? 4 * x : 2 * x; }
     bool in_window(const wide& xn, const wide& xd) const {
-        return xn.times(vd).times(2) >= vn.times(xd) && xn.times(vd) <= vn.times(xd).times(2);
+        const wide at = xn.times(vd), asked = vn.times(xd);
+        return floor ? at >= asked && at <= asked.times(4)
+                     : at.times(2) >= asked && at <= asked.times(2);
     }
     // |x − v| = the result / (xd · vd)
     wide off(const wide& xn, const wide& xd) const { return xn.times(vd).distance(vn.times(xd)); }
@@ -87,7 +93,7 @@ scale_target target_of(const designer_request& r) {
     const bool amperes = r.scale == scale_kind::current;
     const double v = static_cast<double>(approximate(r.scale_value));
     return {wide_of(r.scale_value.num).times(amperes ? 1 : 100), wide_of(r.scale_value.den),
-            amperes ? v : 100.0 * v};
+            amperes ? v : 100.0 * v, amperes && r.regulator.has_value()};
 }
 
 // Where R1 is looked for: from `middle` outward, within [low, high].
@@ -205,7 +211,7 @@ public:
     }
     // Whether R1 alone is outside the window its scale keeps, so that no R2 helps.
     bool r1_outside(double x1, exact_units v1) const {
-        const bool surely_inside = x1 > scale_.x / 2 * high_edge && x1 < 2 * scale_.x * low_edge;
+        const bool surely_inside = x1 > scale_.low() * high_edge && x1 < scale_.high() * low_edge;
         return r_.scale == scale_kind::r1 && !surely_inside &&
                !scale_.in_window(wide(v1.num), wide(v1.den));
     }
@@ -328,7 +334,7 @@ public:
     // R2 is cut by the scale where the scale is R2, or the current that R2 sets alone.
     edges r2_range() const {
         if (r_.scale == scale_kind::r2) {
-            return {scale_.x / 2 * low_edge, 2 * scale_.x * high_edge};
+            return {scale_.low() * low_edge, scale_.high() * high_edge};
         }
         return current_over_r1() ? anywhere : x_for_current();
     }
@@ -366,7 +372,7 @@ public:
     bool r1_outside(double x1, exact_units v1) const {
         const double current = 100 * vref_ / x1;
         if (!current_over_r1() ||
-            (current > scale_.x / 2 * high_edge && current < 2 * scale_.x * low_edge)) {
+            (current > scale_.low() * high_edge && current < scale_.high() * low_edge)) {
             return false; // surely inside: only near the edges is it decided exactly
         }
         const auto c = current_of({wide(v1.num), wide(v1.den)});
@@ -449,13 +455,14 @@ private:
         const double rest = scale_.x - pin_;
         return rest > 0 ? 100 * vref_ / rest : x_for_current().first;
     }
-    // Where X keeps the current from v/2 to 2v: 100·Vref / (I − pin) for I at each edge,
-    // each widened as the designer's windows are.
+    // Where X keeps the current within the scale's window: 100·Vref / (I − pin) for I at
+    // each edge, each widened as the designer's windows are.
     edges x_for_current() const {
-        const double v = scale_.x, pin = lower_ ? pin_ : 0;
+        const double pin = lower_ ? pin_ : 0;
         const double pin_low = pin * (pin > 0 ? low_edge : high_edge),
                      pin_high = pin * (pin > 0 ? high_edge : low_edge);
-        const double most = 2 * v * high_edge - pin_low, least = v / 2 * low_edge - pin_high;
+        const double most = scale_.high() * high_edge - pin_low,
+                     least = scale_.low() * low_edge - pin_high;
         return {most > 0 ? 100 * vref_ * low_edge / most : infinity,
                 least > 0 ? 100 * vref_ * high_edge / least : infinity};
     }

@@ -15,8 +15,9 @@
 // pin; I flows from the node into the pin): Vout′ = Vref · (1 + R1′/R2′) + I · R1′. Across
 // the upper (an adjust pin; I flows out of the pin into the node and R2′):
 // Vout′ = Vref · (1 + R2′/R1′) + I · R2′. A current the other way is negative. Ranked by
-// |Vout′ − Vout|, as above; the scale keeps the current the output drives into the divider
-// (through R1′), or R2′.
+// |Vout′ − Vout|, as above; the scale keeps R2′ as above, or the current the output drives
+// into the divider (through R1′): the regulator's least load, a floor, so from the value
+// asked for to four times it (a window as wide as the others).
 //
 // The search: every leg of a series, singles and pairs, in one table sorted by value, built
 // once per series and kept; for each R1′ the R2′ the ratio asks for is looked up, clamped

@@ -75,8 +75,13 @@ designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
     row.output = figure(f.uout, 6, separator) + " V (" + deviation(f.off, f.exact, separator) + ")";
     row.range = figure(f.low, 4, separator) + "–" + figure(f.high, 4, separator) + " V";
     row.current = format_quantity(static_cast<double>(f.current), unit::ampere, 3, separator);
+    std::string current_said = row.current;
     if (w.least_current && f.current < *w.least_current) {
+        // Only the user's own divider: the designs never draw less.
         row.current += " !";
+        current_said +=
+            " – mniej niż najmniejsze obciążenie stabilizatora, " +
+            format_quantity(static_cast<double>(*w.least_current), unit::ampere, 3, separator);
     }
     const auto first_of_r2 = static_cast<std::size_t>(parts_of(legs.r1));
     for (std::size_t i = 0; i < f.powers.size(); ++i) {
@@ -90,7 +95,7 @@ designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
             format_quantity(static_cast<double>(f.output_impedance), unit::ohm, 3, separator);
     }
     row.sentence = row.legs + ": " + std::string(w.output) + " " + row.output + ", w tolerancji " +
-                   row.range + ", prąd " + row.current + ", moc " + row.powers +
+                   row.range + ", prąd " + current_said + ", moc " + row.powers +
                    (w.impedance ? ", Rwy " + row.impedance : std::string());
     const auto number = [&](long double x) { return figure(x, 6, separator); };
     row.columns = r1 + "\t" + r2 + "\t" + number(f.uout) + "\t" +
@@ -130,7 +135,7 @@ constexpr std::string_view columns_heading =
 constexpr std::string_view feedback_columns_heading =
     "R1\tR2\tVout [V]\tOdchyłka [%]\tVout min [V]\tVout max [V]\tPrąd [A]\tMoc";
 
-std::string why_none(no_design why, bool feedback) {
+std::string why_none(no_design why, bool feedback, bool floor) {
     switch (why) {
     case no_design::too_many_digits:
         return feedback ? "Brak dzielnika: za wiele cyfr w Vout, Vref lub prądzie (najwyżej 9)."
@@ -140,8 +145,17 @@ std::string why_none(no_design why, bool feedback) {
     case no_design::out_of_range:
         break;
     }
-    return "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
-           "dwukrotności wartości.";
+    return floor ? "Brak dzielnika z części od 1 Ω do 10 MΩ, który pobiera od prądu dzielnika "
+                   "do jego czterokrotności."
+                 : "Brak dzielnika z części od 1 Ω do 10 MΩ, który trzyma skalę od połowy do "
+                   "dwukrotności wartości.";
+}
+
+// A regulator's least load is a floor: the designs draw from it to four times it.
+std::string floor_heading(long double least, std::string_view separator) {
+    return ", prąd dzielnika od " +
+           format_quantity(static_cast<double>(least), unit::ampere, 3, separator) + " do " +
+           format_quantity(static_cast<double>(4 * least), unit::ampere, 3, separator);
 }
 
 std::string divider_heading(const circuit& c, std::string_view separator) {
@@ -167,7 +181,7 @@ std::string feedback_heading(const regulator& g, std::string_view separator) {
         out += std::string(lower ? ", prąd FB " : ", prąd ADJ ") +
                format_quantity(static_cast<double>(approximate(i)), unit::ampere, 4, separator);
     }
-    return out + ":";
+    return out;
 }
 
 } // namespace
@@ -399,15 +413,19 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
         const designer_report found =
             r.feedback ? report_dividers(q, *r.feedback) : report_dividers(q, *r.conditions);
         if (found.rows.empty()) {
-            out.heading =
-                why_none(found.why_none.value_or(no_design::out_of_range), r.feedback.has_value());
+            out.heading = why_none(found.why_none.value_or(no_design::out_of_range),
+                                   r.feedback.has_value(), words_of(r).least_current.has_value());
         } else {
             // Polish counts: 1 najlepszy, 2 to 4 najlepsze, 5 and more najlepszych.
-            out.heading = counted(found.rows.size(), "Najlepszy", "najlepsze", "najlepszych") +
-                          " z " + r.parts_name + ", do " + std::to_string(q.max_parts) +
-                          " części, " +
-                          (r.feedback ? feedback_heading(*r.feedback, separator)
-                                      : divider_heading(*r.conditions, separator));
+            out.heading =
+                counted(found.rows.size(), "Najlepszy", "najlepsze", "najlepszych") + " z " +
+                r.parts_name + ", do " + std::to_string(q.max_parts) + " części, " +
+                (r.feedback ? feedback_heading(*r.feedback, separator) +
+                                  (words_of(r).least_current
+                                       ? floor_heading(*words_of(r).least_current, separator)
+                                       : std::string()) +
+                                  ":"
+                            : divider_heading(*r.conditions, separator));
         }
         const row_words words = words_of(r);
         for (const reported_design& d : found.rows) {
@@ -548,7 +566,7 @@ constexpr std::array<column_words, 4> feedback_columns{{
     {3, "Vout w tolerancji",
      "Vout z Vref w rozrzucie, prądem wyprowadzenia od 0 do największego i częściami na "
      "granicach tolerancji"},
-    {4, "Prąd", "Prąd z wyjścia przez R1; ! – mniej, niż żąda skala"},
+    {4, "Prąd", "Prąd z wyjścia przez R1; ! – mniej niż najmniejsze obciążenie stabilizatora"},
     {6, "", ""},
 }};
 

@@ -95,6 +95,12 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
     const oracle_terms<real> rough = terms_of<real>(r, as_real);
     const mpq_class v = q_of(r.scale_value);
     const real v_x = as_real(r.scale_value), t_x = rough.t;
+    // The window the docs state: from half to twice the scale's value; a regulator's least
+    // load is a floor, from the value to four times it.
+    const bool floor = r.regulator && r.scale == scale_kind::current;
+    const mpq_class low = floor ? v : mpq_class(v / 2),
+                    high = floor ? mpq_class(4 * v) : mpq_class(2 * v);
+    const real low_x = low.get_d(), high_x = high.get_d();
     std::vector<real> approx;
     for (const oracle_leg& l : legs) {
         approx.push_back(l.value.get_d());
@@ -111,7 +117,7 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
                     continue;
                 }
                 const auto [scaled, error] = scaled_and_error<real>(r, rough, approx[i], approx[j]);
-                if (scaled >= v_x / 2 * (1 - margin) && scaled <= 2 * v_x * (1 + margin)) {
+                if (scaled >= low_x * (1 - margin) && scaled <= high_x * (1 + margin)) {
                     take(i, j, error);
                 }
             }
@@ -136,7 +142,7 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
         }
         const auto [scaled, exact_error] =
             scaled_and_error<mpq_class>(r, exact, legs[i].value, legs[j].value);
-        if (scaled >= v / 2 && scaled <= 2 * v) {
+        if (scaled >= low && scaled <= high) {
             all.push_back({&legs[i], &legs[j], exact_error, abs(scaled - v)});
         }
     });

@@ -215,6 +215,34 @@ TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
     }
 }
 
+// A regulator's least load is a floor: every design draws from it to four times it, however
+// near a design drawing less would come.
+TEST(designer, keeps_a_regulators_least_load_as_a_floor) {
+    using enum reference_across;
+    const struct {
+        designer_request request;
+        kwarvex::regulator circuit;
+    } cases[] = {
+        // The three-terminal 1,25 V for 3,3 V from E48, two parts, 5 mA: the nearest designs
+        // draw 2,8–4,4 mA.
+        {regulator({33, 10}, {125, 100}, {50, 1'000'000}, upper, current, {5, 1000}, e_series::e48,
+                   2, 0, 6),
+         {{33, 10}, {{125, 100}, {50, 1'000'000}, upper}, {12, 10}, {13, 10}, {1, 10000}, {1, 50}}},
+        // A 0,8 V feedback pin for 3,3 V from E96, two parts, 100 µA.
+        {regulator({33, 10}, {8, 10}, {0, 1}, lower, current, {1, 10000}, e_series::e96, 2, 0, 6),
+         {{33, 10}, {{8, 10}, {0, 1}, lower}, {792, 1000}, {808, 1000}, {0, 1}, {1, 100}}},
+    };
+    for (const auto& c : cases) {
+        const designer_report found = report_dividers(c.request, c.circuit);
+        ASSERT_EQ(found.rows.size(), 10u);
+        const long double least = approximate(c.request.scale_value);
+        for (const reported_design& d : found.rows) {
+            EXPECT_GE(d.figures.current, least * (1 - 1e-12L));
+            EXPECT_LE(d.figures.current, 4 * least * (1 + 1e-12L));
+        }
+    }
+}
+
 TEST(designer, refuses_a_feedback_divider_it_cannot_design) {
     designer_request r =
         regulator({33, 10}, {8, 10}, {0, 1}, reference_across::lower, r2, {10000, 1}, e12, 2, 3, 4);

@@ -128,20 +128,28 @@ TEST(designer_window, feedback_rows_are_the_searchs_ranking_worded) {
     const designer_reading r = read_designer(adjustable_regulator(), ",");
     const designer_list list = designer_list_of(r, ",");
     EXPECT_EQ(list.heading, "10 najlepszych z E24, do 3 części, dla Vout 5 V, Vref 1,25 V na R1, "
-                            "prąd ADJ 50 μA:");
+                            "prąd ADJ 50 μA, prąd dzielnika od 5 mA do 20 mA:");
     const designer_result found = design_dividers(*r.request);
     ASSERT_EQ(list.rows.size(), 10u);
     EXPECT_EQ(list.rows[0].legs, "R1 " + leg_text(found.designs[0].r1, ",") + ", R2 " +
                                      leg_text(found.designs[0].r2, ","));
     EXPECT_TRUE(list.rows[0].impedance.empty());
     EXPECT_TRUE(list.all.starts_with("R1\tR2\tVout [V]\t"));
-    // A divider drawing less than the scale asks is marked.
+    // The least load is a floor: no design draws less, so none is marked.
+    for (const designer_row& row : list.rows) {
+        EXPECT_EQ(row.current.find('!'), std::string::npos) << row.sentence;
+    }
+    // The user's own divider drawing less is marked, and its sentence says why.
     designer_texts t = adjustable_regulator();
     t.own_r1 = "270";
     t.own_r2 = "820";
     const designer_list own = designer_list_of(read_designer(t, ","), ",");
     ASSERT_TRUE(own.own);
     EXPECT_EQ(own.own->current, "4,63 mA !");
+    EXPECT_NE(own.own->sentence.find(
+                  "prąd 4,63 mA – mniej niż najmniejsze obciążenie stabilizatora, 5 mA"),
+              std::string::npos)
+        << own.own->sentence;
     EXPECT_EQ(own.own->output, "5,0873 V (+1,7 %)"); // 1,25 · 1090/270 + 41 mV
     EXPECT_EQ(own.own->sentence.find("Rwy"), std::string::npos);
 }
@@ -335,7 +343,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     EXPECT_EQ(written(e, dw::lbl_wyniki), designer_list_of(read_designer(typed, ","), ",").heading);
     EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω || 75 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[0]), "5 V (dokładnie)");
-    EXPECT_EQ(written(e, dw::lbl_prad[1]), "4,95 mA !");
+    EXPECT_EQ(written(e, dw::lbl_prad[1]), "15,6 mA"); // 4,95 mA is below the floor
 
     // Back to a divider from Uin.
     r.lists[dw::cmb_uklad.slot] = 0;
