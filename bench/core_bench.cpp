@@ -78,6 +78,7 @@ void divider_designer(benchmark::State& state) {
         r.load = rational{100000, 1};
     }
     r.every_part = state.range(4) != 0;
+    r.each_count = true; // as the window asks
     benchmark::DoNotOptimize(design_dividers(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(design_dividers(r));
@@ -115,6 +116,7 @@ void feedback_designer(benchmark::State& state) {
     r.scale_value = c.scale_value;
     r.series = static_cast<e_series>(state.range(0));
     r.max_parts = static_cast<int>(state.range(1));
+    r.each_count = true; // as the window asks
     benchmark::DoNotOptimize(design_dividers(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(design_dividers(r));
@@ -145,6 +147,7 @@ void value_finder(benchmark::State& state) {
     r.series = static_cast<e_series>(state.range(1));
     r.max_parts = static_cast<int>(state.range(2));
     r.every_part = state.range(3) != 0;
+    r.each_count = true; // as the window asks
     benchmark::DoNotOptimize(find_networks(r));
     for (auto _ : state) {
         benchmark::DoNotOptimize(find_networks(r));

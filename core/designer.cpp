@@ -723,6 +723,43 @@ bool terms_fit(const designer_request& r) {
     return fits(r.uin) && fits(r.uout) && (!r.load || fits(*r.load));
 }
 
+std::vector<candidate> searched(const designer_request& r, const leg_table& t) {
+    return r.regulator ? divider_search<feedback_goal>(r, t).run()
+                       : divider_search<ratio_goal>(r, t).run();
+}
+
+int parts_of_row(const candidate& c) {
+    return c.parts;
+}
+
+// The best design of each count the rows lack that the window shows: of the fewest parts,
+// and of more where it is nearer than every design with fewer, so first of a search of up
+// to that many.
+std::vector<candidate> best_of_each_count(const designer_request& r, const leg_table& t,
+                                          const std::vector<candidate>& rows) {
+    const std::vector<bool> shown = kwarvex::best_of_each_count(rows, parts_of_row);
+    std::vector<candidate> out;
+    for (int k = 2; k <= r.max_parts; ++k) {
+        bool has = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            has = has || (shown[i] && rows[i].parts == k);
+        }
+        if (has) {
+            continue;
+        }
+        designer_request one = r;
+        one.count = 1;
+        one.max_parts = k;
+        one.each_count = false;
+        for (candidate& c : searched(one, t)) {
+            if (c.parts == k) {
+                out.push_back(std::move(c));
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::shared_ptr<const leg_table> table_for(const designer_request& r) {
@@ -751,11 +788,16 @@ designer_result design_dividers(const designer_request& r) {
             return {{}, no_design::out_of_memory};
         }
         designer_result out;
-        const std::vector<candidate> found = r.regulator
-                                                 ? divider_search<feedback_goal>(r, *t).run()
-                                                 : divider_search<ratio_goal>(r, *t).run();
-        for (const candidate& c : found) {
-            out.designs.push_back({{leg_of(*t, c.r1), leg_of(*t, c.r2)}, c.parts});
+        std::vector<candidate> found = searched(r, *t);
+        if (r.each_count) {
+            found = with_each_count(
+                std::move(found), best_of_each_count(r, *t, found), r.count, parts_of_row,
+                [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
+        }
+        const std::vector<bool> firsts = kwarvex::best_of_each_count(found, parts_of_row);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const candidate& c = found[i];
+            out.designs.push_back({{leg_of(*t, c.r1), leg_of(*t, c.r2)}, c.parts, firsts[i]});
         }
         if (out.designs.empty()) {
             out.why_none = no_design::out_of_range;

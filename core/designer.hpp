@@ -65,6 +65,10 @@ struct designer_request {
     // Every leg, with `every_part`; else only legs whose parts both do real work: leaving
     // either out changes the leg by at least a tenth of the series' tolerance.
     bool every_part = false;
+    // Among the rows, the best design of two parts, and of each count up to `max_parts`
+    // that is nearer than every design with fewer parts (what one more part buys), each
+    // marked; else the nearest alone (ranking.hpp).
+    bool each_count = false;
     // Asked to stop: the search ends soon, with whatever it has.
     std::stop_token stop;
 };
@@ -72,6 +76,7 @@ struct designer_request {
 // A divider's two legs, as every design is, and how many parts they take.
 struct divider_design : design {
     int parts = 2;
+    bool best_of_count = false; // no design above it has as many parts or fewer
     bool operator==(const divider_design&) const = default;
 };
 

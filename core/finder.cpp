@@ -429,6 +429,38 @@ private:
     }
 };
 
+int parts_of_row(const candidate& c) {
+    return c.parts;
+}
+
+// The best network of each count the rows lack that the window shows: of the fewest parts,
+// and of more where it is nearer than every network with fewer, so first of a search of up
+// to that many.
+std::vector<candidate> best_of_each_count(const finder_request& r, const leg_table& t,
+                                          const std::vector<candidate>& rows) {
+    const std::vector<bool> shown = kwarvex::best_of_each_count(rows, parts_of_row);
+    std::vector<candidate> out;
+    for (int k = 1; k <= r.max_parts; ++k) {
+        bool has = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            has = has || (shown[i] && rows[i].parts == k);
+        }
+        if (has) {
+            continue;
+        }
+        finder_request one = r;
+        one.count = 1;
+        one.max_parts = k;
+        one.each_count = false;
+        for (candidate& c : network_search(one, t).run()) {
+            if (c.parts == k) {
+                out.push_back(std::move(c));
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::shared_ptr<const leg_table> table_for(const finder_request& r) {
@@ -455,12 +487,20 @@ finder_result find_networks(const finder_request& r) {
         finder_result out;
         const long double asked = approximate(r.value);
         const long double tolerance = t->tolerance_tenths / 1000.0L;
-        for (candidate& c : network_search(r, *t).run()) {
+        std::vector<candidate> rows = network_search(r, *t).run();
+        if (r.each_count) {
+            rows = with_each_count(
+                std::move(rows), best_of_each_count(r, *t, rows), r.count, parts_of_row,
+                [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
+        }
+        const std::vector<bool> firsts = kwarvex::best_of_each_count(rows, parts_of_row);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            candidate& c = rows[i];
             const long double v = approximate(c.net);
             const bool exact = c.distance.zero();
             out.networks.push_back({std::move(c.net), exact, v,
                                     exact ? 0.0 : static_cast<double>((v - asked) / asked),
-                                    v * (1 - tolerance), v * (1 + tolerance)});
+                                    v * (1 - tolerance), v * (1 + tolerance), firsts[i]});
         }
         return out;
     } catch (const std::bad_alloc&) {

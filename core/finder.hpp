@@ -48,6 +48,10 @@ struct finder_request {
     // leaving it out (a part in series shorted, a part in parallel removed) changes the
     // value by at least a tenth of the series' tolerance.
     bool every_part = false;
+    // Among the rows, the best network of one part, and of each count up to `max_parts`
+    // that is nearer than every network with fewer parts (what one more part buys), each
+    // marked; else the nearest alone (ranking.hpp).
+    bool each_count = false;
     // Asked to stop: the search ends soon, with whatever it has.
     std::stop_token stop;
 };
@@ -61,6 +65,7 @@ struct found_network {
     long double value = 0;
     double off = 0; // (value − asked) / asked; 0 only when exact
     long double low = 0, high = 0;
+    bool best_of_count = false; // no row above it has as many parts or fewer
 };
 
 struct finder_result {

@@ -80,4 +80,49 @@ private:
     std::vector<Candidate> best_;
 };
 
+// Whether each row is the best of its part count and nearer than every row with fewer parts
+// (no row above it has as many parts or fewer): what one more part buys.
+template <class Row, class Parts>
+std::vector<bool> best_of_each_count(const std::vector<Row>& rows, Parts&& parts) {
+    std::vector<bool> out(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out[i] = std::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i),
+                              [&](const Row& r) { return parts(r) <= parts(rows[i]); });
+    }
+    return out;
+}
+
+// The best n of a search with `added`, the best of counts it lacks (each ranking after
+// every row of `best`): each takes the place of the last row that is not the best of its
+// count, and they follow the rows, nearer first (`nearer`), then fewer parts.
+template <class Row, class Parts, class Nearer>
+std::vector<Row> with_each_count(std::vector<Row> best, std::vector<Row> added, std::size_t n,
+                                 Parts&& parts, Nearer&& nearer) {
+    while (!added.empty() && best.size() + added.size() > n) {
+        const std::vector<bool> kept = best_of_each_count(best, parts);
+        std::size_t last = best.size();
+        for (std::size_t i = best.size(); i-- > 0;) {
+            if (!kept[i]) {
+                last = i;
+                break;
+            }
+        }
+        if (last == best.size()) {
+            break; // every row is the best of its count
+        }
+        best.erase(best.begin() + static_cast<std::ptrdiff_t>(last));
+    }
+    std::stable_sort(added.begin(), added.end(), [&](const Row& x, const Row& y) {
+        const auto o = nearer(x, y);
+        return o != 0 ? o < 0 : parts(x) < parts(y);
+    });
+    for (Row& a : added) {
+        if (best.size() >= n) {
+            break;
+        }
+        best.push_back(std::move(a));
+    }
+    return best;
+}
+
 } // namespace kwarvex

@@ -85,7 +85,7 @@ inline std::pair<T, T> scaled_and_error(const designer_request& r, const oracle_
 // Every pair of legs weighed: first roughly, in doubles, for the error the list's
 // last would have (with ties and a margin far wider than a long double's doubt), then every
 // one within it exactly, in GMP; so ranges of seven decades stay quick.
-inline std::vector<divider_design> designer_oracle(const designer_request& r) {
+inline std::vector<divider_design> oracle_ranked(const designer_request& r) {
     const std::vector<oracle_leg> legs =
         r.own ? legs_of(r.own->values, r.own->tolerance_tenths, r.max_parts >= 3, r.every_part)
               : legs_of(r.series, r.first_decade, r.last_decade, r.max_parts >= 3, r.every_part);
@@ -113,7 +113,8 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
                 continue; // no R2 brings this R1 into the window
             }
             for (std::size_t j = 0; j < legs.size(); ++j) {
-                if (legs[i].parts + legs[j].parts > r.max_parts) {
+                const int parts = legs[i].parts + legs[j].parts;
+                if (parts > r.max_parts) {
                     continue;
                 }
                 const auto [scaled, error] = scaled_and_error<real>(r, rough, approx[i], approx[j]);
@@ -171,6 +172,46 @@ inline std::vector<divider_design> designer_oracle(const designer_request& r) {
                        all[i].r1->parts + all[i].r2->parts});
     }
     return out;
+}
+
+inline mpq_class exact_of(const network& n) {
+    if (n.part) {
+        return exact(*n.part);
+    }
+    mpq_class v = exact_of(n.members.front());
+    for (std::size_t i = 1; i < n.members.size(); ++i) {
+        const mpq_class m = exact_of(n.members[i]);
+        v = n.how == joined::series ? mpq_class(v + m) : mpq_class(v * m / (v + m));
+    }
+    return v;
+}
+
+// A design's distance from what is asked, exactly.
+inline mpq_class oracle_error(const designer_request& r, const divider_design& d) {
+    const oracle_terms<mpq_class> k = terms_of<mpq_class>(r, q_of);
+    return scaled_and_error<mpq_class>(r, k, exact_of(d.r1), exact_of(d.r2)).second;
+}
+
+// The designs the docs state (leg_oracle.hpp, rows_with_each_count), each that buys what
+// one more part does marked.
+inline std::vector<divider_design> designer_oracle(const designer_request& r) {
+    std::vector<divider_design> rows = oracle_ranked(r);
+    if (r.each_count) {
+        rows = rows_with_each_count(
+            std::move(rows), r.count, 2, r.max_parts,
+            [&](int k) -> std::optional<divider_design> {
+                designer_request up_to = r;
+                up_to.count = 1;
+                up_to.max_parts = k;
+                const std::vector<divider_design> best = oracle_ranked(up_to);
+                return best.empty() ? std::nullopt : std::optional(best[0]);
+            },
+            [&](const divider_design& d) { return oracle_error(r, d); });
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].best_of_count = buys(rows, i);
+    }
+    return rows;
 }
 
 } // namespace kwarvex::test

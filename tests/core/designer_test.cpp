@@ -38,13 +38,17 @@ struct designer_case {
 
 class designer : public testing::TestWithParam<designer_case> {};
 
+// The nearest alone, and with the best of each part count.
 TEST_P(designer, ranks_as_weighing_every_divider_does) {
-    const designer_request& r = GetParam().request;
-    const designer_result got = design_dividers(r);
-    EXPECT_EQ(got.designs, designer_oracle(r));
-    EXPECT_EQ(got.why_none.has_value(), got.designs.empty());
-    if (std::string_view(GetParam().name) != "nothing_fits") {
-        EXPECT_EQ(got.designs.size(), r.count); // a full list, not an empty one matched
+    for (const bool each : {false, true}) {
+        designer_request r = GetParam().request;
+        r.each_count = each;
+        const designer_result got = design_dividers(r);
+        EXPECT_EQ(got.designs, designer_oracle(r)) << each;
+        EXPECT_EQ(got.why_none.has_value(), got.designs.empty());
+        if (std::string_view(GetParam().name) != "nothing_fits") {
+            EXPECT_EQ(got.designs.size(), r.count); // a full list, not an empty one matched
+        }
     }
 }
 
@@ -123,9 +127,12 @@ TEST(designer, ranks_over_the_whole_range_as_weighing_every_divider_does) {
     for (designer_request* q : {&loaded, &impedance}) {
         q->first_decade = 0;
         q->last_decade = 6;
-        const designer_result got = design_dividers(*q);
-        EXPECT_EQ(got.designs.size(), 10u);
-        EXPECT_EQ(got.designs, designer_oracle(*q));
+        for (const bool each : {false, true}) {
+            q->each_count = each;
+            const designer_result got = design_dividers(*q);
+            EXPECT_EQ(got.designs.size(), 10u);
+            EXPECT_EQ(got.designs, designer_oracle(*q)) << each;
+        }
     }
 }
 
@@ -199,10 +206,13 @@ TEST(designer, ranks_feedback_dividers_as_weighing_every_one_does) {
         regulator({5, 1}, {8, 10}, {50, 1'000'000}, upper, r2, {10000, 1}, e12, 2, 2, 4),
         regulator({12, 1}, {125, 100}, {50, 1'000'000}, upper, r2, {10000, 1}, e12, 2, 1, 4),
     };
-    for (const designer_request& q : cases) {
-        const designer_result got = design_dividers(q);
-        EXPECT_EQ(got.designs.size(), 10u);
-        EXPECT_EQ(got.designs, designer_oracle(q)) << approximate(q.uout);
+    for (designer_request q : cases) {
+        for (const bool each : {false, true}) {
+            q.each_count = each;
+            const designer_result got = design_dividers(q);
+            EXPECT_EQ(got.designs.size(), 10u);
+            EXPECT_EQ(got.designs, designer_oracle(q)) << approximate(q.uout) << each;
+        }
     }
     // From a drawer of twelve resistors in place of a series, in both placements.
     for (const reference_across across : {lower, upper}) {

@@ -184,38 +184,69 @@ inline std::vector<standard_value> usable_parts(const finder_request& r) {
     return parts;
 }
 
+inline std::vector<ranked> with_each_count(const std::vector<ranked>& all, std::size_t n,
+                                           int most) {
+    return rows_with_each_count(
+        std::vector<ranked>(all.begin(), all.begin() + std::min(n, all.size())), n, 1, most,
+        [&](int k) -> std::optional<ranked> {
+            const auto first =
+                std::find_if(all.begin(), all.end(), [&](const ranked& x) { return x.parts <= k; });
+            return first != all.end() ? std::optional(*first) : std::nullopt;
+        },
+        [](const ranked& x) { return x.error; });
+}
+
 // Where the finder's list differs from weighing every network: what differs; empty where
-// it agrees row by row, within a tie any order the finder's own last rule gives.
+// it agrees row by row, within a tie any order the finder's own last rule gives. Asked
+// for the nearest alone, it is asked again for the best of each count too.
 inline std::string finder_mismatch(const finder_request& r) {
     const std::vector<ranked> all = every_network(
         usable_parts(r), r.max_parts, mpq_class(r.value.num, r.value.den),
         r.every_part ? std::nullopt
                      : std::optional(r.own ? r.own->tolerance_tenths : tolerance_tenths(r.series)));
-    const std::vector<found_network> got = find_networks(r).networks;
-    if (got.size() != std::min<std::size_t>(r.count, all.size())) {
-        return std::to_string(got.size()) + " rows for " + std::to_string(all.size());
-    }
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        const std::string text = text_of(from(got[i].net));
-        if (got[i].exact != (all[i].error == 0)) {
-            return text + ": exact or not";
+    const auto mismatch = [&](const finder_request& q) -> std::string {
+        const std::vector<ranked> expected =
+            q.each_count
+                ? with_each_count(all, q.count, q.max_parts)
+                : std::vector<ranked>(all.begin(), all.begin() + std::min(q.count, all.size()));
+        const std::string mode = q.each_count ? " (each count)" : "";
+        const std::vector<found_network> got = find_networks(q).networks;
+        if (got.size() != expected.size()) {
+            return std::to_string(got.size()) + " rows for " + std::to_string(expected.size()) +
+                   mode;
         }
-        const auto found =
-            std::find_if(all.begin(), all.end(), [&](const ranked& x) { return x.text == text; });
-        if (found == all.end()) {
-            return text + ": no such network";
-        }
-        if (std::tie(found->error, found->parts, found->distinct, found->value) !=
-            std::tie(all[i].error, all[i].parts, all[i].distinct, all[i].value)) {
-            return std::to_string(i) + ": " + text + " instead of " + all[i].text;
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            if (text_of(from(got[j].net)) == text) {
-                return "twice: " + text;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const std::string text = text_of(from(got[i].net));
+            if (got[i].exact != (expected[i].error == 0)) {
+                return text + ": exact or not" + mode;
+            }
+            const auto found = std::find_if(all.begin(), all.end(),
+                                            [&](const ranked& x) { return x.text == text; });
+            if (found == all.end()) {
+                return text + ": no such network" + mode;
+            }
+            if (std::tie(found->error, found->parts, found->distinct, found->value) !=
+                std::tie(expected[i].error, expected[i].parts, expected[i].distinct,
+                         expected[i].value)) {
+                return std::to_string(i) + ": " + text + " instead of " + expected[i].text + mode;
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                if (text_of(from(got[j].net)) == text) {
+                    return "twice: " + text + mode;
+                }
+            }
+            if (got[i].best_of_count != buys(expected, i)) {
+                return std::to_string(i) + ": " + text + " marked best of its count or not" + mode;
             }
         }
+        return {};
+    };
+    if (const std::string m = mismatch(r); !m.empty() || r.each_count) {
+        return m;
     }
-    return {};
+    finder_request each = r;
+    each.each_count = true;
+    return mismatch(each);
 }
 
 } // namespace kwarvex::test

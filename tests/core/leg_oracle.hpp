@@ -6,6 +6,7 @@
 #include "core/design.hpp"
 #include "core/legs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <gmpxx.h>
 #include <memory>
@@ -107,6 +108,60 @@ inline std::shared_ptr<const own_parts> drawer_of_twelve() {
                                                   {470, 4},
                                                   {100, 5}},
                                                  10});
+}
+
+// Whether a row is what one more part buys: no row above it has as many parts or fewer.
+template <class Row>
+bool buys(const std::vector<Row>& rows, std::size_t i) {
+    for (std::size_t j = 0; j < i; ++j) {
+        if (rows[j].parts <= rows[i].parts) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Of a ranking of every candidate, the rows the docs state, in the finder and the designer: the n
+// nearest; for each count from `fewest` to `most` that no row buys, the nearest of up to that many
+// parts where it has that many (the fewest always), in place of the last row that buys nothing,
+// after the rest, nearer first, then fewer parts.
+template <class Row, class Nearest, class Error>
+std::vector<Row> rows_with_each_count(std::vector<Row> rows, std::size_t n, int fewest, int most,
+                                      Nearest&& nearest_of_up_to, Error&& error) {
+    std::vector<Row> added;
+    for (int k = fewest; k <= most; ++k) {
+        bool bought = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            bought = bought || (rows[i].parts == k && buys(rows, i));
+        }
+        if (const std::optional<Row> best = nearest_of_up_to(k);
+            !bought && best && best->parts == k) {
+            added.push_back(*best);
+        }
+    }
+    while (!added.empty() && rows.size() + added.size() > n) {
+        std::size_t last = rows.size();
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            if (!buys(rows, i)) {
+                last = i;
+                break;
+            }
+        }
+        if (last == rows.size()) {
+            break;
+        }
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(last));
+    }
+    std::sort(added.begin(), added.end(), [&](const Row& x, const Row& y) {
+        const auto ex = error(x), ey = error(y);
+        return ex != ey ? ex < ey : x.parts < y.parts;
+    });
+    for (const Row& a : added) {
+        if (rows.size() < n) {
+            rows.push_back(a);
+        }
+    }
+    return rows;
 }
 
 } // namespace kwarvex::test

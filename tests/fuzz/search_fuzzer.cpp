@@ -72,6 +72,7 @@ void designer_request_of(bytes b) {
         r.load = rational{1000 + b[11] * 1000, 1};
     }
     r.every_part = (b[10] & 2) != 0;
+    r.each_count = (b[10] & 16) != 0;
     if ((b[10] & 4) != 0) {
         // A regulator's feedback: Vout from Uin's terms, Vref from Uout's, a pin's current
         // either way, the scale its current or R2.
