@@ -189,6 +189,7 @@ KWARVEX_CONTROL(finder, pic_czesci);
 KWARVEX_CONTROL(finder, pic_schemat);
 KWARVEX_CONTROL(finder, lbl_wynik);
 KWARVEX_CONTROL(finder, lbl_zakres);
+KWARVEX_CONTROL(finder, lbl_najlepszy);
 KWARVEX_CONTROL(finder, lbl_skopiowano);
 } // namespace ids::finder
 

@@ -82,6 +82,7 @@ designer_reading read_designer(const designer_texts& t, std::string_view separat
 struct designer_row {
     std::string legs; // "R1 10 kΩ + 220 Ω, R2 3,9 kΩ"
     std::string output, range, current, powers, impedance;
+    std::string best; // as the best of its count: "z 2 części", "z 3: −0,078 % → dokładnie"
     std::string sentence;
     std::string columns; // tab-separated
     row_marking marking;

@@ -363,6 +363,7 @@ designer_request parts_request(const designer_texts& t) {
     q.own = t.own;
     q.max_parts = static_cast<int>(chosen_or(t.parts, 3, 1)) + 2;
     q.every_part = t.every_part;
+    q.each_count = true;
     return q;
 }
 
@@ -428,8 +429,20 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
                             : divider_heading(*r.conditions, separator));
         }
         const row_words words = words_of(r);
+        std::vector<counted_row> counts;
         for (const reported_design& d : found.rows) {
-            out.rows.push_back(row_of(d.figures, words, r.series, d.design, separator));
+            counts.push_back({d.design.parts, deviation(d.figures.off, d.figures.exact, separator),
+                              d.design.best_of_count});
+        }
+        const std::vector<std::string> bests = best_of_count_words(counts);
+        for (std::size_t i = 0; i < found.rows.size(); ++i) {
+            designer_row row =
+                row_of(found.rows[i].figures, words, r.series, found.rows[i].design, separator);
+            row.best = bests[i];
+            if (!row.best.empty()) {
+                row.sentence += "; " + best_of_count_sentence(counts[i], row.best);
+            }
+            out.rows.push_back(std::move(row));
         }
     }
     if (r.own && (r.conditions || r.feedback)) {

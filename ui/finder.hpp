@@ -76,10 +76,11 @@ struct finder_reading {
 finder_reading read_finder(const finder_texts& t, std::string_view separator);
 
 struct finder_row {
-    std::string network;  // "4,7 kΩ + (10 kΩ || 22 kΩ)": what the row's button says
-    std::string shape;    // as it is wired, for ui::network_drawing: "S(p,P(p,p))"
-    std::string value;    // its value and deviation
-    std::string range;    // at the series' tolerance
+    std::string network; // "4,7 kΩ + (10 kΩ || 22 kΩ)": what the row's button says
+    std::string shape;   // as it is wired, for ui::network_drawing: "S(p,P(p,p))"
+    std::string value;   // its value and deviation
+    std::string range;   // at the series' tolerance
+    std::string best; // as the best of its count: "z 2 części", "z 3: −0,078 % → dokładnie"
     std::string sentence; // the row read as one sentence, and copied as one line
     std::string columns;  // tab-separated
     row_marking marking;

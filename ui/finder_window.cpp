@@ -220,6 +220,7 @@ finder_reading read_finder(const finder_texts& t, std::string_view separator) {
         q.own = t.own;
         q.max_parts = std::clamp<int>(t.parts + 1, 1, 4);
         q.every_part = t.every_part;
+        q.each_count = true;
         q.first_decade = range->first;
         q.last_decade = std::max(range->first, range->last);
         q.low = range->low;
@@ -285,7 +286,13 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
                   format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator);
     out.heading += left_out_of_range(q) + ":";
     out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
+    std::vector<counted_row> counts;
     for (const found_network& f : found) {
+        counts.push_back({parts_of(f.net), deviation(f.off, f.exact, separator), f.best_of_count});
+    }
+    const std::vector<std::string> bests = best_of_count_words(counts);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const found_network& f = found[i];
         finder_row row;
         const auto written = [&](long double x, int digits) {
             return format_quantity(static_cast<double>(in_box_unit(x)), u, digits, separator);
@@ -294,7 +301,11 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
         row.shape = shape_of(f.net, r.kind);
         row.value = written(f.value, 6) + " (" + deviation(f.off, f.exact, separator) + ")";
         row.range = written(f.low, 4) + " – " + written(f.high, 4);
+        row.best = bests[i];
         row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
+        if (!row.best.empty()) {
+            row.sentence += "; " + best_of_count_sentence(counts[i], row.best);
+        }
         row.columns = row.network + "\t" + written(f.value, 6) + "\t" +
                       figure(f.off * 100.0L, 4, separator) + "\t" + written(f.low, 6) + "\t" +
                       written(f.high, 6);
@@ -340,6 +351,7 @@ void put_row(effect& e, std::size_t i, const finder_row* row) {
     e.steps.emplace_back(set(fw::pic_schemat[i], property::visible, row ? 1 : 0));
     put(fw::lbl_wynik[i], d.value);
     put(fw::lbl_zakres[i], d.range);
+    put(fw::lbl_najlepszy[i], d.best);
     e.steps.emplace_back(write(fw::pic_czesci[i], d.marking.band_names, property::accessible_name));
     e.steps.emplace_back(write(fw::pic_czesci[i], d.marking.text, property::tooltip));
     e.steps.emplace_back(

@@ -106,6 +106,34 @@ void add_parts(const network& n, std::vector<std::optional<standard_value>>& out
     }
 }
 
+std::vector<std::string> best_of_count_words(const std::vector<counted_row>& rows) {
+    std::vector<std::string> out(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].best) {
+            continue;
+        }
+        const counted_row* fewer = nullptr; // the nearest row with fewer parts
+        for (std::size_t j = 0; j < rows.size() && !fewer; ++j) {
+            if (rows[j].parts < rows[i].parts) {
+                fewer = &rows[j];
+            }
+        }
+        const std::string count = "z " + std::to_string(rows[i].parts);
+        out[i] =
+            fewer ? count + ": " + fewer->deviation + " → " + rows[i].deviation : count + " części";
+    }
+    return out;
+}
+
+std::string best_of_count_sentence(const counted_row& row, const std::string& words) {
+    if (words.empty()) {
+        return {};
+    }
+    const std::size_t colon = words.find(": ");
+    return "najlepszy z " + std::to_string(row.parts) + " części" +
+           (colon == std::string::npos ? std::string() : words.substr(colon));
+}
+
 std::string watts(double p, std::string_view separator) {
     return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }

@@ -67,6 +67,20 @@ read_value positive(std::string_view text, unit u, std::string_view separator);
 // whole numbers, in ppm below 0,1 % ("poniżej 0,01 ppm" where the value typed to 15 digits
 // is all that differs), else as the tables do.
 std::string deviation(double off, bool exact, std::string_view separator);
+// What a row that is the best of its count says: "z 2 części" for the fewest parts listed;
+// for more, what they buy over the nearest row with fewer: "z 3: −0,078 % → dokładnie".
+// Empty for the other rows. Rows in their order, each with its count, its deviation as
+// worded and whether it is the best of its count.
+struct counted_row {
+    int parts = 0;
+    std::string deviation;
+    bool best = false;
+};
+std::vector<std::string> best_of_count_words(const std::vector<counted_row>& rows);
+// The same as a screen reader says it and a row's line copies it: "najlepszy z 3 części:
+// −0,078 % → dokładnie".
+std::string best_of_count_sentence(const counted_row& row, const std::string& words);
+
 // How many a list holds, as Polish counts them: `one` alone, then "3 `few`", "10 `many`".
 std::string counted(std::size_t n, std::string_view one, std::string_view few,
                     std::string_view many);

@@ -660,15 +660,19 @@ inline constexpr auto designer_controls = [] {
 }();
 
 // The value finder: a row of each network, its shape, its parts' bands, its value and range.
-inline constexpr std::array<result_column, 5> finder_columns{{
-    {"cmd_siec", push_button, "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 4800},
-    {"pic_schemat", bands, "Schemat", "Jak części są połączone", 4980, 1080},
-    {"pic_czesci", bands, "Paski", "Paski części, w kolejności zapisu", 6120, 1800},
-    {"lbl_wynik", label, "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7980, 2460},
+inline constexpr std::string_view best_of_count_tooltip =
+    "Najlepszy wiersz z tą liczbą części, bliższy od każdego z mniejszą; za strzałką: co daje "
+    "część więcej";
+inline constexpr std::array<result_column, 6> finder_columns{{
+    {"cmd_siec", push_button, "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 4080},
+    {"pic_schemat", bands, "Schemat", "Jak części są połączone", 4260, 1080},
+    {"pic_czesci", bands, "Paski", "Paski części, w kolejności zapisu", 5400, 1800},
+    {"lbl_wynik", label, "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7260, 2460},
     {"lbl_zakres", label, "W tolerancji", "Wartość z częściami na granicach tolerancji szeregu",
-     10500, 2700},
+     9780, 2700},
+    {"lbl_najlepszy", label, "Najlepszy", best_of_count_tooltip, 12540, 2520},
 }};
-inline constexpr int finder_width = 13320;
+inline constexpr int finder_width = 15180;
 inline constexpr int finder_rows = 10;
 inline constexpr int finder_bottom = results_top + 600 + finder_rows * designer_row_pitch + 240;
 inline constexpr int finder_height = finder_bottom + 480;

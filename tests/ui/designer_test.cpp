@@ -191,7 +191,20 @@ TEST(designer_window, rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(list.rows[0].impedance, "3,06 kΩ");
     EXPECT_EQ(list.rows[0].sentence,
               "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
-              "2,917–3,716 V, prąd 783 μA, moc 6,31 mW, 505 μW; 1,24 mW, 1,24 mW, Rwy 3,06 kΩ");
+              "2,917–3,716 V, prąd 783 μA, moc 6,31 mW, 505 μW; 1,24 mW, 1,24 mW, Rwy 3,06 kΩ; "
+              "najlepszy z 4 części: +19 ppm → dokładnie");
+    // The best of two and of three parts are among the rows too, each saying what one
+    // more part buys.
+    std::vector<std::string> bests;
+    for (const designer_row& row : list.rows) {
+        if (!row.best.empty()) {
+            bests.push_back(row.best);
+        }
+    }
+    ASSERT_EQ(bests.size(), 3u);
+    EXPECT_EQ(bests[0], "z 4: +19 ppm → dokładnie");
+    EXPECT_TRUE(bests[1].starts_with("z 3: ")) << bests[1];
+    EXPECT_EQ(bests[2], "z 2 części");
     // Each part's bands, in the order the row writes them.
     EXPECT_EQ(list.rows[0].marking.bands.size(), 4u);
     EXPECT_NE(list.rows[0].marking.text.find("12 kΩ: SMD 123"), std::string::npos);

@@ -100,6 +100,17 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
         EXPECT_EQ(r.marking.bands.size(), parts) << r.network; // each part's bands
     }
     EXPECT_EQ(std::count(list.all.begin(), list.all.end(), '\n'), 11);
+    // 4,99 kΩ of E24: ten exact three-part chains would fill the list; the best of two and
+    // of one part stay in it, each saying what one more part buys.
+    const finder_list odd = finder_list_of(read_finder(resistors("4k99"), ","), ",");
+    ASSERT_EQ(odd.rows.size(), 10u);
+    EXPECT_EQ(odd.rows[0].best, "z 3: +780 ppm → dokładnie");
+    EXPECT_EQ(odd.rows[1].best, "");
+    EXPECT_EQ(odd.rows[8].network, "5,1 kΩ || 240 kΩ");
+    EXPECT_EQ(odd.rows[8].best, "z 2: +2,2 % → +780 ppm");
+    EXPECT_TRUE(odd.rows[8].sentence.ends_with("; najlepszy z 2 części: +2,2 % → +780 ppm"));
+    EXPECT_EQ(odd.rows[9].network, "5,1 kΩ");
+    EXPECT_EQ(odd.rows[9].best, "z 1 części");
     // Capacitors: joined as they are wired, parallel adding up.
     finder_texts c;
     c.kind = 1;
