@@ -248,7 +248,7 @@ void read_own(const designer_texts& t, std::string_view separator, designer_read
 std::optional<rational> read_current(std::string_view text, std::string_view separator,
                                      std::string& message) {
     const std::optional<rational> v =
-        read_number(text, separator, message, "Wpisz prąd w µA, np. 50 lub -2,5");
+        read_number(text, separator, message, "Wpisz prąd w μA, np. 50 lub -2,5");
     if (!v) {
         return std::nullopt;
     }
@@ -537,9 +537,9 @@ struct regulator_kind {
 constexpr std::array<regulator_kind, tables::regulator_kind_items.size()> regulator_kinds{{
     {},
     {"1,25", "1,2–1,3", "50", "100", 1, "5m"},
-    {"0,8", "1", "0", "0", 0, "100u"},
-    {"0,6", "1", "0", "0", 0, "100u"},
-    {"2,495", "2,44–2,55", "2", "4", 0, "100u"},
+    {"0,8", "1", "0", "0", 0, "100μ"},
+    {"0,6", "1", "0", "0", 0, "100μ"},
+    {"2,495", "2,44–2,55", "2", "4", 0, "100μ"},
 }};
 constexpr list_index first_kind = 2; // shown when the window opens
 
@@ -601,7 +601,7 @@ effect form_shown(list_index form, main_state& state) {
         fill_list(e, dw::cmb_skala, tables::scale_items, 0);
     }
     e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(form, 0))));
-    e.steps.emplace_back(write(dw::txt_skala, form == 1 ? "100u" : "10k"));
+    e.steps.emplace_back(write(dw::txt_skala, form == 1 ? "100μ" : "10k"));
     for (const column_words& c : feedback_columns) {
         const tables::result_column& col = tables::designer_columns[c.column];
         e.steps.emplace_back(

@@ -163,11 +163,11 @@ std::string not_a_number(unit u, std::string_view separator) {
     case unit::ohm:
         return "Wpisz rezystancję, np. 4k7 lub 100k";
     case unit::ampere:
-        return with_separator("Wpisz prąd, np. 100µ lub 1,5m", separator);
+        return with_separator("Wpisz prąd, np. 100μ lub 1,5m", separator);
     case unit::microfarad:
-        return with_separator("Wpisz pojemność, np. 1,5µ lub 2200p", separator);
+        return with_separator("Wpisz pojemność, np. 1,5μ lub 2200p", separator);
     case unit::millihenry:
-        return "Wpisz indukcyjność, np. 33µ lub 1m5";
+        return "Wpisz indukcyjność, np. 33μ lub 1m5";
     default:
         return with_separator("Wpisz procent, np. 5 lub 2,5", separator);
     }

@@ -464,8 +464,9 @@ effect series_added(main_state& state, const reader& r) {
     }
     box += added;
     e.steps.emplace_back(write(pw::txt_wartosci, box));
-    say(e,
-        "Dodano " + std::to_string(count) + " wartości " + std::string(series_name(series)) + ".");
+    say(e, "Dodano " +
+               counted(static_cast<std::size_t>(count), "1 wartość", "wartości", "wartości") + " " +
+               std::string(series_name(series)) + ".");
     return e;
 }
 
@@ -495,8 +496,9 @@ std::string other_kinds_text(const imported_parts& got) {
 }
 
 std::string import_summary(const imported_parts& got) {
-    std::string said = "Wczytano " + std::to_string(got.values.size()) + " wartości z " +
-                       std::to_string(got.lines_read) + " wierszy";
+    std::string said =
+        "Wczytano " + counted(got.values.size(), "1 wartość", "wartości", "wartości") + " z " +
+        counted(static_cast<std::size_t>(got.lines_read), "1 wiersza", "wierszy", "wierszy");
     if (const std::string others = other_kinds_text(got); !others.empty()) {
         said += "; pominięto: " + others;
     }
@@ -770,7 +772,7 @@ std::vector<std::string> series_items(const main_state& state,
     std::vector<std::string> out(series.begin(), series.end());
     for (const part_set& one : state.parts.sets.sets) {
         if (one.kind == k && !one.values.empty()) {
-            out.push_back("Moje: " + shown_name(one.name));
+            out.push_back("moje: " + shown_name(one.name));
         }
     }
     return out;

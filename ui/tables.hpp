@@ -473,7 +473,7 @@ constexpr void add_copies(control_list<n>& l, int width, int bottom, int said_wi
               .performs(action::close));
 }
 
-inline constexpr std::array<std::string_view, 4> scale_items{"R1", "R1 + R2", "Prąd z Uin",
+inline constexpr std::array<std::string_view, 4> scale_items{"R1", "R1 + R2", "prąd z Uin",
                                                              "R1 ∥ R2 (∥ RL)"};
 // The series the tool windows list, each with its name: the finder and the sets from E3, the
 // designer from E6.
@@ -490,19 +490,20 @@ inline constexpr std::array<std::string_view, 3> parts_items{"2", "3", "4"};
 
 inline constexpr std::string_view load_tooltip = "Rezystancja obciążenia; puste: bez obciążenia";
 inline constexpr std::string_view scale_tooltip =
-    "Projekty trzymają tę wielkość od połowy do dwukrotności wpisanej wartości";
+    "Projekty trzymają tę wielkość od połowy do dwukrotności wpisanej wartości, a prąd dzielnika "
+    "stabilizatora od wpisanej wartości do czterokrotnej";
 inline constexpr std::string_view own_tooltip = "Część albo dwie: 4k7+220 (szeregowo), "
                                                 "10k||22k (równolegle)";
 
-inline constexpr std::array<std::string_view, 2> form_items{"Dzielnik z zasilania",
-                                                            "Sprzężenie stabilizatora"};
-inline constexpr std::array<std::string_view, 2> feedback_scale_items{"Prąd dzielnika", "R2"};
+inline constexpr std::array<std::string_view, 2> form_items{"dzielnik z zasilania",
+                                                            "sprzężenie stabilizatora"};
+inline constexpr std::array<std::string_view, 2> feedback_scale_items{"prąd dzielnika", "R2"};
 inline constexpr std::array<std::string_view, 2> across_items{"R2 (wyprowadzenie FB)",
                                                               "R1 (wyprowadzenie ADJ)"};
 // The kinds of regulator whose figures the form fills in, worded by their figures.
 inline constexpr std::array<std::string_view, 5> regulator_kind_items{
-    "własne wartości", "stabilizator trójkońcówkowy, 1,25 V, Iadj 50 µA (maks. 100 µA)",
-    "sprzężenie 0,8 V", "sprzężenie 0,6 V", "bocznikowy 2,495 V, Iref 2 µA (maks. 4 µA)"};
+    "własne wartości", "stabilizator trójkońcówkowy, 1,25 V, Iadj 50 μA (maks. 100 μA)",
+    "sprzężenie 0,8 V", "sprzężenie 0,6 V", "bocznikowy 2,495 V, Iref 2 μA (maks. 4 μA)"};
 inline constexpr std::string_view spread_tooltip =
     "Rozrzut Vref: ± w procentach albo granice w woltach, np. 1,2–1,3";
 inline constexpr std::string_view pin_tooltip =
@@ -588,9 +589,9 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
         {"lbl_rozrzut", "txt_rozrzut", "lbl_jrozrzut", "lbl_brozrzut", "Rozrzut Vref ±",
          spread_tooltip, spread_tooltip, "Rozrzut Vref", "%"},
         {"lbl_ipin", "txt_ipin", "lbl_jipin", "lbl_bipin", "Prąd wyprow.", pin_tooltip, pin_tooltip,
-         "Prąd wyprowadzenia, typowy", "µA"},
+         "Prąd wyprowadzenia, typowy", "μA"},
         {"lbl_imax", "txt_imax", "lbl_jimax", "lbl_bimax", "Prąd maks.", most_tooltip, most_tooltip,
-         most_tooltip, "µA"},
+         most_tooltip, "μA"},
     }};
     add_input_rows(l, rows, 2, 6, 2);
     l.add(input_label("lbl_vrefna", 0, 7, "Vref na").in_form(2));
@@ -677,7 +678,7 @@ inline constexpr int finder_rows = 10;
 inline constexpr int finder_bottom = results_top + 600 + finder_rows * designer_row_pitch + 240;
 inline constexpr int finder_height = finder_bottom + 480;
 
-inline constexpr std::array<std::string_view, 3> kind_items{"Rezystory", "Kondensatory", "Cewki"};
+inline constexpr std::array<std::string_view, 3> kind_items{"rezystory", "kondensatory", "cewki"};
 inline constexpr std::array<std::string_view, 4> finder_parts_items{"1", "2", "3", "4"};
 
 inline constexpr std::string_view excluded_tooltip =

@@ -55,7 +55,7 @@ void finder_test::opens_from_a_combinations_table() {
     form_dialog* d = f.window->finder_window();
     QVERIFY(d && QTest::qWaitForWindowExposed(d));
     QCOMPARE(d->windowTitle(), QStringLiteral("Dobór wartości"));
-    QCOMPARE(child<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("Kondensatory"));
+    QCOMPARE(child<QComboBox>(d, "cmb_rodzaj")->currentText(), QStringLiteral("kondensatory"));
     QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
     QCOMPARE(child<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
     QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19728 μF"));
@@ -99,7 +99,7 @@ void finder_test::from_the_menu_by_keyboard() {
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::finder));
     QCOMPARE(child<QLabel>(d, "lbl_bwartosc")->text(),
-             QStringLiteral("Wpisz indukcyjność, np. 33µ lub 1m5"));
+             QStringLiteral("Wpisz indukcyjność, np. 33μ lub 1m5"));
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Escape);
     QTRY_VERIFY(!f.window->finder_window());
 }

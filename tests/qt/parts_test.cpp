@@ -80,7 +80,7 @@ void parts_test::typed_saved_and_there_after_a_restart() {
     form_dialog* designer = second.window->designer_window();
     QVERIFY(designer && QTest::qWaitForWindowExposed(designer));
     auto* series = child<QComboBox>(designer, "cmb_szereg");
-    QCOMPARE(series->itemText(series->count() - 1), QStringLiteral("Moje: Szuflada"));
+    QCOMPARE(series->itemText(series->count() - 1), QStringLiteral("moje: Szuflada"));
     form_dialog* again = opened(second);
     QVERIFY(again);
     QCOMPARE(values_of(again)->toPlainText(),

@@ -67,7 +67,7 @@ TEST(designer_window, each_box_says_what_is_wrong_with_it) {
     designer_texts t = typical();
     t.scale = 2;
     t.scale_value = "1 kΩ";
-    EXPECT_EQ(read_designer(t, ".").messages[4], "Wpisz prąd, np. 100µ lub 1.5m");
+    EXPECT_EQ(read_designer(t, ".").messages[4], "Wpisz prąd, np. 100μ lub 1.5m");
     t.scale_value = "100µ";
     EXPECT_EQ(read_designer(t, ",").request->scale_value, (rational{1, 10000}));
     // An empty tolerance is none, an empty load no load.
@@ -87,7 +87,7 @@ TEST(designer_window, each_feedback_box_says_what_is_wrong_with_it) {
          "Vref musi leżeć w tych granicach"},
         {"spread's edge no voltage", &designer_texts::spread, "1,2..x", 2,
          "Wpisz napięcie, np. 12 lub 3,3"},
-        {"pin no number", &designer_texts::pin, "dużo", 3, "Wpisz prąd w µA, np. 50 lub -2,5"},
+        {"pin no number", &designer_texts::pin, "dużo", 3, "Wpisz prąd w μA, np. 50 lub -2,5"},
         {"most below typical", &designer_texts::pin_most, "40", 4,
          "Co najmniej tyle, co prąd typowy"},
         {"most the other way", &designer_texts::pin_most, "-100", 4,
@@ -317,7 +317,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     EXPECT_EQ(written(e, dw::txt_uin, property::visible), "0");
     EXPECT_EQ(written(e, dw::pic_uklad, property::visible), "1");
     EXPECT_EQ(written(e, dw::lbl_jskala), "A");
-    EXPECT_EQ(written(e, dw::txt_skala), "100u");
+    EXPECT_EQ(written(e, dw::txt_skala), "100μ");
     EXPECT_EQ(written(e, dw::lbl_kolumna[2]), "Vout");
     EXPECT_EQ(written(e, dw::lbl_kolumna[6]), "");
     EXPECT_EQ(written(e, dw::lbl_wyniki), ""); // the other form's list is gone

@@ -472,7 +472,7 @@ TEST(parts, a_set_typed_survives_a_restart_and_is_searched_like_a_series) {
     program second;
     second.disk = first.disk;
     fake_port& d = designer_with_a_divider(second);
-    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "moje: Szuflada");
     d.chosen[ids::designer::cmb_szereg.slot] = 6;
     second.s.perform(window_id::designer, act(designer_do::compute));
     second.searches.run();
@@ -594,11 +594,11 @@ TEST(parts, a_rename_shows_at_once_and_a_status_goes_with_the_next_edit) {
     fake_port& w = parts_window(p);
     p.s.perform(window_id::main, act(designer_do::open));
     fake_port& d = *p.owned(window_id::designer);
-    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Szuflada");
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "moje: Szuflada");
     w.typed[pw::txt_nazwa.slot] = "Płytka";
     p.s.perform(act(parts_do::edited), pw::txt_nazwa);
     EXPECT_EQ(w.items[pw::cmb_zestaw.slot], std::vector<std::string>{"Płytka"});
-    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "Moje: Płytka");
+    EXPECT_EQ(d.items[ids::designer::cmb_szereg.slot].back(), "moje: Płytka");
 
     p.s.perform(window_id::parts, act(parts_do::save));
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
@@ -648,7 +648,7 @@ TEST(parts, the_range_is_read_to_both_ends_and_the_designer_takes_a_sets_10M) {
     namespace dw = ids::designer;
     d.typed = {{dw::txt_uin.slot, "10"}, {dw::txt_uout.slot, "5"}, {dw::txt_skala.slot, "10M"}};
     d.chosen[dw::cmb_szereg.slot] =
-        static_cast<list_index>(d.items[dw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
+        static_cast<list_index>(d.items[dw::cmb_szereg.slot].size() - 1); // "moje: Duże"
     p.s.perform(window_id::designer, act(designer_do::compute));
     p.searches.run();
     p.s.deliver();
@@ -669,7 +669,7 @@ TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
     namespace fw = ids::finder;
     EXPECT_EQ(f.shows(fw::txt_do), "10M");
     f.chosen[fw::cmb_szereg.slot] =
-        static_cast<list_index>(f.items[fw::cmb_szereg.slot].size() - 1); // "Moje: Duże"
+        static_cast<list_index>(f.items[fw::cmb_szereg.slot].size() - 1); // "moje: Duże"
     p.s.perform(act(finder_do::parts), fw::cmb_szereg);
     EXPECT_EQ(f.shows(fw::txt_od), "4k7");
     EXPECT_EQ(f.shows(fw::txt_do), "47M");
@@ -800,6 +800,12 @@ TEST(parts, a_set_is_deleted_only_when_the_user_says_so_and_a_series_added_over_
     w.chosen[pw::cmb_szeregm.slot] = 2; // E12
     p.s.perform(window_id::parts, act(parts_do::add_series));
     EXPECT_EQ(w.shows(pw::txt_wartosci), "1k\n1k2\n1k5\n1k8\n");
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Dodano 4 wartości E12.");
+    // One value is counted as Polish counts one.
+    w.typed[pw::txt_odm.slot] = "2k2";
+    w.typed[pw::txt_dom.slot] = "2k2";
+    p.s.perform(window_id::parts, act(parts_do::add_series));
+    EXPECT_EQ(w.shows(pw::lbl_komunikat), "Dodano 1 wartość E12.");
     p.s.perform(window_id::parts, act(parts_do::copy));
     EXPECT_EQ(w.shows(pw::txt_nazwa), "Szuflada (kopia)");
     p.answer = false;
@@ -821,7 +827,7 @@ TEST(parts, a_set_the_search_cannot_use_is_told_in_the_window) {
     p.s.perform(window_id::parts, act(parts_do::save));
     p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
-    EXPECT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Małe");
+    EXPECT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "moje: Małe");
     f.chosen[ids::finder::cmb_szereg.slot] = 7;
     f.typed[ids::finder::txt_wartosc.slot] = "1";
     p.s.perform(window_id::finder, act(finder_do::compute));
@@ -847,7 +853,7 @@ TEST(parts, a_bill_of_materials_imported_is_searched_by_the_finder) {
     EXPECT_EQ(w.shows(pw::lbl_komunikat), "Zapisano.");
     p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
-    ASSERT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "Moje: Płytka");
+    ASSERT_EQ(f.items[ids::finder::cmb_szereg.slot].back(), "moje: Płytka");
     f.chosen[ids::finder::cmb_szereg.slot] = 7;
     f.typed[ids::finder::txt_wartosc.slot] = "37,4k";
     p.s.perform(window_id::finder, act(finder_do::compute));
