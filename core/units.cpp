@@ -3,6 +3,7 @@
 #include "digits.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace kwarvex {
 namespace {
@@ -142,8 +143,8 @@ std::vector<std::string> notation_examples(unit u, std::string_view separator) {
 
 namespace {
 
-std::string with_prefix(decimal_digits d, unit u, std::string_view separator) {
-    const unit_rules& r = rules_of(u);
+// The prefix that leaves one to three digits before the separator.
+int prefix_for(const decimal_digits& d, const unit_rules& r) {
     int chosen = r.box_exponent; // zero is written in the box's own unit
     if (!d.digits.empty()) {
         chosen = r.shown.front();
@@ -153,13 +154,29 @@ std::string with_prefix(decimal_digits d, unit u, std::string_view separator) {
                 chosen = e;
             }
         }
+    }
+    return chosen;
+}
+
+// The figures of d written in the prefix `chosen`.
+std::string in_prefix(decimal_digits d, const unit_rules& r, int chosen,
+                      std::string_view separator) {
+    if (!d.digits.empty()) {
         d.exponent += r.box_exponent - chosen;
     }
-    std::string out = lay_out(d, separator);
-    if (r.symbols.empty()) {
-        return out;
-    }
-    return out.append(" ").append(prefix_text(chosen)).append(r.symbols.front());
+    return lay_out(d, separator);
+}
+
+std::string unit_text(const unit_rules& r, int chosen) {
+    return r.symbols.empty()
+               ? std::string()
+               : " " + std::string(prefix_text(chosen)) + std::string(r.symbols.front());
+}
+
+std::string with_prefix(const decimal_digits& d, unit u, std::string_view separator) {
+    const unit_rules& r = rules_of(u);
+    const int chosen = prefix_for(d, r);
+    return in_prefix(d, r, chosen, separator) + unit_text(r, chosen);
 }
 
 } // namespace
@@ -171,6 +188,14 @@ std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digi
 
 std::string format_quantity(double x, unit u, int digits, std::string_view separator) {
     return with_prefix(round_real(x, digits), u, separator);
+}
+
+std::string format_range(double low, double high, unit u, int digits, std::string_view separator) {
+    const unit_rules& r = rules_of(u);
+    const decimal_digits a = round_real(low, digits), b = round_real(high, digits);
+    const int chosen = prefix_for(std::fabs(high) >= std::fabs(low) ? b : a, r);
+    return in_prefix(a, r, chosen, separator) + "–" + in_prefix(b, r, chosen, separator) +
+           unit_text(r, chosen);
 }
 
 } // namespace kwarvex

@@ -61,4 +61,8 @@ std::string format_quantity(std::int64_t num, std::int64_t den, unit u, int digi
 // x of the box's unit, to `digits` significant digits, as format_quantity writes it.
 std::string format_quantity(double x, unit u, int digits, std::string_view separator);
 
+// A range, each end to `digits` significant digits, both in the prefix of the larger and
+// the unit written once: "35,53–39,27 kΩ", "0,95–1,05 kΩ".
+std::string format_range(double low, double high, unit u, int digits, std::string_view separator);
+
 } // namespace kwarvex

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace kwarvex::ui {
 namespace {
@@ -20,9 +21,9 @@ using detail::write;
 namespace fw = ids::finder;
 
 constexpr std::array<kind_defaults, 3> kinds{{
-    {element_kind::resistors, 3, "1", "10M", "\u03A9"},
-    {element_kind::capacitors, 1, "1p", "10m", "\u03BCF"},
-    {element_kind::inductors, 1, "1n", "1 H", "mH"},
+    {element_kind::resistors, 3, "1 \u03A9", "10 M\u03A9", "\u03A9"},
+    {element_kind::capacitors, 1, "1 pF", "10 mF", "\u03BCF"},
+    {element_kind::inductors, 1, "1 nH", "1 H", "mH"},
 }};
 static_assert(kinds[0].kind == kinds_listed[0] && kinds[1].kind == kinds_listed[1] &&
               kinds[2].kind == kinds_listed[2]);
@@ -300,7 +301,8 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
         row.network = network_text(f.net, r.kind, separator);
         row.shape = shape_of(f.net, r.kind);
         row.value = written(f.value, 6) + " (" + deviation(f.off, f.exact, separator) + ")";
-        row.range = written(f.low, 4) + " – " + written(f.high, 4);
+        row.range = format_range(static_cast<double>(in_box_unit(f.low)),
+                                 static_cast<double>(in_box_unit(f.high)), u, 4, separator);
         row.best = bests[i];
         row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
         if (!row.best.empty()) {
@@ -443,11 +445,18 @@ void kind_chosen(effect& e, const main_state& state, list_index kind) {
     const kind_defaults& k = defaults_of(kind);
     fill_list(e, fw::cmb_szereg, series_items(state, tables::finder_series_items, k.kind),
               k.series);
-    for (const control_id unit_label : {fw::lbl_jwartosc, fw::lbl_jod, fw::lbl_jdo}) {
-        e.steps.emplace_back(write(unit_label, std::string(k.unit)));
+    // The range's boxes show their values with their units, so no unit stands beside them.
+    e.steps.emplace_back(write(fw::lbl_jwartosc, std::string(k.unit)));
+    for (const auto& [box, label, what] : {std::tuple{fw::txt_od, fw::lbl_jod, "Najmniejsza"},
+                                           {fw::txt_do, fw::lbl_jdo, "Największa"}}) {
+        e.steps.emplace_back(write(label, {}));
+        e.steps.emplace_back(write(box, std::string(box == fw::txt_od ? k.low : k.high)));
+        e.steps.emplace_back(write(box,
+                                   std::string(what) + " część, z jednostką (" +
+                                       std::string(box == fw::txt_od ? k.low : k.high) +
+                                       ") albo w " + std::string(k.unit),
+                                   property::tooltip));
     }
-    e.steps.emplace_back(write(fw::txt_od, std::string(k.low)));
-    e.steps.emplace_back(write(fw::txt_do, std::string(k.high)));
 }
 
 effect load_finder(const main_state& state) {

@@ -152,5 +152,14 @@ TEST(format_quantity, chooses_the_prefix_after_rounding) {
     }
 }
 
+// A range writes its unit once, both ends in the larger's prefix.
+TEST(format_range, writes_both_ends_in_one_prefix) {
+    EXPECT_EQ(format_range(35530, 39270, unit::ohm, 4, ","), "35,53–39,27 kΩ");
+    EXPECT_EQ(format_range(950, 1050, unit::ohm, 4, ","), "0,95–1,05 kΩ");
+    EXPECT_EQ(format_range(2.558, 3.837, unit::microfarad, 4, ","), "2,558–3,837 μF");
+    EXPECT_EQ(format_range(0.00095, 0.00105, unit::microfarad, 4, "."), "0.95–1.05 nF");
+    EXPECT_EQ(format_range(3.066, 3.545, unit::volt, 4, ","), "3,066–3,545 V");
+}
+
 } // namespace
 } // namespace kwarvex::test

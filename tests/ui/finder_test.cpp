@@ -89,7 +89,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     // Exactly, from three parts of two values.
     EXPECT_EQ(list.rows[0].network, "33 kΩ + 2,2 kΩ + 2,2 kΩ");
     EXPECT_EQ(list.rows[0].value, "37,4 kΩ (dokładnie)");
-    EXPECT_EQ(list.rows[0].range, "35,53 kΩ – 39,27 kΩ");
+    EXPECT_EQ(list.rows[0].range, "35,53–39,27 kΩ");
     for (const finder_row& r : list.rows) {
         EXPECT_TRUE(r.sentence.starts_with(r.network + ": " + r.value)) << r.sentence;
         std::size_t parts = 0;
@@ -169,7 +169,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::cmb_rodzaj, property::selected), "1");
     EXPECT_EQ(written(e, fw::cmb_szereg, property::selected), "1"); // E6
     EXPECT_EQ(written(e, fw::lbl_jwartosc), "μF");
-    EXPECT_EQ(written(e, fw::txt_od), "1p");
+    EXPECT_EQ(written(e, fw::txt_od), "1 pF");
     EXPECT_EQ(written(e, fw::txt_wartosc), "3,19728 μF");
     EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
     // At the table's value exactly, while the box shows it.
@@ -203,7 +203,10 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     r.lists[fw::cmb_rodzaj.slot] = 2;
     const effect kind =
         perform(act(finder_do::kind), state, r, {window_id::finder, fw::cmb_rodzaj});
-    EXPECT_EQ(written(kind, fw::lbl_jod), "mH");
+    // The value's box has its unit beside it; the range's boxes hold theirs.
+    EXPECT_EQ(written(kind, fw::lbl_jwartosc), "mH");
+    EXPECT_EQ(written(kind, fw::lbl_jod), "");
+    EXPECT_EQ(written(kind, fw::txt_od), "1 nH");
     EXPECT_EQ(written(kind, fw::txt_do), "1 H");
     (void)computed;
 }

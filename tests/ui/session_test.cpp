@@ -667,7 +667,7 @@ TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
     p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     namespace fw = ids::finder;
-    EXPECT_EQ(f.shows(fw::txt_do), "10M");
+    EXPECT_EQ(f.shows(fw::txt_do), "10 MΩ");
     f.chosen[fw::cmb_szereg.slot] =
         static_cast<list_index>(f.items[fw::cmb_szereg.slot].size() - 1); // "moje: Duże"
     p.s.perform(act(finder_do::parts), fw::cmb_szereg);
@@ -683,8 +683,8 @@ TEST(parts, a_set_chosen_in_the_finder_brings_its_own_range) {
     f.typed[fw::txt_do.slot] = "47M";
     f.chosen[fw::cmb_szereg.slot] = 3; // E24
     p.s.perform(act(finder_do::parts), fw::cmb_szereg);
-    EXPECT_EQ(f.shows(fw::txt_od), "1");
-    EXPECT_EQ(f.shows(fw::txt_do), "10M");
+    EXPECT_EQ(f.shows(fw::txt_od), "1 Ω");
+    EXPECT_EQ(f.shows(fw::txt_do), "10 MΩ");
 }
 
 // A name pasted with its line break would split the set's header in the file: it is made
