@@ -259,16 +259,32 @@ std::optional<rational> read_current(std::string_view text, std::string_view sep
     return amperes;
 }
 
+constexpr std::array<std::string_view, 4> range_marks{"\u2013", "..", "\u00F7", "-"};
+
+// Where the spread is typed as its edges ("1,2–1,3"), the mark between them.
+std::optional<std::pair<std::size_t, std::string_view>> edges_mark(std::string_view text) {
+    for (const std::string_view mark : range_marks) {
+        if (const std::size_t at = text.find(mark, 1); at != std::string_view::npos) {
+            return std::pair{at, mark};
+        }
+    }
+    return std::nullopt;
+}
+
+// The spread's label and unit as it is typed: "Rozrzut Vref ±" in %, or "Vref od–do" in V.
+void spread_words(effect& e, std::string_view text) {
+    const bool edges = edges_mark(text).has_value();
+    e.steps.emplace_back(write(dw::lbl_rozrzut, edges ? "Vref od–do" : "Rozrzut Vref ±"));
+    e.steps.emplace_back(write(dw::lbl_jrozrzut, edges ? "V" : "%"));
+}
+
 // The reference's spread: ± % of it, or its edges in volts ("1,2–1,3"), around the typical;
 // empty is none.
 std::optional<std::pair<rational, rational>> read_spread(std::string_view text, rational vref,
                                                          std::string_view separator,
                                                          std::string& message) {
-    for (const std::string_view mark : {"\u2013", "..", "\u00F7", "-"}) {
-        const std::size_t at = text.find(mark, 1);
-        if (at == std::string_view::npos) {
-            continue;
-        }
+    if (const auto edges = edges_mark(text)) {
+        const auto [at, mark] = *edges;
         const read_value low = positive(text.substr(0, at), unit::volt, separator);
         const read_value high = positive(text.substr(at + mark.size()), unit::volt, separator);
         if (!low.value || !high.value) {
@@ -566,6 +582,7 @@ effect kind_chosen(list_index kind, std::string_view separator) {
     e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
     e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(1, 0))));
     e.steps.emplace_back(schematic(k.across));
+    spread_words(e, k.spread);
     return e;
 }
 
@@ -648,6 +665,7 @@ effect computed(main_state& state, designer_texts t, std::string_view separator)
     for (std::size_t i = 0; i < feedback_messages.size(); ++i) {
         e.steps.emplace_back(write(feedback_messages[i], reading.feedback_messages[i]));
     }
+    spread_words(e, t.spread);
     e.steps.emplace_back(write(dw::lbl_bwr1, reading.own_messages[0]));
     e.steps.emplace_back(write(dw::lbl_bwr2, reading.own_messages[1]));
     list_or_search(

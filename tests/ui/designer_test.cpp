@@ -306,6 +306,8 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     effect e = perform(act(designer_do::load), state, r, {window_id::designer, {}});
     EXPECT_EQ(written(e, dw::cmb_rodzaj, property::selected), "2");
     EXPECT_EQ(written(e, dw::txt_vref), "0,8");
+    EXPECT_EQ(written(e, dw::lbl_rozrzut), "Rozrzut Vref ±");
+    EXPECT_EQ(written(e, dw::lbl_jrozrzut), "%");
     EXPECT_EQ(written(e, dw::txt_vout), "3,3");
     EXPECT_EQ(written(e, dw::pic_uklad, property::picture),
               std::to_string(res::bitmap_feedback_lower));
@@ -328,6 +330,9 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     e = perform(act(designer_do::feedback_kind), state, r, {window_id::designer, dw::cmb_rodzaj});
     EXPECT_EQ(written(e, dw::txt_vref), "1,25");
     EXPECT_EQ(written(e, dw::txt_rozrzut), "1,2–1,3");
+    // Edges in volts are labelled as such, never under a % sign.
+    EXPECT_EQ(written(e, dw::lbl_rozrzut), "Vref od–do");
+    EXPECT_EQ(written(e, dw::lbl_jrozrzut), "V");
     EXPECT_EQ(written(e, dw::txt_imax), "100");
     EXPECT_EQ(written(e, dw::txt_skala), "5m");
     EXPECT_EQ(written(e, dw::cmb_vrefna, property::selected), "1");
