@@ -713,10 +713,15 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
         if (!open) {
             t.tolerance = std::string(zero_text);
         }
+        // A box the main window leaves blank gets a common case, so that Enter computes.
         divider_texts typed = divider_typed(r);
-        t.uin = std::move(typed.uin);
-        t.uout = std::move(typed.uout);
-        t.scale_value = std::move(typed.r1);
+        const bool all_typed = !blank(typed.uin) && !blank(typed.uout) && !blank(typed.r1);
+        const auto or_common = [&](std::string& text, std::string_view common) {
+            return blank(text) ? with_separator(common, r.separator()) : std::move(text);
+        };
+        t.uin = or_common(typed.uin, "12");
+        t.uout = or_common(typed.uout, "3,3");
+        t.scale_value = or_common(typed.r1, "10k");
         t.scale = 0;
         e.steps.emplace_back(write(dw::txt_uin, t.uin));
         e.steps.emplace_back(write(dw::txt_uout, t.uout));
@@ -727,7 +732,7 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
         }
         e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
         e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(0, 0))));
-        if (!blank(t.uin) && !blank(t.uout) && !blank(t.scale_value)) {
+        if (all_typed) {
             for (step& s : computed(state, t, r.separator()).steps) {
                 e.steps.push_back(std::move(s));
             }

@@ -465,6 +465,8 @@ effect load_finder(const main_state& state) {
     fill_list(e, fw::cmb_rodzaj, tables::kind_items, defaults.kind);
     fill_list(e, fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
     kind_chosen(e, state, defaults.kind);
+    // A common case, so that the first Enter computes; a table fills its own value over it.
+    e.steps.emplace_back(write(fw::txt_wartosc, "4k99"));
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
         put_row(e, i, nullptr);
     }

@@ -67,7 +67,8 @@ void finder_test::from_the_menu_by_keyboard() {
     f.show();
     form_dialog* d = opened(f);
     QVERIFY(d);
-    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QString());
+    QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(),
+             QStringLiteral("4k99")); // computes at once
     // Tab walks the inputs, then the copy and the close; rows join once there are some.
     d->activateWindow();
     child<QLineEdit>(d, "txt_wartosc")->setFocus();

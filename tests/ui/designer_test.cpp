@@ -291,10 +291,23 @@ TEST(designer_window, opens_filled_from_the_main_windows_divider) {
         state);
     EXPECT_EQ(written(e, dw::txt_uin), "12");
 
-    // Without a divider typed in the main window, it opens empty and says nothing.
+    // Without a divider typed in the main window, it opens on a common case and says
+    // nothing until asked; its first Enter computes.
     fake_reader empty;
     e = perform(act(designer_do::open), state, empty);
     EXPECT_FALSE(written(e, dw::lbl_buin));
+    EXPECT_EQ(written(e, dw::txt_uin), "12");
+    EXPECT_EQ(written(e, dw::txt_uout), "3,3");
+    EXPECT_EQ(written(e, dw::txt_skala), "10k");
+    EXPECT_FALSE(e.first<start_search>());
+    for (const control_id box : {dw::txt_uin, dw::txt_uout, dw::txt_skala}) {
+        empty.texts[{window_id::designer, std::string(control_at(box).name)}] = *written(e, box);
+    }
+    empty.texts[{window_id::designer, "txt_tol"}] = "0";
+    e = searched(perform(act(designer_do::compute), state, empty, {window_id::designer, {}}),
+                 state);
+    EXPECT_EQ(written(e, dw::lbl_buin), "");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0], property::visible), "1");
 }
 
 // The second form as a user reaches it: chosen in "Układ", a kind picked, computed; and back.

@@ -411,6 +411,7 @@ TEST(session, picking_the_series_makes_its_table_ahead_and_leaves_a_search_alone
     p.s.perform(window_id::main, act(finder_do::open));
     fake_port& f = *p.owned(window_id::finder);
     f.chosen = {{fw::cmb_szereg.slot, 6}, {fw::cmb_czesci.slot, 3}};
+    f.typed[fw::txt_wartosc.slot] = ""; // the common case it opens on, cleared
     p.searches.jobs.clear();
     p.s.perform(window_id::finder, act(finder_do::parts));
     EXPECT_TRUE(p.searches.jobs.empty());
