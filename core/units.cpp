@@ -167,16 +167,20 @@ std::string in_prefix(decimal_digits d, const unit_rules& r, int chosen,
     return lay_out(d, separator);
 }
 
+// Appended, not added: GCC 12 at -O3 takes " " + a + b for an overlapping copy.
 std::string unit_text(const unit_rules& r, int chosen) {
-    return r.symbols.empty()
-               ? std::string()
-               : " " + std::string(prefix_text(chosen)) + std::string(r.symbols.front());
+    std::string out;
+    if (!r.symbols.empty()) {
+        out.append(" ").append(prefix_text(chosen)).append(r.symbols.front());
+    }
+    return out;
 }
 
 std::string with_prefix(const decimal_digits& d, unit u, std::string_view separator) {
     const unit_rules& r = rules_of(u);
     const int chosen = prefix_for(d, r);
-    return in_prefix(d, r, chosen, separator) + unit_text(r, chosen);
+    std::string out = in_prefix(d, r, chosen, separator);
+    return out.append(unit_text(r, chosen));
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace kwarvex::ui {
 namespace {
@@ -445,18 +444,10 @@ void kind_chosen(effect& e, const main_state& state, list_index kind) {
     const kind_defaults& k = defaults_of(kind);
     fill_list(e, fw::cmb_szereg, series_items(state, tables::finder_series_items, k.kind),
               k.series);
-    // The range's boxes show their values with their units, so no unit stands beside them.
+    // The range's boxes hold their values with their units, so no unit stands beside them.
     e.steps.emplace_back(write(fw::lbl_jwartosc, std::string(k.unit)));
-    for (const auto& [box, label, what] : {std::tuple{fw::txt_od, fw::lbl_jod, "Najmniejsza"},
-                                           {fw::txt_do, fw::lbl_jdo, "Największa"}}) {
-        e.steps.emplace_back(write(label, {}));
-        e.steps.emplace_back(write(box, std::string(box == fw::txt_od ? k.low : k.high)));
-        e.steps.emplace_back(write(box,
-                                   std::string(what) + " część, z jednostką (" +
-                                       std::string(box == fw::txt_od ? k.low : k.high) +
-                                       ") albo w " + std::string(k.unit),
-                                   property::tooltip));
-    }
+    e.steps.emplace_back(write(fw::txt_od, std::string(k.low)));
+    e.steps.emplace_back(write(fw::txt_do, std::string(k.high)));
 }
 
 effect load_finder(const main_state& state) {

@@ -681,6 +681,8 @@ inline constexpr int finder_height = finder_bottom + 480;
 inline constexpr std::array<std::string_view, 3> kind_items{"rezystory", "kondensatory", "cewki"};
 inline constexpr std::array<std::string_view, 4> finder_parts_items{"1", "2", "3", "4"};
 
+inline constexpr std::string_view range_box_tooltip =
+    "Część z jednostką (1 Ω, 1 pF, 1 nH) albo liczba w jednostce wartości";
 inline constexpr std::string_view excluded_tooltip =
     "Wartości do pominięcia, oddzielone średnikiem lub spacją: 10k; 4k7";
 
@@ -699,12 +701,10 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_czesci", 0, 3, "Najwięcej części"));
     l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(act(finder_do::parts)));
     l.add(input_label("lbl_od", 1, 0, "Części od"));
-    l.add(input_box("txt_od", 1, 0, "Najmniejsza część", "Części od", 4));
-    l.add(input_unit("lbl_jod", 1, 0, "Ω"));
+    l.add(input_box("txt_od", 1, 0, range_box_tooltip, "Części od", 4));
     l.add(input_message("lbl_bod", 1, 0, 2280));
     l.add(input_label("lbl_do", 1, 1, "do"));
-    l.add(input_box("txt_do", 1, 1, "Największa część", "Części do", 5));
-    l.add(input_unit("lbl_jdo", 1, 1, "Ω"));
+    l.add(input_box("txt_do", 1, 1, range_box_tooltip, "Części do", 5));
     l.add(input_message("lbl_bdo", 1, 1, 2280));
     l.add(input_label("lbl_bez", 1, 2, "Bez wartości", excluded_tooltip));
     l.add(input_box("txt_bez", 1, 2, excluded_tooltip, "Bez wartości", 6).aligned(align::left));
@@ -719,7 +719,7 @@ constexpr void add_finder_inputs(control_list<n>& l) {
 
 inline constexpr auto finder_controls = [] {
     constexpr std::size_t cells = finder_columns.size();
-    control_list<27 + cells + finder_rows * cells> l;
+    control_list<25 + cells + finder_rows * cells> l;
     add_finder_inputs(l);
     add_results(l, finder_columns, finder_width, finder_rows, 9, act(finder_do::copy_row));
     add_copies(l, finder_width, finder_bottom, 8280, 19, act(finder_do::copy_all));

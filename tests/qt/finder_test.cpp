@@ -93,7 +93,7 @@ void finder_test::from_the_menu_by_keyboard() {
     // The kind chosen from the keyboard brings its units and defaults.
     f.choose_in(d, "cmb_rodzaj", 2);
     QCOMPARE(child<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("mH"));
-    QCOMPARE(child<QLabel>(d, "lbl_jod")->text(), QString());
+    QVERIFY(!d->findChild<QLabel*>(QStringLiteral("lbl_jod")));
     QCOMPARE(child<QLineEdit>(d, "txt_od")->text(), QStringLiteral("1 nH"));
     QCOMPARE(child<QLineEdit>(d, "txt_do")->text(), QStringLiteral("1 H"));
     QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));

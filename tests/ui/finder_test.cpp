@@ -205,7 +205,6 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
         perform(act(finder_do::kind), state, r, {window_id::finder, fw::cmb_rodzaj});
     // The value's box has its unit beside it; the range's boxes hold theirs.
     EXPECT_EQ(written(kind, fw::lbl_jwartosc), "mH");
-    EXPECT_EQ(written(kind, fw::lbl_jod), "");
     EXPECT_EQ(written(kind, fw::txt_od), "1 nH");
     EXPECT_EQ(written(kind, fw::txt_do), "1 H");
     (void)computed;

@@ -858,7 +858,7 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
     menu("mnu_dobor");
     ASSERT_TRUE(window->finder());
     form_window& d = *window->finder();
-    EXPECT_EQ(window_text(d.handle("txt_od")), "1");
+    EXPECT_EQ(window_text(d.handle("txt_od")), "1 Ω");
     SetWindowTextW(d.handle("txt_wartosc"), L"37,4k");
     choose(d, "cmb_czesci", 3);
     click(d, "cmd_oblicz");
@@ -880,7 +880,7 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
     EXPECT_EQ(clipboard_text(window->hwnd()), list.rows[0].sentence);
     choose(d, "cmb_rodzaj", 1);
     EXPECT_EQ(window_text(d.handle("lbl_jwartosc")), "μF");
-    EXPECT_EQ(window_text(d.handle("txt_do")), "10m");
+    EXPECT_EQ(window_text(d.handle("txt_do")), "10 mF");
     SendMessageW(d.hwnd(), WM_COMMAND, IDCANCEL, 0); // Esc
     pump();
     EXPECT_EQ(window->finder(), nullptr);
