@@ -744,7 +744,9 @@ std::vector<candidate> best_of_each_count(const designer_request& r, const leg_t
         for (std::size_t i = 0; i < rows.size(); ++i) {
             has = has || (shown[i] && rows[i].parts == k);
         }
-        if (has) {
+        // Past the nearest row's count none can buy more: it would come nearer than the
+        // nearest of all.
+        if (has || (!rows.empty() && rows.front().parts < k)) {
             continue;
         }
         designer_request one = r;

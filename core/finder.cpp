@@ -445,7 +445,9 @@ std::vector<candidate> best_of_each_count(const finder_request& r, const leg_tab
         for (std::size_t i = 0; i < rows.size(); ++i) {
             has = has || (shown[i] && rows[i].parts == k);
         }
-        if (has) {
+        // Past the nearest row's count none can buy more: it would come nearer than the
+        // nearest of all.
+        if (has || (!rows.empty() && rows.front().parts < k)) {
             continue;
         }
         finder_request one = r;
