@@ -433,34 +433,16 @@ int parts_of_row(const candidate& c) {
     return c.parts;
 }
 
-// The best network of each count the rows lack that the window shows: of the fewest parts,
-// and of more where it is nearer than every network with fewer, so first of a search of up
-// to that many.
+// The best of each count the rows lack that the window shows (ranking.hpp).
 std::vector<candidate> best_of_each_count(const finder_request& r, const leg_table& t,
                                           const std::vector<candidate>& rows) {
-    const std::vector<bool> shown = kwarvex::best_of_each_count(rows, parts_of_row);
-    std::vector<candidate> out;
-    for (int k = 1; k <= r.max_parts; ++k) {
-        bool has = false;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            has = has || (shown[i] && rows[i].parts == k);
-        }
-        // Past the nearest row's count none can buy more: it would come nearer than the
-        // nearest of all.
-        if (has || (!rows.empty() && rows.front().parts < k)) {
-            continue;
-        }
+    return missing_bests(rows, 1, r.max_parts, parts_of_row, [&](int k) {
         finder_request one = r;
         one.count = 1;
         one.max_parts = k;
         one.each_count = false;
-        for (candidate& c : network_search(one, t).run()) {
-            if (c.parts == k) {
-                out.push_back(std::move(c));
-            }
-        }
-    }
-    return out;
+        return network_search(one, t).run();
+    });
 }
 
 } // namespace

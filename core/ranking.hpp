@@ -92,6 +92,32 @@ std::vector<bool> best_of_each_count(const std::vector<Row>& rows, Parts&& parts
     return out;
 }
 
+// The best of each count from `fewest` to `most` that `rows` (a search's best, nearest
+// first) lacks and that buys something: the first row of `search_up_to(k)`, a search of up
+// to k parts, where it has k. Past the first row's count none can buy more: it would come
+// nearer than the nearest of all.
+template <class Row, class Parts, class SearchUpTo>
+std::vector<Row> missing_bests(const std::vector<Row>& rows, int fewest, int most, Parts&& parts,
+                               SearchUpTo&& search_up_to) {
+    const std::vector<bool> shown = best_of_each_count(rows, parts);
+    std::vector<Row> out;
+    for (int k = fewest; k <= most; ++k) {
+        bool has = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            has = has || (shown[i] && parts(rows[i]) == k);
+        }
+        if (has || (!rows.empty() && parts(rows.front()) < k)) {
+            continue;
+        }
+        for (Row& c : search_up_to(k)) {
+            if (parts(c) == k) {
+                out.push_back(std::move(c));
+            }
+        }
+    }
+    return out;
+}
+
 // The best n of a search with `added`, the best of counts it lacks (each ranking after
 // every row of `best`): each takes the place of the last row that is not the best of its
 // count, and they follow the rows, nearer first (`nearer`), then fewer parts.

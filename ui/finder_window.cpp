@@ -253,6 +253,29 @@ std::string left_out_of_range(const finder_request& q) {
            " poza zakresem od–do)";
 }
 
+// A network as a row, in the unit its kind is written in.
+finder_row row_of(const found_network& f, const finder_reading& r, std::string_view separator) {
+    const unit u = shown_unit(r.kind);
+    const long double scale = std::pow(10.0L, shown_shift(r.kind));
+    const auto written = [&](long double x, int digits) {
+        return format_quantity(static_cast<double>(x / scale), u, digits, separator);
+    };
+    finder_row row;
+    row.network = network_text(f.net, r.kind, separator);
+    row.shape = shape_of(f.net, r.kind);
+    row.value = written(f.value, 6) + " (" + deviation(f.off, f.exact, separator) + ")";
+    row.range = format_range(static_cast<double>(f.low / scale),
+                             static_cast<double>(f.high / scale), u, 4, separator);
+    row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
+    row.columns = row.network + "\t" + written(f.value, 6) + "\t" +
+                  figure(f.off * 100.0L, 4, separator) + "\t" + written(f.low, 6) + "\t" +
+                  written(f.high, 6);
+    std::vector<std::optional<standard_value>> parts;
+    parts_in_order(f.net, parts, r.kind);
+    row.marking = markings_of(parts, r.series, u, separator);
+    return row;
+}
+
 } // namespace
 
 finder_list finder_list_of(const finder_reading& r, std::string_view separator,
@@ -266,7 +289,6 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     q.stop = std::move(stop);
     const unit u = shown_unit(r.kind);
     const int shift = shown_shift(r.kind);
-    const auto in_box_unit = [&](long double base) { return base / std::pow(10.0L, shift); };
     const finder_result result = find_networks(q);
     const std::vector<found_network>& found = result.networks;
     const rational typed =
@@ -292,27 +314,11 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     }
     const std::vector<std::string> bests = best_of_count_words(counts);
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const found_network& f = found[i];
-        finder_row row;
-        const auto written = [&](long double x, int digits) {
-            return format_quantity(static_cast<double>(in_box_unit(x)), u, digits, separator);
-        };
-        row.network = network_text(f.net, r.kind, separator);
-        row.shape = shape_of(f.net, r.kind);
-        row.value = written(f.value, 6) + " (" + deviation(f.off, f.exact, separator) + ")";
-        row.range = format_range(static_cast<double>(in_box_unit(f.low)),
-                                 static_cast<double>(in_box_unit(f.high)), u, 4, separator);
+        finder_row row = row_of(found[i], r, separator);
         row.best = bests[i];
-        row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
         if (!row.best.empty()) {
             row.sentence += "; " + best_of_count_sentence(counts[i], row.best);
         }
-        row.columns = row.network + "\t" + written(f.value, 6) + "\t" +
-                      figure(f.off * 100.0L, 4, separator) + "\t" + written(f.low, 6) + "\t" +
-                      written(f.high, 6);
-        std::vector<std::optional<standard_value>> parts;
-        parts_in_order(f.net, parts, r.kind);
-        row.marking = markings_of(parts, r.series, u, separator);
         out.all += row.columns + "\n";
         out.rows.push_back(std::move(row));
     }
