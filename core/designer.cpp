@@ -774,8 +774,10 @@ designer_result design_dividers(const designer_request& r) {
         designer_result out;
         std::vector<candidate> found = searched(r, *t);
         if (r.each_count) {
+            // Looked for before the rows are handed on: an argument's order is the compiler's.
+            std::vector<candidate> bests = best_of_each_count(r, *t, found);
             found = with_each_count(
-                std::move(found), best_of_each_count(r, *t, found), r.count, parts_of_row,
+                std::move(found), std::move(bests), r.count, parts_of_row,
                 [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
         }
         const std::vector<bool> firsts = kwarvex::best_of_each_count(found, parts_of_row);

@@ -473,8 +473,10 @@ finder_result find_networks(const finder_request& r) {
         const long double tolerance = t->tolerance_tenths / 1000.0L;
         std::vector<candidate> rows = network_search(r, *t).run();
         if (r.each_count) {
+            // Looked for before the rows are handed on: an argument's order is the compiler's.
+            std::vector<candidate> bests = best_of_each_count(r, *t, rows);
             rows = with_each_count(
-                std::move(rows), best_of_each_count(r, *t, rows), r.count, parts_of_row,
+                std::move(rows), std::move(bests), r.count, parts_of_row,
                 [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
         }
         const std::vector<bool> firsts = kwarvex::best_of_each_count(rows, parts_of_row);
