@@ -249,10 +249,12 @@ private:
     // In series inside a parallel join (X = c + p, V = d ∥ X): shorted, c changes V by
     // d·c / (X·(d + p)) ≥ f, and with p = X − c, c ≥ f·X·(d + X)/(d + f·X).
     std::pair<double, double> working_inner(double d, joined how) const {
-        if (r_.every_part || !best_.full()) {
+        const double e = best_.full() ? reach() : infinity;
+        // While the list's last is further than the value itself, V has no lower bound.
+        if (r_.every_part || e >= t_) {
             return {0, infinity};
         }
-        const double f = share(), e = reach();
+        const double f = share();
         if (how == joined::series) {
             const double x = t_ + e - d; // the most X can be
             return {0, (x + x * x / (f * (t_ - e))) * (1 + 1e-9)};

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
     small_ranges, finder,
     testing::Values(
         finder_case{"e3_four_parts", e_series::e3, 2, 4, 4, {33000, 1}, {}, {}, {}},
+        // One part left to use: the list's last lies further than the value itself, and a
+        // part in series with three in parallel must still be weighed.
+        finder_case{"last_further_than_the_value",
+                    e_series::e3,
+                    3,
+                    3,
+                    4,
+                    {52197, 58},
+                    {{470, 3}},
+                    rational{776, 1},
+                    rational{1000, 1}},
         finder_case{"e6_four_parts", e_series::e6, 2, 3, 4, {24691, 20}, {}, {}, {}},
         finder_case{"e6_exact_part_and_ties", e_series::e6, 2, 3, 4, {1000, 1}, {}, {}, {}},
         finder_case{"below_every_network", e_series::e6, 2, 3, 4, {1, 1}, {}, {}, {}},
