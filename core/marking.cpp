@@ -69,11 +69,12 @@ std::string_view colour_name(band_colour c) {
 }
 
 std::optional<std::vector<band_colour>> colour_bands(standard_value ohms, e_series s) {
-    const bool three = fine(s);
+    // A value of three digits takes five bands whatever the series: a set's 12,1 kΩ too.
+    const bool three = fine(s) || ohms.mantissa % 10 != 0;
     // The value is mantissa / 100 × 10^exponent: its digits times 10^power.
     const int digits = three ? ohms.mantissa : ohms.mantissa / 10;
     const auto m = multiplier(ohms.exponent - (three ? 2 : 1));
-    if (!m || (!three && ohms.mantissa % 10 != 0)) {
+    if (!m) {
         return std::nullopt;
     }
     std::vector<band_colour> bands;

@@ -32,8 +32,8 @@ enum class band_colour : std::uint8_t {
 std::string_view colour_name(band_colour c);
 
 // A resistor of the series: E6 to E24 two digits, the multiplier and the tolerance (none for
-// E6's 20 %); E48 to E192 three digits. Gold and silver multipliers below 10 Ω. None past
-// what the bands can say.
+// E6's 20 %); E48 to E192, and any value of three digits, three. Gold and silver
+// multipliers below 10 Ω. None past what the bands can say.
 std::optional<std::vector<band_colour>> colour_bands(standard_value ohms, e_series s);
 // "pomarańczowy, pomarańczowy, czerwony, złoty"
 std::string band_names(const std::vector<band_colour>& bands);

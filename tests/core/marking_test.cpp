@@ -33,6 +33,9 @@ TEST(marking, colour_bands_as_published) {
     EXPECT_EQ(band_names(*colour_bands({470, -1}, e_series::e12)),
               "żółty, fioletowy, srebrny, srebrny");
     EXPECT_EQ(colour_bands({100, 12}, e_series::e24), std::nullopt); // past white
+    // A set's 12,1 kΩ at 5 % is no E24 value: three digits, five bands, gold.
+    EXPECT_EQ(band_names(*colour_bands({121, 4}, e_series::e24)),
+              "brązowy, czerwony, brązowy, czerwony, złoty");
 }
 
 TEST(marking, chip_and_capacitor_codes) {

@@ -233,11 +233,12 @@ TEST(designer_window, own_divider_gets_the_same_figures) {
     EXPECT_EQ(list.own->current, "902 μA");
     EXPECT_EQ(list.own->powers, "8,14 mW; 2,69 mW");
     EXPECT_EQ(list.own->impedance, "2,48 kΩ");
-    // A value that is no part of a series has no bands, and is written as typed.
+    // A value outside the series is written as typed and still drawn, in five bands.
     t.own_r2 = "3k31+1,5";
     const designer_list odd = designer_list_of(read_designer(t, ","), ",");
     EXPECT_EQ(odd.own->legs, "R1 10 kΩ, R2 3,31 kΩ + 1,5 Ω");
-    EXPECT_EQ(odd.own->marking.bands.size(), 2u); // 10 kΩ and 3,31 kΩ; 1,5 Ω too
+    ASSERT_EQ(odd.own->marking.bands.size(), 3u);    // every part
+    EXPECT_EQ(odd.own->marking.bands[1].size(), 5u); // 3,31 kΩ: three digits
 }
 
 TEST(designer_window, says_why_nothing_fits) {
