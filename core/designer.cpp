@@ -733,8 +733,8 @@ int parts_of_row(const candidate& c) {
 }
 
 // The best of each count the rows lack that the window shows (ranking.hpp).
-std::vector<candidate> best_of_each_count(const designer_request& r, const leg_table& t,
-                                          const std::vector<candidate>& rows) {
+std::vector<candidate> missing_best_rows(const designer_request& r, const leg_table& t,
+                                         const std::vector<candidate>& rows) {
     return missing_bests(rows, 2, r.max_parts, parts_of_row, [&](int k) {
         designer_request one = r;
         one.count = 1;
@@ -775,12 +775,12 @@ designer_result design_dividers(const designer_request& r) {
         std::vector<candidate> found = searched(r, *t);
         if (r.each_count) {
             // Looked for before the rows are handed on: an argument's order is the compiler's.
-            std::vector<candidate> bests = best_of_each_count(r, *t, found);
+            std::vector<candidate> bests = missing_best_rows(r, *t, found);
             found = with_each_count(
                 std::move(found), std::move(bests), r.count, parts_of_row,
                 [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
         }
-        const std::vector<bool> firsts = kwarvex::best_of_each_count(found, parts_of_row);
+        const std::vector<bool> firsts = best_of_each_count(found, parts_of_row);
         for (std::size_t i = 0; i < found.size(); ++i) {
             const candidate& c = found[i];
             out.designs.push_back({{leg_of(*t, c.r1), leg_of(*t, c.r2)}, c.parts, firsts[i]});

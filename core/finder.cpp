@@ -436,8 +436,8 @@ int parts_of_row(const candidate& c) {
 }
 
 // The best of each count the rows lack that the window shows (ranking.hpp).
-std::vector<candidate> best_of_each_count(const finder_request& r, const leg_table& t,
-                                          const std::vector<candidate>& rows) {
+std::vector<candidate> missing_best_rows(const finder_request& r, const leg_table& t,
+                                         const std::vector<candidate>& rows) {
     return missing_bests(rows, 1, r.max_parts, parts_of_row, [&](int k) {
         finder_request one = r;
         one.count = 1;
@@ -476,12 +476,12 @@ finder_result find_networks(const finder_request& r) {
         std::vector<candidate> rows = network_search(r, *t).run();
         if (r.each_count) {
             // Looked for before the rows are handed on: an argument's order is the compiler's.
-            std::vector<candidate> bests = best_of_each_count(r, *t, rows);
+            std::vector<candidate> bests = missing_best_rows(r, *t, rows);
             rows = with_each_count(
                 std::move(rows), std::move(bests), r.count, parts_of_row,
                 [](const candidate& x, const candidate& y) { return x.distance <=> y.distance; });
         }
-        const std::vector<bool> firsts = kwarvex::best_of_each_count(rows, parts_of_row);
+        const std::vector<bool> firsts = best_of_each_count(rows, parts_of_row);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             candidate& c = rows[i];
             const long double v = approximate(c.net);
