@@ -90,7 +90,8 @@ checked<typed_network> parse_leg(std::string_view text, std::string_view separat
     std::string_view rest = text;
     for (const auto& [mark, how] : {std::pair<std::string_view, joined>{"||", joined::parallel},
                                     {"\u2225", joined::parallel},
-                                    {"+", joined::series}}) {
+                                    {"+", joined::series},
+                                    {"\u2500", joined::series}}) {
         // A leading "+" is a sign, not a join.
         if (const std::size_t at = rest.find(mark, 1);
             at != std::string_view::npos && !trim(rest.substr(0, at)).empty()) {

@@ -5,6 +5,7 @@
 #include "core/numbers.hpp"
 #include "resources/resource_ids.hpp"
 #include "ui/behaviour_steps.hpp"
+#include "ui/copied_list.hpp"
 #include "ui/designer.hpp"
 #include "ui/form.hpp"
 #include "ui/part_words.hpp"
@@ -38,14 +39,11 @@ std::string ohms(rational r, std::string_view separator) {
 using ui::add_parts;
 using ui::leg_text;
 
-// "4,7 kΩ + 220 Ω": a leg as typed, each part to as many digits as it has.
+// "4,7 kΩ ─ 220 Ω": a leg as typed, each part to as many digits as it has.
 std::string leg_text(const typed_network& l, std::string_view separator) {
     std::string out;
     for (const rational& p : parts_in_order(l)) {
-        out.append(out.empty()               ? ""
-                   : l.how == joined::series ? " + "
-                                             : " || ")
-            .append(ohms(p, separator));
+        out.append(out.empty() ? "" : join_sign(l.how)).append(ohms(p, separator));
     }
     return out;
 }
@@ -97,11 +95,14 @@ designer_row row_of(const divider_in_circuit& f, const row_words& w, e_series s,
     row.sentence = row.legs + ": " + std::string(w.output) + " " + row.output + ", w tolerancji " +
                    row.range + ", prąd " + current_said + ", moc " + row.powers +
                    (w.impedance ? ", Rwy " + row.impedance : std::string());
-    const auto number = [&](long double x) { return figure(x, 6, separator); };
-    row.columns = r1 + "\t" + r2 + "\t" + number(f.uout) + "\t" +
-                  figure(f.off * 100, 4, separator) + "\t" + number(f.low) + "\t" + number(f.high) +
-                  "\t" + number(f.current) + "\t" + row.powers +
-                  (w.impedance ? "\t" + number(f.output_impedance) : std::string());
+    const auto volts = [&](long double x) { return copied_quantity(x, unit::volt, separator); };
+    row.columns = copied_text(r1) + "\t" + copied_text(r2) + "\t" + volts(f.uout) + "\t" +
+                  copied_percent(f.off, separator) + "\t" + volts(f.low) + "\t" + volts(f.high) +
+                  "\t" + copied_quantity(f.current, unit::ampere, separator) + "\t" + row.powers +
+                  "\t" +
+                  (w.impedance ? copied_quantity(f.output_impedance, unit::ohm, separator)
+                               : std::string("\t")) +
+                  "\t" + std::to_string(parts_of(legs.r1) + parts_of(legs.r2));
     std::vector<std::optional<standard_value>> parts;
     add_parts(legs.r1, parts);
     add_parts(legs.r2, parts);
@@ -130,10 +131,61 @@ designer_row own_row(const designer_reading& r, std::string_view separator) {
     return row_of(f, words_of(r), r.series, own, separator);
 }
 
-constexpr std::string_view columns_heading =
-    "R1\tR2\tUout [V]\tOdchyłka [%]\tUout min [V]\tUout max [V]\tPrąd [A]\tMoc\tRwy [Ω]";
-constexpr std::string_view feedback_columns_heading =
-    "R1\tR2\tVout [V]\tOdchyłka [%]\tVout min [V]\tVout max [V]\tPrąd [A]\tMoc";
+constexpr std::array<copied_column, 11> copied_columns{{{"R1"},
+                                                        {"R2"},
+                                                        {"Uout", true},
+                                                        {"Odchyłka", true},
+                                                        {"Uout min", true},
+                                                        {"Uout max", true},
+                                                        {"Prąd", true},
+                                                        {"Moc w częściach"},
+                                                        {"Rwy", true},
+                                                        {"Części"},
+                                                        {"Najlepszy"}}};
+
+// What the list was asked for, for the copied list's heading.
+copied_inputs inputs_of(const designer_reading& r, std::string_view separator) {
+    const auto v = [&](rational x) {
+        return format_quantity(x.num, x.den, unit::volt, 15, separator);
+    };
+    const auto a = [&](rational x) {
+        return format_quantity(static_cast<double>(approximate(x)), unit::ampere, 4, separator);
+    };
+    copied_inputs out;
+    if (r.feedback) {
+        const regulator& g = *r.feedback;
+        out = {{"Układ", std::string(tables::form_items[1])},
+               {"Vout", v(g.vout)},
+               {"Vref", v(g.typical.vref)},
+               {"Vref od–do", format_range(static_cast<double>(approximate(g.vref_low)),
+                                           static_cast<double>(approximate(g.vref_high)),
+                                           unit::volt, 15, separator)},
+               {"Vref na", g.typical.across == reference_across::lower ? "R2" : "R1"},
+               {"Prąd wyprowadzenia", a(g.typical.pin_current)},
+               {"Prąd wyprowadzenia najwyżej", a(g.pin_most)}};
+    } else if (r.conditions) {
+        const circuit& c = *r.conditions;
+        const rational pct = exact::times(c.uin_tolerance, rational{100, 1}).value_or(rational{});
+        out = {{"Układ", std::string(tables::form_items[0])},
+               {"Uin", v(c.uin)},
+               {"Tolerancja Uin", "±" + format_fraction(pct.num, pct.den, 15, separator) + " %"},
+               {"Uout", v(c.uout)},
+               {"RL", c.load ? ohms(*c.load, separator) : std::string()}};
+    }
+    if (const auto& q = r.request) {
+        const bool amps = q->scale == scale_kind::current;
+        const std::string_view scale =
+            r.feedback ? tables::feedback_scale_items[amps ? 0 : 1]
+                       : tables::scale_items[static_cast<std::size_t>(q->scale)];
+        out.emplace_back("Skala", std::string(scale));
+        out.emplace_back("Wartość skali",
+                         amps ? a(q->scale_value) : ohms(q->scale_value, separator));
+        out.emplace_back("Szereg", r.parts_name);
+        out.emplace_back("Najwięcej części", std::to_string(q->max_parts));
+        out.emplace_back("Także części o znikomym wpływie", q->every_part ? "tak" : "nie");
+    }
+    return out;
+}
 
 std::string why_none(no_design why, bool feedback, bool floor) {
     switch (why) {
@@ -455,6 +507,7 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
             designer_row row =
                 row_of(found.rows[i].figures, words, r.series, found.rows[i].design, separator);
             row.best = bests[i];
+            row.columns.append("\t").append(row.best);
             if (!row.best.empty()) {
                 row.sentence += "; " + best_of_count_sentence(counts[i], row.best);
             }
@@ -465,12 +518,12 @@ designer_list designer_list_of(const designer_reading& r, std::string_view separ
         out.own = own_row(r, separator);
     }
     if (!out.rows.empty() || out.own) {
-        out.all = std::string(r.feedback ? feedback_columns_heading : columns_heading) + "\n";
+        out.all = copied_heading(tables::designer_caption, inputs_of(r, separator), copied_columns);
         for (const designer_row& row : out.rows) {
             out.all += row.columns + "\n";
         }
         if (out.own) {
-            out.all += out.own->columns + "\n";
+            out.all += out.own->columns + "\tTwój dzielnik\n";
         }
     }
     return out;

@@ -5,6 +5,7 @@
 #include "core/numbers.hpp"
 #include "core/part_text.hpp"
 #include "ui/behaviour_steps.hpp"
+#include "ui/copied_list.hpp"
 #include "ui/finder.hpp"
 #include "ui/form.hpp"
 #include "ui/part_words.hpp"
@@ -65,9 +66,7 @@ std::string network_text(const network& n, element_kind k, std::string_view sepa
     }
     std::string out;
     for (const network& m : n.members) {
-        out.append(out.empty()             ? ""
-                   : wired_in_series(n, k) ? " + "
-                                           : " || ")
+        out.append(out.empty() ? "" : join_sign(as_wired(n.how, k)))
             .append(network_text(m, k, separator, false));
     }
     return top ? out : "(" + out + ")";
@@ -253,6 +252,41 @@ std::string left_out_of_range(const finder_request& q) {
            " poza zakresem od–do)";
 }
 
+constexpr std::array<copied_column, 7> copied_columns{{{"Połączenie"},
+                                                       {"Wartość", true},
+                                                       {"Odchyłka", true},
+                                                       {"Min", true},
+                                                       {"Max", true},
+                                                       {"Części"},
+                                                       {"Najlepszy"}}};
+
+// What the list was asked for, for the copied list's heading.
+copied_inputs inputs_of(const finder_reading& r, rational typed, std::string_view separator) {
+    const finder_request& q = *r.request;
+    const unit u = shown_unit(r.kind);
+    const int shift = shown_shift(r.kind);
+    const auto in_unit = [&](rational x) {
+        const rational shown =
+            exact::over(x, rational{static_cast<std::int64_t>(pow10(shift)), 1}).value_or(x);
+        return format_quantity(shown.num, shown.den, u, 15, separator);
+    };
+    copied_inputs out{
+        {"Rodzaj", std::string(tables::kind_items[static_cast<std::size_t>(kind_item(r.kind))])},
+        {"Wartość", format_quantity(typed.num, typed.den, u, 15, separator)},
+        {"Szereg", r.parts_name},
+        {"Najwięcej części", std::to_string(q.max_parts)},
+        {"Od", q.low ? in_unit(*q.low) : std::string()},
+        {"Do", q.high ? in_unit(*q.high) : std::string()}};
+    std::string left_out;
+    for (const standard_value v : q.excluded) {
+        left_out.append(left_out.empty() ? "" : "; ")
+            .append(quantity(in_box(v, r.kind), u, separator));
+    }
+    out.emplace_back("Bez wartości", left_out);
+    out.emplace_back("Także części o znikomym wpływie", q.every_part ? "tak" : "nie");
+    return out;
+}
+
 // A network as a row, in the unit its kind is written in.
 finder_row row_of(const found_network& f, const finder_reading& r, std::string_view separator) {
     const unit u = shown_unit(r.kind);
@@ -267,9 +301,10 @@ finder_row row_of(const found_network& f, const finder_reading& r, std::string_v
     row.range = format_range(static_cast<double>(f.low / scale),
                              static_cast<double>(f.high / scale), u, 4, separator);
     row.sentence = row.network + ": " + row.value + ", w tolerancji " + row.range;
-    row.columns = row.network + "\t" + written(f.value, 6) + "\t" +
-                  figure(f.off * 100.0L, 4, separator) + "\t" + written(f.low, 6) + "\t" +
-                  written(f.high, 6);
+    const auto cells = [&](long double x) { return copied_quantity(x / scale, u, separator); };
+    row.columns = copied_text(row.network) + "\t" + cells(f.value) + "\t" +
+                  copied_percent(f.off, separator) + "\t" + cells(f.low) + "\t" + cells(f.high) +
+                  "\t" + std::to_string(parts_of(f.net));
     std::vector<std::optional<standard_value>> parts;
     parts_in_order(f.net, parts, r.kind);
     row.marking = markings_of(parts, r.series, u, separator);
@@ -307,7 +342,8 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
                   r.parts_name + ", do " + std::to_string(q.max_parts) + " części, dla " +
                   format_quantity(typed.num, typed.den, u, r.from_table ? 6 : 15, separator);
     out.heading += left_out_of_range(q) + ":";
-    out.all = "Połączenie\tWartość\tOdchyłka [%]\tMin\tMax\n";
+    out.all =
+        copied_heading(tables::finder_caption, inputs_of(r, typed, separator), copied_columns);
     std::vector<counted_row> counts;
     for (const found_network& f : found) {
         counts.push_back({parts_of(f.net), deviation(f.off, f.exact, separator), f.best_of_count});
@@ -316,6 +352,7 @@ finder_list finder_list_of(const finder_reading& r, std::string_view separator,
     for (std::size_t i = 0; i < found.size(); ++i) {
         finder_row row = row_of(found[i], r, separator);
         row.best = bests[i];
+        row.columns.append("\t").append(row.best);
         if (!row.best.empty()) {
             row.sentence += "; " + best_of_count_sentence(counts[i], row.best);
         }

@@ -5,6 +5,7 @@
 #include "core/marking.hpp"
 #include "core/numbers.hpp"
 #include "ui/form.hpp"
+#include "ui/wording.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,8 @@ std::string quantity(standard_value v, unit u, std::string_view separator) {
 std::string pair_text(const network& p, connection_kind c, unit u, std::string_view separator) {
     const auto [small, large] = std::minmax(*p.members[0].part, *p.members[1].part);
     const std::string a = quantity(large, u, separator), b = quantity(small, u, separator);
-    return c == connection_kind::series ? a + " + " + b : b + " || " + a;
+    return c == connection_kind::series ? a + std::string(series_sign) + b
+                                        : b + std::string(parallel_sign) + a;
 }
 
 std::string volts(double v, std::string_view separator) {
@@ -138,7 +140,7 @@ std::string watts(double p, std::string_view separator) {
     return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }
 
-// "10 kΩ", "3,3 kΩ + 470 Ω", "6,8 kΩ || 39 kΩ"
+// "10 kΩ", "3,3 kΩ ─ 470 Ω", "6,8 kΩ ∥ 39 kΩ"
 std::string leg_text(const network& l, std::string_view separator) {
     if (l.part) {
         return quantity(*l.part, unit::ohm, separator);

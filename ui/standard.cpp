@@ -7,6 +7,7 @@
 #include "ui/form.hpp"
 #include "ui/part_words.hpp"
 #include "ui/presentation.hpp"
+#include "ui/wording.hpp"
 
 #include <array>
 #include <cmath>
@@ -168,6 +169,14 @@ std::vector<std::string> whole_values(const divider_values& used, std::string_vi
     return out;
 }
 
+// The signs explained where a pair is written.
+void explain_joins(std::string& whole) {
+    if (whole.find(series_sign) != std::string::npos ||
+        whole.find(parallel_sign) != std::string::npos) {
+        whole.append("\n").append(join_legend);
+    }
+}
+
 // The line under the box, its tooltip and the table's heading.
 void add_lines(result_notes& notes, const divider_report& r, std::string_view separator) {
     const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
@@ -199,6 +208,7 @@ void add_lines(result_notes& notes, const divider_report& r, std::string_view se
     if (!notes.used.empty()) {
         notes.line += "\n" + notes.used;
     }
+    explain_joins(notes.whole);
 }
 
 } // namespace
@@ -311,6 +321,7 @@ std::optional<result_notes> combination_notes(const combination_outcome& o,
         notes.whole += "\n" + notes.used;
         notes.line = notes.used;
     }
+    explain_joins(notes.whole);
     notes.heading = notes.subject + " = " + notes.with_unit +
                     (notes.used.empty() ? "" : ", " + notes.used) +
                     (notes.typed.empty() ? "" : "; części dla " + notes.typed);

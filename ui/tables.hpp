@@ -406,7 +406,7 @@ struct result_column {
 // The designer's rows: R1 and R2, the parts' bands, Uout with its deviation, its range, the
 // current, the powers and the output impedance.
 inline constexpr std::array<result_column, 7> designer_columns{{
-    {"cmd_dzielnik", push_button, "R1 i R2 (kliknij, by skopiować wiersz)", {}, 120, 4080},
+    {"cmd_dzielnik", push_button, "R1 i R2 (kliknij, by skopiować wiersz)", join_legend, 120, 4080},
     {"pic_czesci", bands, "Paski", "Paski części: R1, potem R2", 4260, 1800},
     {"lbl_wyjscie", label, "Uout", "Uout z obciążeniem i odchyłka od wymaganego", 6120, 1740},
     {"lbl_zakres", label, "Uout w tolerancji",
@@ -665,7 +665,7 @@ inline constexpr std::string_view best_of_count_tooltip =
     "Najlepszy wiersz z tą liczbą części, bliższy od każdego z mniejszą; za strzałką: co daje "
     "część więcej";
 inline constexpr std::array<result_column, 6> finder_columns{{
-    {"cmd_siec", push_button, "Połączenie (kliknij, by skopiować wiersz)", {}, 120, 4080},
+    {"cmd_siec", push_button, "Połączenie (kliknij, by skopiować wiersz)", join_legend, 120, 4080},
     {"pic_schemat", bands, "Schemat", "Jak części są połączone", 4260, 1080},
     {"pic_czesci", bands, "Paski", "Paski części, w kolejności zapisu", 5400, 1800},
     {"lbl_wynik", label, "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7260, 2460},

@@ -2,6 +2,7 @@
 // Everything the windows say that is not a control's fixed caption: messages with their
 // titles and icons, the clock and its date, the About window's texts and mail link.
 
+#include "core/joined.hpp"
 #include "core/outcome.hpp"
 #include "kwarvex/identity.hpp"
 
@@ -20,6 +21,15 @@ struct message {
     std::string text;
     bool operator==(const message&) const = default;
 };
+
+// The two joins, signed by their topology whatever the kind: "+" would read as a sum of
+// capacitors in series, which is smaller than either.
+inline constexpr std::string_view series_sign = " ─ ";
+inline constexpr std::string_view parallel_sign = " ∥ ";
+inline constexpr std::string_view join_legend = "─ w szeregu, ∥ równolegle";
+constexpr std::string_view join_sign(joined wired) {
+    return wired == joined::series ? series_sign : parallel_sign;
+}
 
 inline constexpr std::string_view error_title = "Błąd";
 // A question's two buttons.

@@ -199,6 +199,7 @@ TEST(circuit, legs_typed_as_on_the_board) {
         {" 4,7 kΩ + 220 ", leg_of({4700, 220}), {}},
         {"10k||22k", leg_of({10000, 22000}, joined::parallel), {}},
         {"10k \u2225 22k", leg_of({10000, 22000}, joined::parallel), {}},
+        {"4,7 kΩ \u2500 220 Ω", leg_of({4700, 220}, joined::series), {}},
         {"+470", leg_of({470}), {}},
         {"0R5", single(rational{1, 2}), {}},
         {"", {}, failure_reason::not_a_number},

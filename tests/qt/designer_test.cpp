@@ -113,7 +113,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
         QCOMPARE(child<QPushButton>(d, "cmd_dzielnik", i)->accessibleName(),
                  to_qstring(r.sentence));
     }
-    QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ"));
+    QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ"));
     QCOMPARE(row(d, 10), QStringLiteral("R1 10 kΩ, R2 3,3 kΩ"));
     QCOMPARE(child<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,90536 V (-12,0 %)"));
     // Without the load, at 12 V: 2,977 V and its range at E24's 5 % and Uin's.
@@ -158,9 +158,10 @@ void designer_test::keyboard_and_copies() {
     QVERIFY(child<QLabel>(d, "lbl_skopiowano")->text().startsWith("Skopiowano: R1 "));
     QTest::mouseClick(child<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 11);
-    QVERIFY(lines[0].startsWith("R1\tR2\tUout [V]"));
-    QCOMPARE(lines[1].count('\t'), 8);
+    QCOMPARE(lines.size(), 12); // the inputs, the columns, ten rows
+    QVERIFY(lines[0].startsWith("Projektant dzielnika\tUkład\t"));
+    QVERIFY(lines[1].startsWith("R1\tR2\tUout\tjednostka\t"));
+    QCOMPARE(lines[2].count('\t'), lines[1].count('\t'));
     // Esc closes it.
     QTest::keyClick(child<QLineEdit>(d, "txt_uin"), Qt::Key_Escape);
     QTRY_VERIFY(!f.window->designer_window());
@@ -200,7 +201,7 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
         QCOMPARE(child<QLabel>(d, "lbl_wyjscie", i)->text(), to_qstring(r.output));
         QCOMPARE(child<QLabel>(d, "lbl_prad", i)->text(), to_qstring(r.current));
     }
-    QCOMPARE(row(d, 0), QStringLiteral("R1 130 Ω, R2 390 Ω || 75 kΩ"));
+    QCOMPARE(row(d, 0), QStringLiteral("R1 130 Ω, R2 390 Ω ∥ 75 kΩ"));
     QCOMPARE(child<QLabel>(d, "lbl_kolumna", 2)->text(), QStringLiteral("Vout"));
     // A wrong box of this form says so beside it.
     f.type_in(d, "txt_vout", "1");

@@ -59,7 +59,7 @@ void finder_test::opens_from_a_combinations_table() {
     QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentText(), QStringLiteral("E6"));
     QCOMPARE(child<QLabel>(d, "lbl_jwartosc")->text(), QStringLiteral("μF"));
     QCOMPARE(child<QLineEdit>(d, "txt_wartosc")->text(), QStringLiteral("3,19728 μF"));
-    QCOMPARE(child<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF + 10 μF"));
+    QCOMPARE(child<QPushButton>(d, "cmd_siec", 0)->text(), QStringLiteral("4,7 μF ─ 10 μF"));
 }
 
 void finder_test::from_the_menu_by_keyboard() {
@@ -126,7 +126,8 @@ void finder_test::named_laid_out_and_copied() {
     QCOMPARE(QApplication::clipboard()->text(),
              child<QPushButton>(d, "cmd_siec", 0)->accessibleName());
     QTest::mouseClick(child<QPushButton>(d, "cmd_wszystko"), Qt::LeftButton);
-    QCOMPARE(QApplication::clipboard()->text().count('\n'), 11);
+    QCOMPARE(QApplication::clipboard()->text().count('\n'),
+             12); // the inputs, the columns, ten rows
 }
 
 // Capacitors from E192 with up to four parts, over ten decades: the longest search a user

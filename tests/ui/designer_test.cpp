@@ -134,7 +134,10 @@ TEST(designer_window, feedback_rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(list.rows[0].legs, "R1 " + leg_text(found.designs[0].r1, ",") + ", R2 " +
                                      leg_text(found.designs[0].r2, ","));
     EXPECT_TRUE(list.rows[0].impedance.empty());
-    EXPECT_TRUE(list.all.starts_with("R1\tR2\tVout [V]\t"));
+    const auto copied = test::cells_of(list.all);
+    EXPECT_EQ(copied[0][0], "Projektant dzielnika");
+    EXPECT_EQ(copied[0][2], "sprzężenie stabilizatora");
+    EXPECT_EQ(copied[0][4], "5 V"); // Vout as asked
     // The least load is a floor: no design draws less, so none is marked.
     for (const designer_row& row : list.rows) {
         EXPECT_EQ(row.current.find('!'), std::string::npos) << row.sentence;
@@ -184,13 +187,13 @@ TEST(designer_window, rows_are_the_searchs_ranking_worded) {
     ASSERT_EQ(list.rows.size(), found.designs.size());
     ASSERT_EQ(list.rows.size(), 10u);
     // As a user reads the first three.
-    EXPECT_EQ(list.rows[0].legs, "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(list.rows[0].legs, "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(list.rows[0].output, "3,3 V (dokładnie)");
     EXPECT_EQ(list.rows[0].range, "2,917–3,716 V");
     EXPECT_EQ(list.rows[0].current, "783 μA");
     EXPECT_EQ(list.rows[0].impedance, "3,06 kΩ");
     EXPECT_EQ(list.rows[0].sentence,
-              "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
+              "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
               "2,917–3,716 V, prąd 783 μA, moc 6,31 mW, 505 μW; 1,24 mW, 1,24 mW, Rwy 3,06 kΩ; "
               "najlepszy z 4 części: +19 ppm → dokładnie");
     // The best of two and of three parts are among the rows too, each saying what one
@@ -208,14 +211,45 @@ TEST(designer_window, rows_are_the_searchs_ranking_worded) {
     // Each part's bands, in the order the row writes them.
     EXPECT_EQ(list.rows[0].marking.bands.size(), 4u);
     EXPECT_NE(list.rows[0].marking.text.find("12 kΩ: SMD 123"), std::string::npos);
-    // The copy for a spreadsheet: a heading row, then a row each, nine columns.
-    const auto lines = std::count(list.all.begin(), list.all.end(), '\n');
-    EXPECT_EQ(lines, 11);
-    EXPECT_TRUE(list.all.starts_with("R1\tR2\tUout [V]\t"));
-    const std::string first = list.all.substr(list.all.find('\n') + 1);
-    EXPECT_TRUE(first.starts_with("12 kΩ || 150 kΩ\t2,2 kΩ + 2,2 kΩ\t3,3\t0\t2,91"));
-    EXPECT_EQ(std::count(first.begin(), first.begin() + static_cast<long>(first.find('\n')), '\t'),
-              8);
+    // The copy for a spreadsheet: the inputs, the columns, then a row each, with every
+    // quantity a number in its SI unit followed by the unit.
+    const auto copied = test::cells_of(list.all);
+    ASSERT_EQ(copied.size(), 12u);
+    EXPECT_EQ(copied[0], (std::vector<std::string>{"Projektant dzielnika",
+                                                   "Układ",
+                                                   "dzielnik z zasilania",
+                                                   "Uin",
+                                                   "12 V",
+                                                   "Tolerancja Uin",
+                                                   "±5 %",
+                                                   "Uout",
+                                                   "3,3 V",
+                                                   "RL",
+                                                   "100 kΩ",
+                                                   "Skala",
+                                                   "R1",
+                                                   "Wartość skali",
+                                                   "10 kΩ",
+                                                   "Szereg",
+                                                   "E24",
+                                                   "Najwięcej części",
+                                                   "4",
+                                                   "Także części o znikomym wpływie",
+                                                   "nie"}));
+    EXPECT_EQ(copied[1], (std::vector<std::string>{
+                             "R1", "R2", "Uout", "jednostka", "Odchyłka", "jednostka", "Uout min",
+                             "jednostka", "Uout max", "jednostka", "Prąd", "jednostka",
+                             "Moc w częściach", "Rwy", "jednostka", "Części", "Najlepszy"}));
+    EXPECT_EQ(copied[2],
+              (std::vector<std::string>{"12 kΩ ∥ 150 kΩ", "2,2 kΩ ─ 2,2 kΩ", "3,3", "V", "0", "%",
+                                        "2,91729", "V", "3,71648", "V", "0,000783", "A",
+                                        "6,31 mW, 505 μW; 1,24 mW, 1,24 mW", "3055,56", "Ω", "4",
+                                        "z 4: +19 ppm → dokładnie"}));
+    for (const auto& row : copied) {
+        if (&row != &copied[0]) {
+            EXPECT_EQ(row.size(), copied[1].size());
+        }
+    }
 }
 
 TEST(designer_window, own_divider_gets_the_same_figures) {
@@ -236,7 +270,7 @@ TEST(designer_window, own_divider_gets_the_same_figures) {
     // A value outside the series is written as typed and still drawn, in five bands.
     t.own_r2 = "3k31+1,5";
     const designer_list odd = designer_list_of(read_designer(t, ","), ",");
-    EXPECT_EQ(odd.own->legs, "R1 10 kΩ, R2 3,31 kΩ + 1,5 Ω");
+    EXPECT_EQ(odd.own->legs, "R1 10 kΩ, R2 3,31 kΩ ─ 1,5 Ω");
     ASSERT_EQ(odd.own->marking.bands.size(), 3u);    // every part
     EXPECT_EQ(odd.own->marking.bands[1].size(), 5u); // 3,31 kΩ: three digits
 }
@@ -373,7 +407,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     r.lists[dw::cmb_czesci.slot] = 1;
     e = searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
     EXPECT_EQ(written(e, dw::lbl_wyniki), designer_list_of(read_designer(typed, ","), ",").heading);
-    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω || 75 kΩ");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω ∥ 75 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[0]), "5 V (dokładnie)");
     EXPECT_EQ(written(e, dw::lbl_prad[1]), "15,6 mA"); // 4,95 mA is below the floor
 
@@ -406,21 +440,21 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     main_state state;
     effect e =
         searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
-    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");
     // Read to a screen reader as one sentence.
     EXPECT_EQ(written(e, dw::cmd_dzielnik[1], property::accessible_name), state.designer.copies[1]);
     EXPECT_TRUE(written(e, dw::pic_czesci[0], property::accessible_name)->starts_with("brązowy"));
 
-    type("cmd_dzielnik", "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    type("cmd_dzielnik", "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     e = perform(act(designer_do::copy_row), state, r, {window_id::designer, dw::cmd_dzielnik[0]});
     ASSERT_TRUE(e.first<copy_text>());
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.copies[0]);
-    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ || 150 kΩ, R2 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     e = perform(act(designer_do::copy_all), state, r, {window_id::designer, {}});
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.all);
-    EXPECT_EQ(std::count(state.designer.all.begin(), state.designer.all.end(), '\n'), 12);
+    EXPECT_EQ(std::count(state.designer.all.begin(), state.designer.all.end(), '\n'), 13);
 
     r.lists[dw::cmb_skala.slot] = 2;
     e = perform(act(designer_do::scale), state, r, {window_id::designer, dw::cmb_skala});

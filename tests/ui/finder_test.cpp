@@ -87,7 +87,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(list.heading, "10 najbliższych z E24, do 3 części, dla 37,4 kΩ:");
     ASSERT_EQ(list.rows.size(), 10u);
     // Exactly, from three parts of two values.
-    EXPECT_EQ(list.rows[0].network, "33 kΩ + 2,2 kΩ + 2,2 kΩ");
+    EXPECT_EQ(list.rows[0].network, "33 kΩ ─ 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(list.rows[0].value, "37,4 kΩ (dokładnie)");
     EXPECT_EQ(list.rows[0].range, "35,53–39,27 kΩ");
     for (const finder_row& r : list.rows) {
@@ -99,14 +99,22 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
         }
         EXPECT_EQ(r.marking.bands.size(), parts) << r.network; // each part's bands
     }
-    EXPECT_EQ(std::count(list.all.begin(), list.all.end(), '\n'), 11);
+    const auto copied = test::cells_of(list.all);
+    ASSERT_EQ(copied.size(), 12u);
+    EXPECT_EQ(copied[0], (std::vector<std::string>{
+                             "Dobór wartości", "Rodzaj", "rezystory", "Wartość", "37,4 kΩ",
+                             "Szereg", "E24", "Najwięcej części", "3", "Od", "1 Ω", "Do", "10 MΩ",
+                             "Bez wartości", "", "Także części o znikomym wpływie", "nie"}));
+    EXPECT_EQ(copied[2],
+              (std::vector<std::string>{"33 kΩ ─ 2,2 kΩ ─ 2,2 kΩ", "37400", "Ω", "0", "%", "35530",
+                                        "Ω", "39270", "Ω", "3", "z 3: -73 ppm → dokładnie"}));
     // 4,99 kΩ of E24: ten exact three-part chains would fill the list; the best of two and
     // of one part stay in it, each saying what one more part buys.
     const finder_list odd = finder_list_of(read_finder(resistors("4k99"), ","), ",");
     ASSERT_EQ(odd.rows.size(), 10u);
     EXPECT_EQ(odd.rows[0].best, "z 3: +780 ppm → dokładnie");
     EXPECT_EQ(odd.rows[1].best, "");
-    EXPECT_EQ(odd.rows[8].network, "5,1 kΩ || 240 kΩ");
+    EXPECT_EQ(odd.rows[8].network, "5,1 kΩ ∥ 240 kΩ");
     EXPECT_EQ(odd.rows[8].best, "z 2: +2,2 % → +780 ppm");
     EXPECT_TRUE(odd.rows[8].sentence.ends_with("; najlepszy z 2 części: +2,2 % → +780 ppm"));
     EXPECT_EQ(odd.rows[9].network, "5,1 kΩ");
@@ -120,7 +128,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     c.high = "10m";
     const finder_list caps = finder_list_of(read_finder(c, ","), ",");
     ASSERT_FALSE(caps.rows.empty());
-    EXPECT_EQ(caps.rows[0].network, "100 nF || (2,2 μF + 2,2 μF)");
+    EXPECT_EQ(caps.rows[0].network, "100 nF ∥ (2,2 μF ─ 2,2 μF)");
     EXPECT_TRUE(caps.rows[0].marking.bands.empty());
     EXPECT_NE(caps.rows[0].marking.text.find("kod 104"), std::string::npos);
     // Inductors are written from nH up, whatever the mH box.
@@ -133,8 +141,8 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     l.high = "1 H";
     const finder_list coils = finder_list_of(read_finder(l, ","), ",");
     EXPECT_EQ(coils.heading, "10 najbliższych z E12, do 4 części, dla 50 μH:");
-    EXPECT_EQ(coils.rows[0].network, "100 μH || 100 μH");
-    EXPECT_EQ(coils.rows[2].network, "22 μH + (56 μH || 56 μH)");
+    EXPECT_EQ(coils.rows[0].network, "100 μH ∥ 100 μH");
+    EXPECT_EQ(coils.rows[2].network, "22 μH ─ (56 μH ∥ 56 μH)");
     EXPECT_EQ(coils.rows[2].shape, "S(p,P(p,p))");
 }
 
@@ -171,7 +179,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::lbl_jwartosc), "μF");
     EXPECT_EQ(written(e, fw::txt_od), "1 pF");
     EXPECT_EQ(written(e, fw::txt_wartosc), "3,19728 μF");
-    EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF + 10 μF");
+    EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF ─ 10 μF");
     // At the table's value exactly, while the box shows it.
     EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
     EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
@@ -186,7 +194,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
 
     // Its rows copy, and so does the list; the kind brings its units and defaults.
     r.windows[window_id::finder] = window_state::shown;
-    r.texts[{window_id::finder, "cmd_siec"}] = "4,7 μF + 10 μF";
+    r.texts[{window_id::finder, "cmd_siec"}] = "4,7 μF ─ 10 μF";
     const effect copy =
         perform(act(finder_do::copy_row), state, r, {window_id::finder, fw::cmd_siec[0]});
     EXPECT_EQ(copy.first<copy_text>()->text, state.finder.copies[0]);

@@ -59,7 +59,7 @@ TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
     const auto n = divider("12", "5", "4k7", ",");
     ASSERT_TRUE(n);
     // R2 = 23500/7 Ω; E24 3,3 kΩ gives 4,95 V, 3,3 kΩ + 56 Ω gives 4,999 V.
-    EXPECT_EQ(n->line, "E24: 3,3 kΩ + 56 Ω → 4,999 V");
+    EXPECT_EQ(n->line, "E24: 3,3 kΩ ─ 56 Ω → 4,999 V");
     EXPECT_EQ(n->with_unit, "3,35714285714286 kΩ");
     EXPECT_TRUE(n->divider);
     ASSERT_EQ(n->table.size(), 8u);
@@ -68,12 +68,12 @@ TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
                                          single.tolerance(), single.load()}));
     EXPECT_EQ(single.load(), "I 1,5 mA, P1 10,6 mW, P2 7,42 mW"); // 7,425 mW: a tie, to even
     const exact_divider pair{12, 4700, 3356, 1, 5};
-    EXPECT_EQ(n->table[2], (standard_row{"E24", "szeregowo", "3,3 kΩ + 56 Ω",
+    EXPECT_EQ(n->table[2], (standard_row{"E24", "szeregowo", "3,3 kΩ ─ 56 Ω",
                                          "Uout 4,999 V (-0,02 %)", pair.tolerance(), pair.load()}));
     // 3,9 kΩ || 24 kΩ = 936000/279 Ω.
     const exact_divider parallel{12, 4700, 936000, 279, 5};
     EXPECT_EQ(n->table[3],
-              (standard_row{"E24", "równolegle", "3,9 kΩ || 24 kΩ", "Uout 4,998 V (-0,04 %)",
+              (standard_row{"E24", "równolegle", "3,9 kΩ ∥ 24 kΩ", "Uout 4,998 V (-0,04 %)",
                             parallel.tolerance(), parallel.load()}));
     const exact_divider fine{12, 4700, 3320, 1, 1};
     EXPECT_EQ(n->table[4].tolerance, fine.tolerance());
@@ -101,8 +101,8 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     // R2 at the voltages as typed, 100 · 4,5 / 7,9 Ω, comes first; the part for the whole
     // volts stays in the tooltip.
     EXPECT_EQ(n->line, "56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
-    EXPECT_EQ(n->whole, "E24: 30 Ω + 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
-                        "4,5 V: R2 = 56,96 Ω");
+    EXPECT_EQ(n->whole, "E24: 30 Ω ─ 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
+                        "4,5 V: R2 = 56,96 Ω\n─ w szeregu, ∥ równolegle");
 }
 
 // One target per table: where reading rounded, every row, its deviation and the heading
@@ -157,8 +157,8 @@ TEST(divider_notes, design_the_divider_from_each_series_at_the_voltages_as_typed
                                         "I 484 μA\nP1 4,21 mW, P2 1,59 mW",
                                         "R1 = 18 kΩ, R2 = 6,8 kΩ: Uout 3,29 V (-0,3 %)"}));
     EXPECT_EQ(n->design[3].series, "E24, 3 części");
-    EXPECT_EQ(n->design[3].value, "R1 5,1 kΩ + 3,6 kΩ, R2 3,3 kΩ");
-    EXPECT_EQ(n->design[5].value, "R1 4,99 kΩ + 4,87 kΩ, R2 3,74 kΩ");
+    EXPECT_EQ(n->design[3].value, "R1 5,1 kΩ ─ 3,6 kΩ, R2 3,3 kΩ");
+    EXPECT_EQ(n->design[5].value, "R1 4,99 kΩ ─ 4,87 kΩ, R2 3,74 kΩ");
     EXPECT_EQ(n->design[4].series, "E96, 2 części");
     // Each part as it is marked, in the design button's tooltip.
     EXPECT_EQ(n->design_markings[2].text,
@@ -214,15 +214,16 @@ TEST(combination_notes, exact_value_when_whole_units_changed_it) {
     EXPECT_EQ(caps->line, "dokładnie 500 nF");
     EXPECT_EQ(caps->with_unit, "0 μF (dokładnie 500 nF)");
     EXPECT_FALSE(caps->divider);
-    // Capacitors in series: 1 μF + 1 μF is 0,5 μF; in parallel they add up.
+    // Capacitors in series: 1 μF and 1 μF make 0,5 μF, written by their wiring, never
+    // with a "+" that reads as a sum; in parallel they add up.
     EXPECT_EQ(caps->table, (rows{{"E6", "niżej", "470 nF", "-6,0 %", {}, {}},
                                  {"E6", "wyżej", "680 nF", "+36,0 %", {}, {}},
-                                 {"E6", "szeregowo", "1 μF + 1 μF", "0 %", {}, {}},
-                                 {"E6", "równolegle", "33 nF || 470 nF", "+0,6 %", {}, {}},
+                                 {"E6", "szeregowo", "1 μF ─ 1 μF", "0 %", {}, {}},
+                                 {"E6", "równolegle", "33 nF ∥ 470 nF", "+0,6 %", {}, {}},
                                  {"E12", "niżej", "470 nF", "-6,0 %", {}, {}},
                                  {"E12", "wyżej", "560 nF", "+12,0 %", {}, {}},
-                                 {"E12", "szeregowo", "1 μF + 1 μF", "0 %", {}, {}},
-                                 {"E12", "równolegle", "27 nF || 470 nF", "-0,6 %", {}, {}}}));
+                                 {"E12", "szeregowo", "1 μF ─ 1 μF", "0 %", {}, {}},
+                                 {"E12", "równolegle", "27 nF ∥ 470 nF", "-0,6 %", {}, {}}}));
     const auto thirds = combined(combination_at(1, 0), "1", "2", ",");
     ASSERT_TRUE(thirds);
     EXPECT_EQ(thirds->line, "około 0,666667 mH");
@@ -231,7 +232,7 @@ TEST(combination_notes, exact_value_when_whole_units_changed_it) {
 TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     const auto r = combined(combination_at(1, 2), "10", "15", ",");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->line, "E24: 3 Ω + 3 Ω (0 %)");
+    EXPECT_EQ(r->line, "E24: 3 Ω ─ 3 Ω (0 %)");
     EXPECT_EQ(r->with_unit, "6 Ω");
     const auto near = combined(combination_at(1, 2), "47", "4k7", ",");
     ASSERT_TRUE(near);
@@ -243,7 +244,7 @@ TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     EXPECT_EQ(caps->line, "dla C1 5 μF; dokładnie: 14,7 μF");
     EXPECT_EQ(caps->whole, "4,7 μF i 10 μF równolegle: 14,7 μF\ndla C1 5 μF");
     EXPECT_EQ(caps->used, "dla C1 5 μF");
-    EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF || 10 μF", "0 %", {}, {}}));
+    EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF ∥ 10 μF", "0 %", {}, {}}));
     EXPECT_EQ(caps->markings[3].text, "4,7 μF: kod 475\n10 μF: kod 106");
     // 4,7 μF and 2,2 μF in series, typed as 4u7 and 2200n: 1,499 μF, not the 1,42857 μF of
     // the 5 and 2 μF the box computes with.

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kwarvex::ui::test {
 
@@ -32,6 +34,25 @@ struct fake_reader final : reader {
     bool searching(window_id) const override { return false; }
     std::string sets_folder() const override { return {}; }
 };
+
+// A copied list's lines split into their cells.
+inline std::vector<std::vector<std::string>> cells_of(std::string_view all) {
+    std::vector<std::vector<std::string>> out;
+    while (!all.empty()) {
+        const std::string_view line = all.substr(0, all.find('\n'));
+        all.remove_prefix(std::min(all.size(), line.size() + 1));
+        auto& cells = out.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            cells.emplace_back(line.substr(from, tab - from));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+    }
+    return out;
+}
 
 // The effect with each search it starts run to its end here, what it found in its place,
 // as the session shows it once the worker hands it over.
