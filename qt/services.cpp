@@ -5,10 +5,13 @@
 #include "sysinfo/sysinfo.hpp"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 namespace kwarvex {
@@ -36,6 +39,40 @@ ui::save_answer ask_to_save(const ui::window_port& over, const ui::message& m) {
     return chosen == QMessageBox::Save      ? ui::save_answer::save
            : chosen == QMessageBox::Discard ? ui::save_answer::discard
                                             : ui::save_answer::cancel;
+}
+
+// Qt's own texts in Polish, as the program speaks; loaded at the first dialog that shows
+// them, so that start-up does not wait for them.
+void speak_polish() {
+    static QTranslator* const qt_polish = [] {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (t->load(QStringLiteral("qtbase_pl"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+        }
+        return t;
+    }();
+    (void)qt_polish;
+}
+
+std::optional<std::string> choose_file(const ui::window_port& over, const ui::file_question& q) {
+    speak_polish();
+    QStringList filters;
+    for (const ui::file_filter& f : q.filters) {
+        filters.append(to_qstring(f.name) + " (" + to_qstring(f.patterns) + ")");
+    }
+    QFileDialog dialog(static_cast<const form_port&>(over).window(), to_qstring(q.title),
+                       to_qstring(q.folder), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(q.to_write ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(q.to_write ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (q.to_write) {
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        dialog.selectFile(to_qstring(q.suggested));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 } // namespace
@@ -73,14 +110,12 @@ ui::services system_services() {
                 return box.exec() == QMessageBox::Yes;
             },
         .ask_to_save = ask_to_save,
-        .choose_file = [](const ui::window_port& over, bool to_write, const std::string& title,
-                          const std::string& suggested) -> std::optional<std::string> {
-            QWidget* owner = static_cast<const form_port&>(over).window();
-            const QString path = to_write ? QFileDialog::getSaveFileName(owner, to_qstring(title),
-                                                                         to_qstring(suggested))
-                                          : QFileDialog::getOpenFileName(owner, to_qstring(title));
-            return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
-        },
+        .choose_file = choose_file,
+        .documents_folder =
+            [] {
+                return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                    .toStdString();
+            },
         .sets_folder =
             [] {
                 const QString config =

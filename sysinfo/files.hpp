@@ -64,6 +64,8 @@ std::unique_ptr<file_calls> system_file_calls();
 // API) and "Kwarvex"; elsewhere the front-end's own (Qt's standard paths). Empty where
 // the system names none.
 std::string windows_settings_folder();
+// The user's documents (FOLDERID_Documents), where a file dialog first opens.
+std::string windows_documents_folder();
 
 enum class save_status : std::uint8_t {
     saved,

@@ -212,4 +212,8 @@ std::string windows_settings_folder() {
     return {};
 }
 
+std::string windows_documents_folder() {
+    return {};
+}
+
 } // namespace kwarvex::sysinfo

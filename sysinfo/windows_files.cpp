@@ -257,23 +257,39 @@ std::unique_ptr<file_calls> system_file_calls() {
     return std::make_unique<windows_files>();
 }
 
-std::string windows_settings_folder() {
-    // Looked up when first asked for: shell32 and ole32 cost the start-up nothing.
+namespace {
+
+// A known folder's path, looked up when first asked for: shell32 and ole32 cost the
+// start-up nothing.
+std::string known_folder_path(const GUID& id) {
     using known_folder = HRESULT WINAPI(const GUID&, DWORD, HANDLE, PWSTR*);
     using task_free = void WINAPI(void*);
-    static const GUID roaming_app_data{
-        0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
     auto* const get = system_function<known_folder>(L"shell32.dll", "SHGetKnownFolderPath");
     auto* const release = system_function<task_free>(L"ole32.dll", "CoTaskMemFree");
     std::string out;
     PWSTR path = nullptr;
-    if (get && release && SUCCEEDED(get(roaming_app_data, 0, nullptr, &path)) && path) {
+    if (get && release && SUCCEEDED(get(id, 0, nullptr, &path)) && path) {
         out = narrow(path);
     }
     if (path && release) {
         release(path);
     }
+    return out;
+}
+
+} // namespace
+
+std::string windows_settings_folder() {
+    static const GUID roaming_app_data{
+        0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
+    const std::string out = known_folder_path(roaming_app_data);
     return out.empty() ? out : path_in(out, "Kwarvex");
+}
+
+std::string windows_documents_folder() {
+    static const GUID documents{
+        0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
+    return known_folder_path(documents);
 }
 
 } // namespace kwarvex::sysinfo

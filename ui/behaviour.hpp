@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -138,6 +139,33 @@ struct ask_to_save {
     bool operator==(const ask_to_save& o) const { return over == o.over && asked == o.asked; }
 };
 enum class save_answer : std::uint8_t { save, discard, cancel };
+// A file dialog's filter: its name and its patterns, "*.csv *.tsv".
+struct file_filter {
+    std::string_view name;
+    std::string_view patterns;
+    bool operator==(const file_filter&) const = default;
+};
+inline constexpr std::array<file_filter, 5> import_filters{{
+    {"Wartości: tekst, CSV i TSV", "*.txt *.csv *.tsv"},
+    {"Tekst", "*.txt"},
+    {"CSV", "*.csv"},
+    {"TSV", "*.tsv"},
+    {"Wszystkie pliki", "*"},
+}};
+// A set is written a value a line, which each of these reads.
+inline constexpr std::array<file_filter, 3> export_filters{{
+    {"Tekst", "*.txt"},
+    {"CSV", "*.csv"},
+    {"TSV", "*.tsv"},
+}};
+// What a file dialog asks: its folder is where the user last chose a file, else the documents.
+struct file_question {
+    bool to_write = false;
+    std::string title;
+    std::string suggested; // a name to write under
+    std::string folder;
+    std::span<const file_filter> filters;
+};
 // A file the user chooses, to read or to write (`suggested` its name then); once chosen,
 // `then` follows with its path, and nothing where the user cancelled.
 struct choose_file {
@@ -145,6 +173,7 @@ struct choose_file {
     bool to_write = false;
     std::string title;
     std::string suggested;
+    std::span<const file_filter> filters;
     std::function<effect(main_state&, const reader&, const std::string& path)> then;
     bool operator==(const choose_file& o) const {
         return over == o.over && to_write == o.to_write && title == o.title &&

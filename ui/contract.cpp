@@ -1,5 +1,7 @@
 #include "ui/contract.hpp"
 
+#include <filesystem>
+
 namespace kwarvex::ui {
 namespace {
 
@@ -346,9 +348,15 @@ void session::ask(const ask_to_save& q) {
 
 void session::choose(const choose_file& c) {
     const window_port* port = window_of(c.over);
-    const auto path = port && services_.choose_file
-                          ? services_.choose_file(*port, c.to_write, c.title, c.suggested)
-                          : std::nullopt;
+    if (last_folder_.empty() && services_.documents_folder) {
+        last_folder_ = services_.documents_folder();
+    }
+    const file_question q{c.to_write, c.title, c.suggested, last_folder_, c.filters};
+    const auto path =
+        port && services_.choose_file ? services_.choose_file(*port, q) : std::nullopt;
+    if (path) {
+        last_folder_ = std::filesystem::path(*path).parent_path().string();
+    }
     if (path && c.then) {
         go_on(c.over, [&](main_state& s, const reader& r) { return c.then(s, r, *path); });
     }

@@ -148,10 +148,10 @@ struct services {
     // Unsaved sets, before a way out: "Zapisz", "Nie zapisuj" or "Anuluj". Empty: "Anuluj".
     std::function<save_answer(const window_port& over, const message& m)> ask_to_save;
     // A file the user chooses to read, or to write under a suggested name; none: cancelled.
-    std::function<std::optional<std::string>(const window_port& over, bool to_write,
-                                             const std::string& title,
-                                             const std::string& suggested)>
+    std::function<std::optional<std::string>(const window_port& over, const file_question& q)>
         choose_file;
+    // The user's documents folder, where a file dialog first opens; empty where none.
+    std::function<std::string()> documents_folder;
     // Where the user's sets are kept (Qt's standard paths; Windows' roaming application
     // data); empty where the system names no place.
     std::function<std::string()> sets_folder;
@@ -258,6 +258,7 @@ private:
     std::vector<std::unique_ptr<window_port>> dropped_;
     int depth_ = 0; // runs in progress, nested through modal boxes and menus
     std::string separator_;
+    std::string last_folder_; // where the user last chose a file
     std::array<search_slot, window_count> searches_;
     std::mutex found_lock_;
     std::vector<found> found_; // under found_lock_

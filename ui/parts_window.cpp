@@ -629,6 +629,7 @@ effect file_action(parts_do a, main_state& state, const reader& r) {
                         false,
                         "Importuj wartości",
                         {},
+                        import_filters,
                         [](main_state& st, const reader&, const std::string& path) {
                             return import_started(st, path);
                         }});
@@ -637,7 +638,7 @@ effect file_action(parts_do a, main_state& state, const reader& r) {
         take_edits(s, r);
         e.steps.emplace_back(choose_file{
             window_id::parts, true, "Eksportuj zestaw", s.sets.sets[s.shown].name + ".txt",
-            [](main_state& st, const reader&, const std::string& path) {
+            export_filters, [](main_state& st, const reader&, const std::string& path) {
                 return export_chosen(st, path);
             }});
         return e;

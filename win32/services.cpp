@@ -38,27 +38,41 @@ IAccPropServices* annotation_service() {
 }
 
 // The common dialog to open or save a file; none where it was cancelled or is missing.
-std::optional<std::string> choose_file(const ui::window_port& over, bool to_write,
-                                       const std::string& title, const std::string& suggested) {
+std::optional<std::string> choose_file(const ui::window_port& over, const ui::file_question& q) {
     auto* const open =
         system_function<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
     auto* const save =
         system_function<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
     std::wstring path(32768, L'\0');
-    const std::wstring name = widen(suggested);
+    const std::wstring name = widen(q.suggested);
     std::copy(name.begin(),
               name.begin() + static_cast<std::ptrdiff_t>(std::min(name.size(), path.size() - 1)),
               path.begin());
-    const std::wstring caption = widen(title);
+    const std::wstring caption = widen(q.title);
+    const std::wstring folder = widen(q.folder);
+    // "Name (*.csv;*.tsv)\0*.csv;*.tsv\0", and a second NUL after the last.
+    std::wstring filters;
+    for (const ui::file_filter& f : q.filters) {
+        std::wstring patterns = widen(f.patterns);
+        std::replace(patterns.begin(), patterns.end(), L' ', L';');
+        filters.append(widen(f.name)).append(L" (").append(patterns).append(L")");
+        filters.push_back(L'\0');
+        filters.append(patterns);
+        filters.push_back(L'\0');
+    }
+    filters.push_back(L'\0');
     OPENFILENAMEW chosen{};
     chosen.lStructSize = sizeof chosen;
     chosen.hwndOwner = static_cast<const form_window&>(over).hwnd();
+    chosen.lpstrFilter = q.filters.empty() ? nullptr : filters.c_str();
     chosen.lpstrFile = path.data();
     chosen.nMaxFile = static_cast<DWORD>(path.size());
+    chosen.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     chosen.lpstrTitle = caption.c_str();
+    chosen.lpstrDefExt = q.to_write ? L"txt" : nullptr;
     chosen.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                   (to_write ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const bool done = to_write ? save && save(&chosen) : open && open(&chosen);
+                   (q.to_write ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const bool done = q.to_write ? save && save(&chosen) : open && open(&chosen);
     if (!done) {
         return std::nullopt;
     }
@@ -176,6 +190,7 @@ ui::services system_services() {
         .ask = ask,
         .ask_to_save = ask_to_save,
         .choose_file = choose_file,
+        .documents_folder = [] { return sysinfo::windows_documents_folder(); },
         .sets_folder = [] { return sysinfo::windows_settings_folder(); },
         .files = {},
     };

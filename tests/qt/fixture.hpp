@@ -49,6 +49,7 @@ struct fixture {
     // What "Zapisać zmiany w zestawach?" is answered.
     ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_file;
+    std::vector<ui::file_question> asked_files;
     std::unique_ptr<frm_kwarv> window;
 
     explicit fixture(const QString& separator_at_start = QStringLiteral(","))
@@ -84,8 +85,12 @@ struct fixture {
                     questions.append(to_qstring(m.text));
                     return save_answer_given;
                 },
-            .choose_file = [this](const ui::window_port&, bool, const std::string&,
-                                  const std::string&) { return chosen_file; },
+            .choose_file =
+                [this](const ui::window_port&, const ui::file_question& q) {
+                    asked_files.push_back(q);
+                    return chosen_file;
+                },
+            .documents_folder = [] { return std::string("/home/technik/Dokumenty"); },
             .sets_folder = [this] { return (config->path() + "/kwarvex").toStdString(); },
             .files = {},
         });

@@ -144,6 +144,7 @@ struct program final : front_end {
     // What "Zapisać zmiany w zestawach?" is answered.
     ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_path;
+    std::vector<file_question> asked_files;
     fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
     session s{*this, services{
                          .now = [] { return local_time{2001, 1, 29, 9, 5, 30}; },
@@ -175,8 +176,12 @@ struct program final : front_end {
                                  questions.push_back(m.text);
                                  return save_answer_given;
                              },
-                         .choose_file = [this](const window_port&, bool, const std::string&,
-                                               const std::string&) { return chosen_path; },
+                         .choose_file =
+                             [this](const window_port&, const file_question& q) {
+                                 asked_files.push_back(q);
+                                 return chosen_path;
+                             },
+                         .documents_folder = [] { return std::string("/home/technik/Dokumenty"); },
                          .sets_folder = [] { return std::string(folder); },
                          .files = [this]() -> std::unique_ptr<sysinfo::file_calls> {
                              return std::make_unique<sysinfo::test::files_of>(*disk);
@@ -731,10 +736,17 @@ TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
     EXPECT_EQ(w.shows(pw::lbl_komunikat),
               "Wczytano 2 wartości z 2 wierszy; pominięto: 2 kondensatory, 1 układ; nie "
               "odczytano 1 wiersza. Np. „R4,DNP”");
-    // Cancelled: nothing changes.
+    // The dialog filtered for what an import reads, in the documents the first time.
+    ASSERT_EQ(p.asked_files.size(), 1U);
+    EXPECT_FALSE(p.asked_files[0].to_write);
+    EXPECT_EQ(p.asked_files[0].folder, "/home/technik/Dokumenty");
+    ASSERT_FALSE(p.asked_files[0].filters.empty());
+    EXPECT_EQ(p.asked_files[0].filters[0].patterns, "*.txt *.csv *.tsv");
+    // Cancelled: nothing changes; the dialog opened where the user last chose a file.
     p.chosen_path.reset();
     p.s.perform(window_id::parts, act(parts_do::import_file));
     EXPECT_FALSE(p.s.searching(window_id::parts));
+    EXPECT_EQ(p.asked_files.back().folder, "/home/ala");
     // A file far larger than any list of parts is not read.
     p.disk->sizes["/home/ala/bom.csv"] = (std::uint64_t{32} << 20) + 1;
     p.chosen_path = "/home/ala/bom.csv";

@@ -25,6 +25,7 @@ struct fakes {
     bool message_takes_focus = false;
     std::string sets_folder;                // empty: none known
     std::optional<std::string> chosen_file; // what a file dialog gives; none: cancelled
+    std::vector<ui::file_question> asked_files;
     std::vector<std::string> questions;
     bool answer = true;
     // What "Zapisać zmiany w zestawach?" is answered.
@@ -74,8 +75,12 @@ struct fakes {
                     questions.push_back(m.text);
                     return save_answer_given;
                 },
-            .choose_file = [this](const ui::window_port&, bool, const std::string&,
-                                  const std::string&) { return chosen_file; },
+            .choose_file =
+                [this](const ui::window_port&, const ui::file_question& q) {
+                    asked_files.push_back(q);
+                    return chosen_file;
+                },
+            .documents_folder = [] { return std::string("/home/technik/Dokumenty"); },
             .sets_folder = [this] { return sets_folder; },
             .files = {},
         };
