@@ -13,6 +13,7 @@
 #include "ui/finder.hpp"
 #include "ui/parts_window.hpp"
 #include "ui/presentation.hpp"
+#include "ui/remembered.hpp"
 #include "ui/standard.hpp"
 #include "ui/table_window.hpp"
 #include "ui/wording.hpp"
@@ -308,6 +309,7 @@ struct main_state {
     designer_state designer;
     finder_state finder;
     sets_state parts;
+    remembered_inputs inputs; // the tool windows', kept while they are closed
 };
 
 // What an action reads from the windows and the system.

@@ -124,6 +124,23 @@ void refill_series(effect& e, control_id list, const std::vector<std::string>& i
                    list_index was, list_index otherwise);
 // Closing a window by its close box, Esc or a button; the main window ends the program.
 effect close(main_state& state, const reader& r, window_id w);
+
+// A tool window's input kept between runs: a box's text (`items` 0), or a list's or a
+// check box's choice among its first `items`, those every run offers.
+struct kept_input {
+    control_id control;
+    list_index items = 0;
+};
+// The remembered inputs read, the first time a tool window opens.
+effect inputs_read(main_state& state, const reader& r, window_id w);
+// Whether anything of that window is remembered.
+bool remembers(const main_state& state, window_id w);
+// What `inputs` hold now kept, and the file written where that changed anything.
+effect remember(main_state& state, const reader& r, std::span<const kept_input> inputs);
+// The steps that put back what was kept of `inputs`, each as it was.
+void restore(effect& e, const main_state& state, std::span<const kept_input> inputs);
+std::optional<std::string> kept_text(const main_state& state, control_id c);
+std::optional<list_index> kept_choice(const main_state& state, const kept_input& k);
 // The program ended: its windows closed, the main one last.
 effect end(const reader& r);
 // The program's end, asked first where the user's sets hold unsaved edits.

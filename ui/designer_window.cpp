@@ -730,7 +730,50 @@ effect computed(main_state& state, designer_texts t, std::string_view separator)
     return e;
 }
 
-effect load_designer(const main_state& state, std::string_view separator) {
+// What the window remembers between runs: the series only among those every run offers,
+// the scale among those both forms offer, the regulators among the built-in ones.
+const auto kept = std::to_array<kept_input>({{dw::cmb_uklad, tables::form_items.size()},
+                                             {dw::txt_uin},
+                                             {dw::txt_tol},
+                                             {dw::txt_uout},
+                                             {dw::txt_rl},
+                                             {dw::cmb_rodzaj, tables::regulator_kind_items.size()},
+                                             {dw::txt_vout},
+                                             {dw::txt_vref},
+                                             {dw::txt_rozrzut},
+                                             {dw::txt_ipin},
+                                             {dw::txt_imax},
+                                             {dw::cmb_vrefna, tables::across_items.size()},
+                                             {dw::cmb_skala, tables::feedback_scale_items.size()},
+                                             {dw::txt_skala},
+                                             {dw::cmb_szereg, tables::designer_series_items.size()},
+                                             {dw::cmb_czesci, tables::parts_items.size()},
+                                             {dw::chk_znikome, 2},
+                                             {dw::txt_wr1},
+                                             {dw::txt_wr2}});
+
+// The last run's inputs put back, with what follows from them: the form shown, the scale's
+// unit, the schematic and the spread's words.
+void restore_inputs(effect& e, main_state& state) {
+    const list_index form = kept_choice(state, kept[0]).value_or(0);
+    if (form != 0) {
+        append(e, form_shown(form, state));
+    }
+    restore(e, state, kept);
+    e.steps.emplace_back(write(
+        dw::lbl_jskala, std::string(scale_unit(form, kept_choice(state, kept[12]).value_or(0)))));
+    e.steps.emplace_back(schematic(kept_choice(state, kept[11]).value_or(0)));
+    spread_words(e, kept_text(state, dw::txt_rozrzut).value_or(""));
+}
+
+// Nothing in the main window's divider: the designer may come back as the user left it.
+bool none_typed(const reader& r) {
+    const divider_texts typed = divider_typed(r);
+    return blank(typed.uin) && blank(typed.uout) && blank(typed.r1);
+}
+
+effect load_designer(main_state& state, const reader& r) {
+    const std::string_view separator = r.separator();
     effect e;
     const designer_texts defaults;
     fill_list(e, dw::cmb_uklad, tables::form_items, 0);
@@ -747,6 +790,9 @@ effect load_designer(const main_state& state, std::string_view separator) {
     for (std::size_t i = 0; i < dw::cmd_dzielnik.size(); ++i) {
         put_row(e, i, nullptr);
     }
+    if (remembers(state, window_id::designer) && none_typed(r)) {
+        restore_inputs(e, state);
+    }
     e.steps.emplace_back(set(dw::txt_uin, property::focus));
     return e;
 }
@@ -758,10 +804,14 @@ effect open_designer(main_state& state, const reader& r, const source& from) {
     if (!state.parts.read) {
         append(e, sets_file_read(state, r));
     }
+    append(e, inputs_read(state, r, window_id::designer));
     if (!open) {
         e.steps.emplace_back(open_window{window_id::designer, true, false});
     }
-    if (!open || from.window == window_id::table) {
+    // A closed window opened from the menu with nothing in the main window's boxes comes
+    // back as the user left it the last time.
+    const bool as_left = !open && none_typed(r) && remembers(state, window_id::designer);
+    if (!as_left && (!open || from.window == window_id::table)) {
         designer_texts t = open ? texts_of(r) : designer_texts{};
         if (!open) {
             t.tolerance = std::string(zero_text);
@@ -802,7 +852,7 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case designer_do::open:
         return open_designer(state, r, from);
     case designer_do::load:
-        return load_designer(state, r.separator());
+        return load_designer(state, r);
     case designer_do::scale:
         return {{write(dw::lbl_jskala, std::string(scale_unit(r.selected(dw::cmb_uklad),
                                                               r.selected(dw::cmb_skala))))}};
@@ -814,8 +864,11 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
         return {{schematic(r.selected(dw::cmb_vrefna))}};
     case designer_do::parts:
         return prepared(state, texts_of(r));
-    case designer_do::compute:
-        return computed(state, texts_of(r), r.separator());
+    case designer_do::compute: {
+        effect e = computed(state, texts_of(r), r.separator());
+        append(e, remember(state, r, kept));
+        return e;
+    }
     case designer_do::copy_row:
         return copy_row(dw::cmd_dzielnik, state.designer.copies, dw::lbl_skopiowano, r, from);
     case designer_do::copy_all:

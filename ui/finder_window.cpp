@@ -493,14 +493,27 @@ void kind_chosen(effect& e, const main_state& state, list_index kind) {
     e.steps.emplace_back(write(fw::txt_do, std::string(k.high)));
 }
 
-effect load_finder(const main_state& state) {
+// What the window remembers between runs: the series only among those every run offers.
+const auto kept = std::to_array<kept_input>({{fw::txt_wartosc},
+                                             {fw::cmb_rodzaj, tables::kind_items.size()},
+                                             {fw::cmb_szereg, tables::finder_series_items.size()},
+                                             {fw::cmb_czesci, tables::finder_parts_items.size()},
+                                             {fw::txt_od},
+                                             {fw::txt_do},
+                                             {fw::txt_bez},
+                                             {fw::chk_znikome, 2}});
+
+effect load_finder(main_state& state) {
     effect e;
     const finder_texts defaults;
-    fill_list(e, fw::cmb_rodzaj, tables::kind_items, defaults.kind);
+    const list_index kind = kept_choice(state, kept[1]).value_or(defaults.kind);
+    fill_list(e, fw::cmb_rodzaj, tables::kind_items, kind);
     fill_list(e, fw::cmb_czesci, tables::finder_parts_items, defaults.parts);
-    kind_chosen(e, state, defaults.kind);
-    // A common case, so that the first Enter computes; a table fills its own value over it.
+    kind_chosen(e, state, kind);
+    // A common case, so that the first Enter computes, unless the last run left its own; a
+    // table fills its own value over either.
     e.steps.emplace_back(write(fw::txt_wartosc, "4k99"));
+    restore(e, state, kept);
     for (std::size_t i = 0; i < fw::cmd_siec.size(); ++i) {
         put_row(e, i, nullptr);
     }
@@ -516,6 +529,7 @@ effect open_finder(main_state& state, const reader& r, const source& from) {
     if (!state.parts.read) {
         append(e, sets_file_read(state, r));
     }
+    append(e, inputs_read(state, r, window_id::finder));
     if (!open) {
         e.steps.emplace_back(open_window{window_id::finder, true, false});
     }
@@ -564,8 +578,11 @@ effect finder_action(action a, main_state& state, const reader& r, const source&
         append(e, prepared(state, t, r.separator()));
         return e;
     }
-    case finder_do::compute:
-        return computed(state, texts_of(r), r.separator());
+    case finder_do::compute: {
+        effect e = computed(state, texts_of(r), r.separator());
+        append(e, remember(state, r, kept));
+        return e;
+    }
     case finder_do::copy_row:
         return copy_row(fw::cmd_siec, state.finder.copies, fw::lbl_skopiowano, r, from);
     case finder_do::copy_all:

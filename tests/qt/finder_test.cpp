@@ -158,9 +158,13 @@ void finder_test::a_running_search_is_superseded_and_closed() {
     f.type("txt_R1", "1000");
     f.click("cmd_obliczdz");
     QCOMPARE(f.text("txt_R2"), QStringLiteral("714,285714285714"));
-    // Opened again, it searches anew and shows its own rows.
+    // Opened again, as the user left it, it searches anew and shows its own rows.
     d = opened(f);
     QVERIFY(d);
+    QCOMPARE(child<QComboBox>(d, "cmb_rodzaj")->currentIndex(), 1);
+    QCOMPARE(child<QComboBox>(d, "cmb_szereg")->currentIndex(), 6);
+    f.choose_in(d, "cmb_rodzaj", 0);
+    f.choose_in(d, "cmb_czesci", 2);
     f.type_in(d, "txt_wartosc", "37,4k");
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::finder));

@@ -714,6 +714,80 @@ TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
     EXPECT_EQ(back.sets.sets[0].name, "Rezystory 0603");
 }
 
+// A tool window comes back the next run as the user left it; a damaged or lost file only
+// brings the defaults back, never a message.
+TEST(session, tool_windows_come_back_as_the_user_left_them) {
+    namespace fw = ids::finder;
+    namespace dw = ids::designer;
+    const std::string kept = std::string(program::folder) + "/okna.txt";
+    const auto disk = std::make_shared<sysinfo::test::fake_files>();
+    const auto run = [&](const std::function<void(program&)>& what) {
+        program p;
+        p.disk = disk;
+        p.s.start(p.main);
+        what(p);
+        EXPECT_TRUE(p.messages.empty());
+    };
+    run([&](program& p) {
+        p.s.perform(window_id::main, act(finder_do::open));
+        fake_port& f = *p.owned(window_id::finder);
+        EXPECT_EQ(f.shows(fw::txt_wartosc), "4k99");
+        f.typed[fw::txt_wartosc.slot] = "1234";
+        f.typed[fw::txt_bez.slot] = "1k2";
+        f.chosen[fw::cmb_czesci.slot] = 1;
+        f.chosen[fw::cmb_szereg.slot] = 5;
+        p.s.perform(window_id::finder, act(finder_do::compute));
+        p.s.perform(window_id::main, act(designer_do::open));
+        fake_port& d = *p.owned(window_id::designer);
+        d.chosen[dw::cmb_uklad.slot] = 1;
+        d.typed[dw::txt_vout.slot] = "5";
+        d.chosen[dw::cmb_skala.slot] = 1;
+        d.typed[dw::txt_skala.slot] = "4k7";
+        p.s.perform(window_id::designer, act(designer_do::compute));
+    });
+    ASSERT_TRUE(disk->files.contains(kept));
+    run([&](program& p) {
+        p.s.perform(window_id::main, act(finder_do::open));
+        fake_port& f = *p.owned(window_id::finder);
+        EXPECT_EQ(f.shows(fw::txt_wartosc), "1234");
+        EXPECT_EQ(f.shows(fw::txt_bez), "1k2");
+        EXPECT_EQ(f.selected(control_at(fw::cmb_czesci)), 1);
+        EXPECT_EQ(f.selected(control_at(fw::cmb_szereg)), 5);
+        // The designer in the regulator's form, its scale R2 in ohms.
+        p.s.perform(window_id::main, act(designer_do::open));
+        fake_port& d = *p.owned(window_id::designer);
+        EXPECT_EQ(d.selected(control_at(dw::cmb_uklad)), 1);
+        EXPECT_EQ(d.shows(dw::txt_vout), "5");
+        EXPECT_EQ(d.shows(dw::txt_skala), "4k7");
+        EXPECT_EQ(d.shows(dw::lbl_jskala), "Ω");
+        EXPECT_EQ(d.shows(dw::txt_vout, property::visible), "1");
+    });
+    // Values typed in the main window's divider take its place.
+    run([&](program& p) {
+        p.main.typed[ids::main::txt_uin.slot] = "24";
+        p.s.perform(window_id::main, act(designer_do::open));
+        fake_port& d = *p.owned(window_id::designer);
+        EXPECT_EQ(d.selected(control_at(dw::cmb_uklad)), 0);
+        EXPECT_EQ(d.shows(dw::txt_uin), "24");
+    });
+    for (const std::string& damaged :
+         {std::string("\x01\xFF\nfrm_dobor.txt_wartosc\nfrm_dobor.cmb_czesci=99\n=5\n"),
+          std::string()}) {
+        disk->files[kept] = damaged;
+        run([&](program& p) {
+            p.s.perform(window_id::main, act(finder_do::open));
+            fake_port& f = *p.owned(window_id::finder);
+            EXPECT_EQ(f.shows(fw::txt_wartosc), "4k99");
+            EXPECT_EQ(f.selected(control_at(fw::cmb_czesci)), finder_texts{}.parts);
+        });
+    }
+    disk->files.erase(kept);
+    run([&](program& p) {
+        p.s.perform(window_id::main, act(finder_do::open));
+        EXPECT_EQ(p.owned(window_id::finder)->shows(fw::txt_wartosc), "4k99");
+    });
+}
+
 // A bill of materials imported into a set, off the window's thread: the values added to
 // what was typed meanwhile, the rows of other kinds counted by what they are.
 TEST(parts, an_import_adds_the_values_and_says_what_it_skipped) {
