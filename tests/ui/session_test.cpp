@@ -719,7 +719,7 @@ TEST(parts, a_name_pasted_with_its_line_break_is_cleaned_before_it_is_written) {
 TEST(session, tool_windows_come_back_as_the_user_left_them) {
     namespace fw = ids::finder;
     namespace dw = ids::designer;
-    const std::string kept = std::string(program::folder) + "/okna.txt";
+    const std::string kept = sysinfo::path_in(std::string(program::folder), "okna.txt");
     const auto disk = std::make_shared<sysinfo::test::fake_files>();
     const auto run = [&](const std::function<void(program&)>& what) {
         program p;
