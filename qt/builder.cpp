@@ -101,15 +101,13 @@ QWidget* create(const ui::control& c, QWidget* parent) {
     return new QWidget(parent);
 }
 
-// A fixed text colour, or the palette's where the fixed one would not read on the
-// background it sits on (a dark palette). The window's palette is the one up to date when
-// it changes; its children follow it after.
+// A fixed text colour, or a shade of it that reads on the background it sits on (a dark
+// palette). The window's palette is the one up to date when it changes; its children
+// follow it after.
 void set_fixed_text(QWidget* w, ui::colour fore) {
     QPalette p = w->window()->palette();
     const QRgb back = p.color(w->backgroundRole()).rgb() & 0xFFFFFF;
-    if (ui::readable(fore.rgb, back)) {
-        p.setColor(QPalette::WindowText, QColor::fromRgb(fore.rgb));
-    }
+    p.setColor(QPalette::WindowText, QColor::fromRgb(ui::legible(fore.rgb, back)));
     w->setPalette(p);
 }
 

@@ -111,6 +111,9 @@ constexpr colour in_scheme(colour c, bool is_background, bool high_contrast) {
 double contrast_ratio(std::uint32_t a, std::uint32_t b);
 // A text colour reads on that background: a ratio of at least 4.5 : 1.
 bool readable(std::uint32_t text, std::uint32_t background);
+// The text colour itself where it reads, else the nearest of its lighter (on a dark
+// background) or darker shades that does: an error stays red in a dark palette.
+std::uint32_t legible(std::uint32_t text, std::uint32_t background);
 
 inline constexpr colour blue = colour::fixed_rgb(0x0000FF);
 inline constexpr colour black = colour::fixed_rgb(0x000000);

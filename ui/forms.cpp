@@ -392,4 +392,25 @@ bool readable(std::uint32_t text, std::uint32_t background) {
     return contrast_ratio(text, background) >= 4.5;
 }
 
+std::uint32_t legible(std::uint32_t text, std::uint32_t background) {
+    if (readable(text, background)) {
+        return text;
+    }
+    // Towards white on a dark background, towards black on a light one, in sixteenths,
+    // until it reads; at the end of the way it is white or black, which always read.
+    const std::uint32_t end = luminance(background) < 0.18 ? 0xFFFFFF : 0x000000;
+    const auto mix = [&](int shift, int step) {
+        const int a = static_cast<int>((text >> shift) & 0xFF);
+        const int b = static_cast<int>((end >> shift) & 0xFF);
+        return static_cast<std::uint32_t>(a + (b - a) * step / 16) << shift;
+    };
+    for (int step = 1; step < 16; ++step) {
+        const std::uint32_t c = mix(16, step) | mix(8, step) | mix(0, step);
+        if (readable(c, background)) {
+            return c;
+        }
+    }
+    return end;
+}
+
 } // namespace kwarvex::ui

@@ -271,7 +271,9 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     const QColor on_dark = message->palette().color(QPalette::WindowText);
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
-    QCOMPARE(on_dark, QColor(220, 210, 200));
+    // Still red, light enough to read: 4,5 : 1 at least.
+    QVERIFY(ui::readable(on_dark.rgb() & 0xFFFFFF, 0x282828));
+    QVERIFY(on_dark.red() > on_dark.green() + 0x40 && on_dark.green() == on_dark.blue());
     QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
 }
 

@@ -904,7 +904,10 @@ void forms_test::fixed_colours_give_way_where_they_would_not_read() {
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     QApplication::setPalette(dark);
     QCoreApplication::processEvents(); // the change reaches the widgets as posted events
-    QCOMPARE(clock(), QColor(0xEE, 0xEE, 0xEE));
+    // A lighter blue, which reads on the dark background and still says what blue says.
+    const QColor on_dark = clock();
+    QVERIFY(ui::readable(on_dark.rgb() & 0xFFFFFF, 0x353535));
+    QVERIFY(on_dark.blue() == 0xFF && on_dark.red() < 0xC0 && on_dark.red() == on_dark.green());
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
     QCOMPARE(clock(), QColor(Qt::blue));

@@ -202,6 +202,14 @@ TEST(form, colours_yield_to_the_users_where_they_must) {
     EXPECT_FALSE(readable(0x0000FF, 0x353535)); // on a dark palette's window
     EXPECT_FALSE(readable(0x767676 + 0x010101, 0xFFFFFF));
     EXPECT_TRUE(readable(0x767676, 0xFFFFFF)); // the lightest grey that passes on white
+    // A colour that does not read becomes a shade of itself that does, on any background.
+    EXPECT_EQ(legible(0xC00000, 0xF0F0F0), 0xC00000u);
+    for (const std::uint32_t back : {0x000000u, 0x1E1E1Eu, 0x353535u, 0x606060u, 0x808080u,
+                                     0xA0A0A0u, 0xFFFFFFu, 0x000080u, 0xC00000u}) {
+        for (const std::uint32_t text : {0xC00000u, 0x0000FFu, 0x808080u, 0x000000u}) {
+            EXPECT_TRUE(readable(legible(text, back), back)) << std::hex << text << " " << back;
+        }
+    }
     // High contrast: fixed colours become the scheme's; system ones stay.
     EXPECT_EQ(in_scheme(blue, false, true), colour::of(system_colour::window_text));
     EXPECT_EQ(in_scheme(white, true, true), colour::of(system_colour::window));
