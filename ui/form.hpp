@@ -341,8 +341,9 @@ struct screen_point {
 inline constexpr int beside_owner_gap = 8;
 
 // Where an owned window of `width` × `height` goes beside its owner: to its right, else to
-// its left, `gap` apart with their tops level, wholly inside the work area; none where
-// neither fits (the window stays where it is).
+// its left, `gap` apart with their tops level; where neither has room, at the work area's
+// edge away from the owner. Always inside the work area (from its top left where larger);
+// none without one.
 std::optional<screen_point> beside_owner(screen_rect owner, int width, int height, screen_rect work,
                                          int gap);
 

@@ -169,13 +169,20 @@ twips_rect placed(const form& f, const control& c, int width, int height) {
 
 std::optional<screen_point> beside_owner(screen_rect owner, int width, int height, screen_rect work,
                                          int gap) {
+    if (work.width <= 0 || work.height <= 0) {
+        return std::nullopt;
+    }
+    const int right = work.left + work.width;
+    const int top = std::max(work.top, std::min(owner.top, work.top + work.height - height));
     for (const int left : {owner.left + owner.width + gap, owner.left - gap - width}) {
-        if (left >= work.left && left + width <= work.left + work.width && owner.top >= work.top &&
-            owner.top + height <= work.top + work.height) {
-            return screen_point{left, owner.top};
+        if (left >= work.left && left + width <= right) {
+            return screen_point{left, top};
         }
     }
-    return std::nullopt;
+    // Neither side has room: the work area's edge away from the owner, so that the owner
+    // stays as visible as it can.
+    const bool owner_left = 2 * owner.left + owner.width <= 2 * work.left + work.width;
+    return screen_point{owner_left ? std::max(work.left, right - width) : work.left, top};
 }
 
 std::vector<const control*> creation_order(const form& f) {

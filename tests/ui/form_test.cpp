@@ -180,18 +180,23 @@ struct beside_case {
 };
 
 // A 200 × 100 window beside its owner on a 1000 × 700 work area at (0, 40), 8 apart.
-TEST(form, an_owned_window_goes_right_of_its_owner_else_left_else_stays) {
+TEST(form, an_owned_window_goes_right_of_its_owner_else_left_else_off_it_inside_the_work_area) {
     const screen_rect work{0, 40, 1000, 700};
     for (const beside_case& c : {
              beside_case{"room on the right", {100, 100, 300, 200}, screen_point{408, 100}},
              beside_case{"exactly to the edge", {400, 100, 392, 200}, screen_point{800, 100}},
              beside_case{"one pixel short: left", {400, 100, 393, 200}, screen_point{192, 100}},
-             beside_case{"room on neither side", {150, 100, 700, 200}, std::nullopt},
-             beside_case{"too low for its height", {100, 641, 300, 99}, std::nullopt},
-             beside_case{"above the work area", {100, 30, 300, 200}, std::nullopt},
+             beside_case{"room on neither side", {150, 100, 700, 200}, screen_point{800, 100}},
+             beside_case{"neither, owner on the right", {160, 100, 700, 200}, screen_point{0, 100}},
+             beside_case{"too low for its height", {100, 641, 300, 99}, screen_point{408, 640}},
+             beside_case{"above the work area", {100, 30, 300, 200}, screen_point{408, 40}},
          }) {
         EXPECT_EQ(beside_owner(c.owner, 200, 100, work, beside_owner_gap), c.at) << c.name;
     }
+    // Larger than the work area: from its top left.
+    EXPECT_EQ(beside_owner({100, 100, 300, 200}, 1200, 900, work, beside_owner_gap),
+              (screen_point{0, 40}));
+    EXPECT_EQ(beside_owner({100, 100, 300, 200}, 200, 100, {}, beside_owner_gap), std::nullopt);
 }
 
 TEST(form, colours_yield_to_the_users_where_they_must) {

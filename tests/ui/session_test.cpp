@@ -262,7 +262,7 @@ struct placing {
     std::string_view name;
     int ppi;
     screen_rect main;
-    screen_point expected; // where the About window goes; its own place: stays
+    screen_point expected; // where the About window goes
 };
 
 class session_placing : public testing::TestWithParam<placing> {};
@@ -281,10 +281,11 @@ TEST_P(session_placing, an_owned_window_beside_the_main_one_at_the_screens_scale
 
 INSTANTIATE_TEST_SUITE_P(
     session, session_placing,
-    testing::Values(placing{"right", 96, {100, 50, 400, 300}, {508, 50}},
-                    placing{"right_at_200_percent", 192, {100, 50, 400, 300}, {516, 50}},
-                    placing{"left_where_the_right_has_no_room", 96, {900, 50, 400, 300}, {532, 50}},
-                    placing{"stays_where_neither_fits", 96, {300, 50, 800, 300}, {0, 0}}),
+    testing::Values(
+        placing{"right", 96, {100, 50, 400, 300}, {508, 50}},
+        placing{"right_at_200_percent", 192, {100, 50, 400, 300}, {516, 50}},
+        placing{"left_where_the_right_has_no_room", 96, {900, 50, 400, 300}, {532, 50}},
+        placing{"at_the_edge_away_where_neither_side_has_room", 96, {300, 50, 800, 300}, {0, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(session, a_service_that_fails_is_told_over_the_window_that_asked) {
