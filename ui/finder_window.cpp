@@ -72,10 +72,10 @@ std::string network_text(const network& n, element_kind k, std::string_view sepa
     return top ? out : "(" + out + ")";
 }
 
-// The shape as it is wired, for ui::network_drawing: "S(p,P(p,p))".
+// The shape as it is wired, for ui::network_drawing: "S(p,P(p,p))", "P(c,c)".
 std::string shape_of(const network& n, element_kind k) {
     if (n.part) {
-        return "p";
+        return k == element_kind::capacitors ? "c" : k == element_kind::inductors ? "l" : "p";
     }
     std::string out(1, wired_in_series(n, k) ? 'S' : 'P');
     out += '(';

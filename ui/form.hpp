@@ -93,9 +93,11 @@ struct painted_rect {
 std::vector<painted_rect> resistor_drawing(int width, int height,
                                            std::span<const std::vector<std::uint32_t>> parts);
 
-// A network's shape as it is wired, in a control of `width` × `height` pixels: "p" a part,
-// "S(…)" its members in series, "P(…)" in parallel, members apart by commas ("S(p,P(p,p))").
-// Each part a small box on its lead, parallel members between two bars; all in ink.
+// A network's shape as it is wired, in a control of `width` × `height` pixels: "p" a
+// resistor, "c" a capacitor, "l" an inductor, "S(…)" its members in series, "P(…)" in
+// parallel, members apart by commas ("S(p,P(p,p))"). Each part its symbol on its lead (a
+// box, two plates, a filled box), parallel members between two bars; all in ink, never
+// flattened past twice a part's shape.
 std::vector<painted_rect> network_drawing(int width, int height, std::string_view shape);
 
 // Under a high-contrast scheme the fixed colours yield to the user's: a text or a line

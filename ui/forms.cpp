@@ -259,6 +259,7 @@ namespace {
 
 struct shape_node {
     bool leaf = true;
+    char part = 'p'; // 'p' a resistor's box, 'c' a capacitor's plates, 'l' an inductor's filled box
     bool series = true;
     std::vector<shape_node> members;
     double width = 1, height = 1; // in parts
@@ -272,7 +273,8 @@ std::optional<shape_node> parse_shape(std::string_view& s) {
         return std::nullopt;
     }
     shape_node n;
-    if (s.front() == 'p') {
+    if (s.front() == 'p' || s.front() == 'c' || s.front() == 'l') {
+        n.part = s.front();
         s.remove_prefix(1);
         return n;
     }
@@ -313,6 +315,13 @@ struct shape_painter {
     int thick;
     std::vector<painted_rect>& out;
 
+    void box(double x0, double y0, double x1, double y1) {
+        const int left = static_cast<int>(std::lround(x0 * sx));
+        const int top = static_cast<int>(std::lround(y0 * sy));
+        out.push_back({left, top, std::max(thick, static_cast<int>(std::lround(x1 * sx)) - left),
+                       std::max(thick, static_cast<int>(std::lround(y1 * sy)) - top), 0, true});
+    }
+
     void line(double x0, double y0, double x1, double y1) {
         const int left = static_cast<int>(std::lround(x0 * sx));
         const int top = static_cast<int>(std::lround(y0 * sy));
@@ -328,11 +337,26 @@ struct shape_painter {
     // The node in the box from (x, y), `w` × `h` parts, its lead along the middle.
     void draw(const shape_node& n, double x, double y, double w, double h) {
         const double middle = y + h / 2;
+        if (n.leaf && n.part == 'c') {
+            // Two plates a narrow gap apart, each as thick as two leads.
+            const double gap = 0.08 + 2.0 * thick / sx;
+            const double left = x + w / 2 - gap / 2, right = x + w / 2 + gap / 2;
+            line(x, middle, left, middle);
+            line(right, middle, x + w, middle);
+            for (const double at : {left, right}) {
+                box(at - thick / sx, middle - 0.3, at + thick / sx, middle + 0.3);
+            }
+            return;
+        }
         if (n.leaf) {
             const double left = x + w / 2 - 0.3, right = x + w / 2 + 0.3;
             const double top = middle - 0.22, bottom = middle + 0.22;
             line(x, middle, left, middle);
             line(right, middle, x + w, middle);
+            if (n.part == 'l') {
+                box(left, top, right, bottom);
+                return;
+            }
             line(left, top, right, top);
             line(left, bottom, right, bottom);
             line(left, top, left, bottom);
@@ -383,9 +407,12 @@ std::vector<painted_rect> network_drawing(int width, int height, std::string_vie
     if (!root || !shape.empty() || width <= 0 || height <= 0) {
         return out;
     }
-    const double sx = width / root->width, sy = height / root->height;
+    // Never flatter than twice as wide as high, so that three parts side by side in parallel
+    // keep their shape: smaller, centred, their leads stretched to the ends.
+    const double sy = height / root->height;
+    const double sx = std::min(width / root->width, 2 * sy);
     shape_painter painter{sx, sy, std::max(1, static_cast<int>(std::min(sx, sy) / 12)), out};
-    painter.draw(*root, 0, 0, root->width, root->height);
+    painter.draw(*root, 0, 0, width / sx, root->height);
     return out;
 }
 

@@ -135,7 +135,8 @@ inline constexpr std::array main_controls{
          "Schemat połączenie elementów")
         .named("Schemat połączenia elementów")
         .with_back(colour::of(system_colour::scroll_bar)),
-    make(frame, "fme_valuep", "pic_po", {2880, 720, 2175, 1935}),
+    // Wide enough to hold the result's "E" beside its unit, as the divider's frame holds its own.
+    make(frame, "fme_valuep", "pic_po", {2880, 720, 2370, 1935}),
     make(label, "lbl_p1", "fme_valuep", {240, 260, 375, 255}),
     entry("txt_p1", "fme_valuep", {720, 240, 735, 285}, {}, "Pierwszy element", 8),
     make(label, "lbl_f1", "fme_valuep", {1560, 240, 135, 255}).with_font(symbol_825),
@@ -156,8 +157,8 @@ inline constexpr std::array main_controls{
     make(push_button, "cmd_clearp", "fme_valuep", {1200, 1440, 855, 375}, "&Kasuj")
         .tab_stop(11)
         .performs(act(main_do::clear_combination)),
-    make(label, "lbl_stdp", "pic_po", {2880, 2655, 2055, 240}).wrapped(),
-    make(push_button, "cmd_tabp", "pic_po", {4980, 2655, 315, 240}, "&E", standard_tooltip)
+    make(label, "lbl_stdp", "pic_po", {2880, 2655, 2370, 240}).wrapped(),
+    make(push_button, "cmd_tabp", "fme_valuep", {1995, 1080, 315, 285}, "&E", standard_tooltip)
         .named(standard_tooltip)
         .tab_stop(12)
         .performs(act(main_do::combination_table)),

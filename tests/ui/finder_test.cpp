@@ -143,7 +143,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     EXPECT_EQ(coils.heading, "10 najbliższych z E12, do 4 części, dla 50 μH:");
     EXPECT_EQ(coils.rows[0].network, "100 μH ∥ 100 μH");
     EXPECT_EQ(coils.rows[2].network, "22 μH ─ (56 μH ∥ 56 μH)");
-    EXPECT_EQ(coils.rows[2].shape, "S(p,P(p,p))");
+    EXPECT_EQ(coils.rows[2].shape, "S(l,P(l,l))");
 }
 
 using test::fake_reader;
@@ -182,7 +182,7 @@ TEST(finder_window, opens_from_a_combinations_table_with_its_value_and_kind) {
     EXPECT_EQ(written(e, fw::cmd_siec[0]), "4,7 μF ─ 10 μF");
     // At the table's value exactly, while the box shows it.
     EXPECT_EQ(written(e, fw::lbl_wynik[0]), "3,19728 μF (dokładnie)");
-    EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(p,p)");
+    EXPECT_EQ(written(e, fw::pic_schemat[0], property::shape), "S(c,c)"); // two plates each
     EXPECT_EQ(written(e, fw::lbl_wyniki), "10 najbliższych z E6, do 3 części, dla 3,19728 μF:");
     EXPECT_EQ(written(e, fw::cmd_siec[0], property::accessible_name), state.finder.copies[0]);
     // The menu opens it empty; an open one is only raised.

@@ -254,6 +254,23 @@ TEST(form, a_networks_shape_is_drawn_as_it_is_wired) {
     }
     EXPECT_GT(above, 0);
     EXPECT_GT(below, 0);
+    // A capacitor's two plates and leads, an inductor's filled box and leads.
+    EXPECT_EQ(lines_in_bounds(network_drawing(72, 17, "c")), 4u);
+    EXPECT_EQ(lines_in_bounds(network_drawing(72, 17, "l")), 3u);
+    // Three in parallel keep a part's shape: each box's two sides (short upright lines, the
+    // bars being long) stand at most three times their height apart; stretched to the
+    // width as before, they stood twelve times.
+    std::map<int, std::vector<painted_rect>> sides; // by their top
+    for (const painted_rect& r : network_drawing(72, 17, "P(p,p,p)")) {
+        if (r.width == 1 && r.height > 1 && r.height < 5) {
+            sides[r.top].push_back(r);
+        }
+    }
+    ASSERT_EQ(sides.size(), 3u);
+    for (const auto& [top, two] : sides) {
+        ASSERT_EQ(two.size(), 2u) << top;
+        EXPECT_LE(std::abs(two[1].left - two[0].left), 3 * two[0].height) << top;
+    }
     for (const std::string_view bad : {"", "x", "S(", "S()", "P(p,p", "pp"}) {
         EXPECT_TRUE(network_drawing(72, 17, bad).empty()) << bad;
     }
