@@ -179,8 +179,14 @@ void explain_joins(std::string& whole) {
 
 // The line under the box, its tooltip and the table's heading.
 void add_lines(result_notes& notes, const divider_report& r, std::string_view separator) {
-    const std::string offer = "E24: " + choice_text(r.offer, unit::ohm, separator) + " → " +
-                              words_of(r.offer_figures, e_series::e24, separator).volts;
+    // "→ 5 V" is kept on one line: a wrap between a value and its unit reads as two things.
+    constexpr std::string_view no_break = "\u00A0";
+    std::string volts = words_of(r.offer_figures, e_series::e24, separator).volts;
+    for (std::size_t at = volts.find(' '); at != std::string::npos; at = volts.find(' ', at)) {
+        volts.replace(at, 1, no_break);
+    }
+    const std::string offer =
+        "E24: " + choice_text(r.offer, unit::ohm, separator) + " →" + std::string(no_break) + volts;
     notes.heading = notes.subject + " = " + notes.with_unit;
     // Two lines fit under the divider's result: the values used go on the second. Where
     // reading rounded, R2 at the values as typed is what the user asked for: it takes the

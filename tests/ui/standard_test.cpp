@@ -59,7 +59,7 @@ TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
     const auto n = divider("12", "5", "4k7", ",");
     ASSERT_TRUE(n);
     // R2 = 23500/7 Ω; E24 3,3 kΩ gives 4,95 V, 3,3 kΩ + 56 Ω gives 4,999 V.
-    EXPECT_EQ(n->line, "E24: 3,3 kΩ ─ 56 Ω → 4,999 V");
+    EXPECT_EQ(n->line, "E24: 3,3 kΩ ─ 56 Ω →\u00A04,999\u00A0V");
     EXPECT_EQ(n->with_unit, "3,35714285714286 kΩ");
     EXPECT_TRUE(n->divider);
     ASSERT_EQ(n->table.size(), 8u);
@@ -101,8 +101,9 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     // R2 at the voltages as typed, 100 · 4,5 / 7,9 Ω, comes first; the part for the whole
     // volts stays in the tooltip.
     EXPECT_EQ(n->line, "56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
-    EXPECT_EQ(n->whole, "E24: 30 Ω ─ 20 Ω → 4 V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
-                        "4,5 V: R2 = 56,96 Ω\n─ w szeregu, ∥ równolegle");
+    EXPECT_EQ(n->whole,
+              "E24: 30 Ω ─ 20 Ω →\u00A04\u00A0V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
+              "4,5 V: R2 = 56,96 Ω\n─ w szeregu, ∥ równolegle");
 }
 
 // One target per table: where reading rounded, every row, its deviation and the heading
@@ -135,7 +136,7 @@ TEST(divider_notes, the_table_is_for_the_values_as_typed) {
 TEST(divider_notes, a_result_in_the_series_is_one_row_and_no_pair) {
     const auto n = divider("10", "5", "100", ",");
     ASSERT_TRUE(n);
-    EXPECT_EQ(n->line, "E24: 100 Ω → 5 V");
+    EXPECT_EQ(n->line, "E24: 100 Ω →\u00A05\u00A0V");
     const exact_divider e24{10, 100, 100, 1, 5};
     const exact_divider e96{10, 100, 100, 1, 1};
     EXPECT_EQ(n->table,
