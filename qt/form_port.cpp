@@ -170,6 +170,32 @@ ui::list_index form_port::selected(const ui::control& list) const {
         controls_.get<QComboBox>(list, kind::drop_down)->currentIndex());
 }
 
+namespace {
+
+// A line longer than its label is cut with "…", the whole of it in the tooltip and said to
+// screen readers; a wrapped label grows its lines instead, as laid out.
+void show_in_label(QLabel* label, const QString& text) {
+    static const char* const cut = "kwarvex_cut";
+    const int room = label->contentsRect().width();
+    const QFontMetrics m(label->font());
+    if (label->wordWrap() || text.contains(QLatin1Char('\n')) ||
+        m.horizontalAdvance(text) <= room) {
+        label->setText(text);
+        if (label->property(cut).toBool()) {
+            label->setToolTip({});
+            label->setAccessibleName({});
+            label->setProperty(cut, false);
+        }
+        return;
+    }
+    label->setText(m.elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+    label->setAccessibleName(text);
+    label->setProperty(cut, true);
+}
+
+} // namespace
+
 void form_port::set_text(const ui::control& c, std::string_view text) {
     const QString t = to_qstring(text);
     switch (c.kind) {
@@ -193,7 +219,7 @@ void form_port::set_text(const ui::control& c, std::string_view text) {
         break;
     }
     default:
-        controls_.get<QLabel>(c, kind::label)->setText(t);
+        show_in_label(controls_.get<QLabel>(c, kind::label), t);
         break;
     }
 }

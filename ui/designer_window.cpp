@@ -23,7 +23,7 @@ namespace dw = ids::designer;
 constexpr std::span<const e_series, 6> series_by_item = tables::designer_series;
 
 std::string own_message(failure_reason why) {
-    return why == failure_reason::not_a_number ? "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k"
+    return why == failure_reason::not_a_number ? "Np. 4k7, 4k7+220 lub 10k||22k"
                                                : "Każda część musi być większa od zera";
 }
 

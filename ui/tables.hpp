@@ -688,7 +688,8 @@ inline constexpr std::string_view excluded_tooltip =
     "Wartości do pominięcia, oddzielone średnikiem lub spacją: 10k; 4k7";
 
 // The value, the kind, the series and the most parts; the range of parts and the values
-// left out; "&Oblicz".
+// left out; "&Oblicz". The right column's messages run to the window's margin.
+inline constexpr int right_message_width = finder_width - 120 - (7440 + 3480);
 template <std::size_t n>
 constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_wartosc", 0, 0, "Wartość"));
@@ -703,13 +704,13 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(act(finder_do::parts)));
     l.add(input_label("lbl_od", 1, 0, "Części od"));
     l.add(input_box("txt_od", 1, 0, range_box_tooltip, "Części od", 4));
-    l.add(input_message("lbl_bod", 1, 0, 2280));
+    l.add(input_message("lbl_bod", 1, 0, right_message_width));
     l.add(input_label("lbl_do", 1, 1, "do"));
     l.add(input_box("txt_do", 1, 1, range_box_tooltip, "Części do", 5));
-    l.add(input_message("lbl_bdo", 1, 1, 2280));
+    l.add(input_message("lbl_bdo", 1, 1, right_message_width));
     l.add(input_label("lbl_bez", 1, 2, "Bez wartości", excluded_tooltip));
     l.add(input_box("txt_bez", 1, 2, excluded_tooltip, "Bez wartości", 6).aligned(align::left));
-    l.add(input_message("lbl_bbez", 1, 2, 2280));
+    l.add(input_message("lbl_bbez", 1, 2, right_message_width));
     l.add(every_part_box(7, act(finder_do::compute)));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 3 * input_pitch, 1380, 375},
                "&Oblicz")

@@ -14,6 +14,7 @@ class designer_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void every_message_fits();
     void realises_the_table();
     void opens_from_the_menu_filled_from_the_divider();
     void enter_computes_the_ranking_and_the_own_divider();
@@ -275,6 +276,16 @@ void designer_test::named_laid_out_and_in_the_users_colours() {
     QVERIFY(ui::readable(on_dark.rgb() & 0xFFFFFF, 0x282828));
     QVERIFY(on_dark.red() > on_dark.green() + 0x40 && on_dark.green() == on_dark.blue());
     QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+}
+
+// Every message beside a box fits, in both forms.
+void designer_test::every_message_fits() {
+    fixture f;
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    check_every_message_fits(f, d, ui::window_id::designer);
+    f.choose_in(d, "cmb_uklad", 1);
+    check_every_message_fits(f, d, ui::window_id::designer);
 }
 
 QTEST_MAIN(designer_test)

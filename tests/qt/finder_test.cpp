@@ -15,6 +15,7 @@ class finder_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void every_message_fits();
     void realises_the_table();
     void opens_from_a_combinations_table();
     void from_the_menu_by_keyboard();
@@ -169,6 +170,17 @@ void finder_test::a_running_search_is_superseded_and_closed() {
     QTest::keyClick(child<QLineEdit>(d, "txt_wartosc"), Qt::Key_Return);
     QVERIFY(f.searched(ui::window_id::finder));
     QVERIFY(child<QPushButton>(d, "cmd_siec", 0)->text().contains(QStringLiteral("kΩ")));
+}
+
+// Every message beside a box fits, for each kind.
+void finder_test::every_message_fits() {
+    fixture f;
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    for (int kind = 0; kind < 3; ++kind) {
+        f.choose_in(d, "cmb_rodzaj", kind);
+        check_every_message_fits(f, d, ui::window_id::finder);
+    }
 }
 
 QTEST_MAIN(finder_test)

@@ -4,6 +4,7 @@
 
 #include "qt/frm_kwarv.hpp"
 #include "qt/widgets.hpp"
+#include "tests/ui/text_probes.hpp"
 #include "ui/form.hpp"
 
 #include <QAbstractButton>
@@ -450,9 +451,22 @@ inline void check_layout_rules(QWidget* area, const QList<QWidget*>& controls,
 }
 
 // Every caption under `root` is drawn whole in its control's font.
-inline void check_text_fits(QWidget* root) {
+// A label cut with "…" passes only where its whole text quotes what the user typed
+// (`typed`, its words apart by ";"), which no layout can foresee.
+inline void check_text_fits(QWidget* root, std::string_view typed = {}) {
     for (auto* label : root->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
+            continue;
+        }
+        if (label->property("kwarvex_cut").toBool()) {
+            bool quotes = false;
+            for (const QString& word : QString::fromUtf8(typed.data(), qsizetype(typed.size()))
+                                           .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                quotes = quotes ||
+                         (word.trimmed().size() >= 3 && label->toolTip().contains(word.trimmed()));
+            }
+            QVERIFY2(quotes, qPrintable(label->objectName() + " cut: " + label->toolTip()));
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->objectName()));
             continue;
         }
         const QFontMetrics m(label->font());
@@ -489,6 +503,25 @@ inline void check_text_fits(QWidget* root) {
     }
     for (auto* list : root->findChildren<QComboBox*>()) {
         QVERIFY2(list->sizeHint().width() <= list->width(), qPrintable(list->objectName()));
+    }
+}
+
+// Each probe typed into every box a tool window shows and computed: whatever each box's
+// message then says fits beside it, as every label does.
+inline void check_every_message_fits(const fixture& f, QWidget* window, ui::window_id w) {
+    for (const std::string_view probe : ui::test::box_probes) {
+        for (auto* box : window->findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(window) && box->isEnabled() && !box->isReadOnly()) {
+                f.type_into(box, QString::fromUtf8(probe.data(), qsizetype(probe.size())));
+            }
+        }
+        f.click_in(window, "cmd_oblicz");
+        QVERIFY(f.searched(w));
+        check_text_fits(window, probe);
+        if (QTest::currentTestFailed()) {
+            qWarning("with every box holding \"%.*s\"", int(probe.size()), probe.data());
+            return;
+        }
     }
 }
 

@@ -166,8 +166,7 @@ TEST(designer_window, own_divider_is_read_as_on_the_board) {
     EXPECT_EQ(r.own_messages[1], "Wpisz też ten opornik");
     EXPECT_FALSE(r.own);
     t.own_r2 = "10k|22k";
-    EXPECT_EQ(read_designer(t, ",").own_messages[1],
-              "Wpisz część albo dwie: 4k7, 4k7+220, 10k||22k");
+    EXPECT_EQ(read_designer(t, ",").own_messages[1], "Np. 4k7, 4k7+220 lub 10k||22k");
     t.own_r2 = "10k||0";
     EXPECT_EQ(read_designer(t, ",").own_messages[1], "Każda część musi być większa od zera");
     // Wrong inputs above do not keep the user's own divider from being checked.
