@@ -140,7 +140,7 @@ std::string watts(double p, std::string_view separator) {
     return format_quantity(p, unit::watt, 3, separator) + (p > power_rating ? "!" : "");
 }
 
-// "10 kΩ", "3,3 kΩ ─ 470 Ω", "6,8 kΩ ∥ 39 kΩ"
+// "10 kΩ", "3,3 kΩ ─ 470 Ω", "6,8 kΩ || 39 kΩ"
 std::string leg_text(const network& l, std::string_view separator) {
     if (l.part) {
         return quantity(*l.part, unit::ohm, separator);

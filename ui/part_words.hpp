@@ -24,7 +24,7 @@ constexpr std::string_view out_of_memory_heading =
 std::string percent(double fraction, std::string_view separator);
 // "4,7 kΩ"
 std::string quantity(standard_value v, unit u, std::string_view separator);
-// "3,3 kΩ ─ 56 Ω", "33 nF ∥ 3,3 μF": the part that sets the value first.
+// "3,3 kΩ ─ 56 Ω", "33 nF || 3,3 μF": the part that sets the value first.
 std::string pair_text(const network& p, connection_kind c, unit u, std::string_view separator);
 // To four digits.
 std::string volts(double v, std::string_view separator);

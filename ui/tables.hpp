@@ -415,7 +415,7 @@ inline constexpr std::array<result_column, 7> designer_columns{{
     {"lbl_prad", label, "Prąd", "Prąd pobierany z Uin", 9720, 1020},
     {"lbl_moc", label, "Moc w częściach", "Moc w każdej części: R1, potem R2; ! – ponad 0,25 W",
      10800, 2940},
-    {"lbl_rwy", label, "Rwy", "Impedancja wyjściowa: R1 ∥ R2 ∥ RL", 13800, 1080},
+    {"lbl_rwy", label, "Rwy", "Impedancja wyjściowa: R1 || R2 || RL", 13800, 1080},
 }};
 inline constexpr int designer_width = 15000;
 
@@ -475,7 +475,7 @@ constexpr void add_copies(control_list<n>& l, int width, int bottom, int said_wi
 }
 
 inline constexpr std::array<std::string_view, 4> scale_items{"R1", "R1 + R2", "prąd z Uin",
-                                                             "R1 ∥ R2 (∥ RL)"};
+                                                             "R1 || R2 (|| RL)"};
 // The series the tool windows list, each with its name: the finder and the sets from E3, the
 // designer from E6.
 inline constexpr std::array<e_series, 7> listed_series{e_series::e3,  e_series::e6,  e_series::e12,

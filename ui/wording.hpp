@@ -25,8 +25,8 @@ struct message {
 // The two joins, signed by their topology whatever the kind: "+" would read as a sum of
 // capacitors in series, which is smaller than either.
 inline constexpr std::string_view series_sign = " ─ ";
-inline constexpr std::string_view parallel_sign = " ∥ ";
-inline constexpr std::string_view join_legend = "─ w szeregu, ∥ równolegle";
+inline constexpr std::string_view parallel_sign = " || ";
+inline constexpr std::string_view join_legend = "─ w szeregu, || równolegle";
 constexpr std::string_view join_sign(joined wired) {
     return wired == joined::series ? series_sign : parallel_sign;
 }

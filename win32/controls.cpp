@@ -35,7 +35,9 @@ native_control native(const ui::control& entry) {
         n.style |= BS_AUTOCHECKBOX;
         break;
     case ui::control_kind::label:
-        n.style |= align | SS_NOTIFY | SS_NOPREFIX;
+        // A line that runs past its label ends in "…", as in Qt, rather than wrapping into a
+        // second line the label has no room for.
+        n.style |= align | SS_NOTIFY | SS_NOPREFIX | (entry.word_wrap ? 0 : SS_ENDELLIPSIS);
         break;
     case ui::control_kind::text_box:
     case ui::control_kind::result_box:

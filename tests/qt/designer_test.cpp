@@ -114,7 +114,7 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
         QCOMPARE(child<QPushButton>(d, "cmd_dzielnik", i)->accessibleName(),
                  to_qstring(r.sentence));
     }
-    QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ"));
+    QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ"));
     QCOMPARE(row(d, 10), QStringLiteral("R1 10 kΩ, R2 3,3 kΩ"));
     QCOMPARE(child<QLabel>(d, "lbl_wyjscie", 10)->text(), QStringLiteral("2,90536 V (-12,0 %)"));
     // Without the load, at 12 V: 2,977 V and its range at E24's 5 % and Uin's.
@@ -202,7 +202,7 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
         QCOMPARE(child<QLabel>(d, "lbl_wyjscie", i)->text(), to_qstring(r.output));
         QCOMPARE(child<QLabel>(d, "lbl_prad", i)->text(), to_qstring(r.current));
     }
-    QCOMPARE(row(d, 0), QStringLiteral("R1 130 Ω, R2 390 Ω ∥ 75 kΩ"));
+    QCOMPARE(row(d, 0), QStringLiteral("R1 130 Ω, R2 390 Ω || 75 kΩ"));
     QCOMPARE(child<QLabel>(d, "lbl_kolumna", 2)->text(), QStringLiteral("Vout"));
     // A wrong box of this form says so beside it.
     f.type_in(d, "txt_vout", "1");

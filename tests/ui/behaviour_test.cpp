@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
                       {"txt_R2", "714,285714285714"},
-                      {"lbl_stddz", "E24: 750 Ω ∥ 15 kΩ →\u00A05\u00A0V"}},
+                      {"lbl_stddz", "E24: 750 Ω || 15 kΩ →\u00A05\u00A0V"}},
                      ""},
         divider_case{"english",
                      {"12", "5", "1000"},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"txt_uout", "5"},
                       {"txt_R1", "1000"},
                       {"txt_R2", "714.285714285714"},
-                      {"lbl_stddz", "E24: 750 Ω ∥ 15 kΩ →\u00A05\u00A0V"}},
+                      {"lbl_stddz", "E24: 750 Ω || 15 kΩ →\u00A05\u00A0V"}},
                      ""},
         divider_case{"empties_become_zero",
                      {"", "", ""},
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Wynik (Rx) przekracza 2147483647. Wpisz mniejsze wartości elementów."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A main state with a result in each panel: 12 V, 5 V, 1000 Ω; 10 ∥ 15 Ω.
+// A main state with a result in each panel: 12 V, 5 V, 1000 Ω; 10 || 15 Ω.
 main_state with_results(fake_reader& r) {
     main_state state;
     divider_effect(state, "12", "5", "1000", ",");

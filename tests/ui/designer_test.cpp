@@ -186,13 +186,13 @@ TEST(designer_window, rows_are_the_searchs_ranking_worded) {
     ASSERT_EQ(list.rows.size(), found.designs.size());
     ASSERT_EQ(list.rows.size(), 10u);
     // As a user reads the first three.
-    EXPECT_EQ(list.rows[0].legs, "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
+    EXPECT_EQ(list.rows[0].legs, "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(list.rows[0].output, "3,3 V (dokładnie)");
     EXPECT_EQ(list.rows[0].range, "2,917–3,716 V");
     EXPECT_EQ(list.rows[0].current, "783 μA");
     EXPECT_EQ(list.rows[0].impedance, "3,06 kΩ");
     EXPECT_EQ(list.rows[0].sentence,
-              "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
+              "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ: Uout 3,3 V (dokładnie), w tolerancji "
               "2,917–3,716 V, prąd 783 μA, moc 6,31 mW, 505 μW; 1,24 mW, 1,24 mW, Rwy 3,06 kΩ; "
               "najlepszy z 4 części: +19 ppm → dokładnie");
     // The best of two and of three parts are among the rows too, each saying what one
@@ -240,7 +240,7 @@ TEST(designer_window, rows_are_the_searchs_ranking_worded) {
                              "jednostka", "Uout max", "jednostka", "Prąd", "jednostka",
                              "Moc w częściach", "Rwy", "jednostka", "Części", "Najlepszy"}));
     EXPECT_EQ(copied[2],
-              (std::vector<std::string>{"12 kΩ ∥ 150 kΩ", "2,2 kΩ ─ 2,2 kΩ", "3,3", "V", "0", "%",
+              (std::vector<std::string>{"12 kΩ || 150 kΩ", "2,2 kΩ ─ 2,2 kΩ", "3,3", "V", "0", "%",
                                         "2,91729", "V", "3,71648", "V", "0,000783", "A",
                                         "6,31 mW, 505 μW; 1,24 mW, 1,24 mW", "3055,56", "Ω", "4",
                                         "z 4: +19 ppm → dokładnie"}));
@@ -406,7 +406,7 @@ TEST(designer_window, switches_to_a_regulators_feedback_and_back) {
     r.lists[dw::cmb_czesci.slot] = 1;
     e = searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
     EXPECT_EQ(written(e, dw::lbl_wyniki), designer_list_of(read_designer(typed, ","), ",").heading);
-    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω ∥ 75 kΩ");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 130 Ω, R2 390 Ω || 75 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[0]), "5 V (dokładnie)");
     EXPECT_EQ(written(e, dw::lbl_prad[1]), "15,6 mA"); // 4,95 mA is below the floor
 
@@ -439,18 +439,18 @@ TEST(designer_window, computes_copies_and_follows_its_lists) {
     main_state state;
     effect e =
         searched(perform(act(designer_do::compute), state, r, {window_id::designer, {}}), state);
-    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
+    EXPECT_EQ(written(e, dw::cmd_dzielnik[0]), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(written(e, dw::cmd_dzielnik[10]), "R1 10 kΩ, R2 3,3 kΩ");
     EXPECT_EQ(written(e, dw::lbl_wyjscie[10]), "2,90536 V (-12,0 %)");
     // Read to a screen reader as one sentence.
     EXPECT_EQ(written(e, dw::cmd_dzielnik[1], property::accessible_name), state.designer.copies[1]);
     EXPECT_TRUE(written(e, dw::pic_czesci[0], property::accessible_name)->starts_with("brązowy"));
 
-    type("cmd_dzielnik", "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
+    type("cmd_dzielnik", "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     e = perform(act(designer_do::copy_row), state, r, {window_id::designer, dw::cmd_dzielnik[0]});
     ASSERT_TRUE(e.first<copy_text>());
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.copies[0]);
-    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
+    EXPECT_EQ(written(e, dw::lbl_skopiowano), "Skopiowano: R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     e = perform(act(designer_do::copy_all), state, r, {window_id::designer, {}});
     EXPECT_EQ(e.first<copy_text>()->text, state.designer.all);
     EXPECT_EQ(std::count(state.designer.all.begin(), state.designer.all.end(), '\n'), 13);

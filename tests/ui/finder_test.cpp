@@ -114,7 +114,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     ASSERT_EQ(odd.rows.size(), 10u);
     EXPECT_EQ(odd.rows[0].best, "z 3: +780 ppm → dokładnie");
     EXPECT_EQ(odd.rows[1].best, "");
-    EXPECT_EQ(odd.rows[8].network, "5,1 kΩ ∥ 240 kΩ");
+    EXPECT_EQ(odd.rows[8].network, "5,1 kΩ || 240 kΩ");
     EXPECT_EQ(odd.rows[8].best, "z 2: +2,2 % → +780 ppm");
     EXPECT_TRUE(odd.rows[8].sentence.ends_with("; najlepszy z 2 części: +2,2 % → +780 ppm"));
     EXPECT_EQ(odd.rows[9].network, "5,1 kΩ");
@@ -128,7 +128,7 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     c.high = "10m";
     const finder_list caps = finder_list_of(read_finder(c, ","), ",");
     ASSERT_FALSE(caps.rows.empty());
-    EXPECT_EQ(caps.rows[0].network, "100 nF ∥ (2,2 μF ─ 2,2 μF)");
+    EXPECT_EQ(caps.rows[0].network, "100 nF || (2,2 μF ─ 2,2 μF)");
     EXPECT_TRUE(caps.rows[0].marking.bands.empty());
     EXPECT_NE(caps.rows[0].marking.text.find("kod 104"), std::string::npos);
     // Inductors are written from nH up, whatever the mH box.
@@ -141,8 +141,8 @@ TEST(finder_window, rows_are_the_searchs_ranking_worded) {
     l.high = "1 H";
     const finder_list coils = finder_list_of(read_finder(l, ","), ",");
     EXPECT_EQ(coils.heading, "10 najbliższych z E12, do 4 części, dla 50 μH:");
-    EXPECT_EQ(coils.rows[0].network, "100 μH ∥ 100 μH");
-    EXPECT_EQ(coils.rows[2].network, "22 μH ─ (56 μH ∥ 56 μH)");
+    EXPECT_EQ(coils.rows[0].network, "100 μH || 100 μH");
+    EXPECT_EQ(coils.rows[2].network, "22 μH ─ (56 μH || 56 μH)");
     EXPECT_EQ(coils.rows[2].shape, "S(l,P(l,l))");
 }
 

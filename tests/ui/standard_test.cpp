@@ -73,7 +73,7 @@ TEST(divider_notes, r1_typed_as_marked_gives_pairs_tolerance_and_load) {
     // 3,9 kΩ || 24 kΩ = 936000/279 Ω.
     const exact_divider parallel{12, 4700, 936000, 279, 5};
     EXPECT_EQ(n->table[3],
-              (standard_row{"E24", "równolegle", "3,9 kΩ ∥ 24 kΩ", "Uout 4,998 V (-0,04 %)",
+              (standard_row{"E24", "równolegle", "3,9 kΩ || 24 kΩ", "Uout 4,998 V (-0,04 %)",
                             parallel.tolerance(), parallel.load()}));
     const exact_divider fine{12, 4700, 3320, 1, 1};
     EXPECT_EQ(n->table[4].tolerance, fine.tolerance());
@@ -103,7 +103,7 @@ TEST(divider_notes, say_what_the_inputs_were_rounded_to) {
     EXPECT_EQ(n->line, "56,96 Ω przy 12,4/4,5 V\ndla Uin 12 V, Uout 4 V");
     EXPECT_EQ(n->whole,
               "E24: 30 Ω ─ 20 Ω →\u00A04\u00A0V\ndla Uin 12 V, Uout 4 V\nprzy Uin 12,4 V, Uout "
-              "4,5 V: R2 = 56,96 Ω\n─ w szeregu, ∥ równolegle");
+              "4,5 V: R2 = 56,96 Ω\n─ w szeregu, || równolegle");
 }
 
 // One target per table: where reading rounded, every row, its deviation and the heading
@@ -220,11 +220,11 @@ TEST(combination_notes, exact_value_when_whole_units_changed_it) {
     EXPECT_EQ(caps->table, (rows{{"E6", "niżej", "470 nF", "-6,0 %", {}, {}},
                                  {"E6", "wyżej", "680 nF", "+36,0 %", {}, {}},
                                  {"E6", "szeregowo", "1 μF ─ 1 μF", "0 %", {}, {}},
-                                 {"E6", "równolegle", "33 nF ∥ 470 nF", "+0,6 %", {}, {}},
+                                 {"E6", "równolegle", "33 nF || 470 nF", "+0,6 %", {}, {}},
                                  {"E12", "niżej", "470 nF", "-6,0 %", {}, {}},
                                  {"E12", "wyżej", "560 nF", "+12,0 %", {}, {}},
                                  {"E12", "szeregowo", "1 μF ─ 1 μF", "0 %", {}, {}},
-                                 {"E12", "równolegle", "27 nF ∥ 470 nF", "-0,6 %", {}, {}}}));
+                                 {"E12", "równolegle", "27 nF || 470 nF", "-0,6 %", {}, {}}}));
     const auto thirds = combined(combination_at(1, 0), "1", "2", ",");
     ASSERT_TRUE(thirds);
     EXPECT_EQ(thirds->line, "około 0,666667 mH");
@@ -245,7 +245,7 @@ TEST(combination_notes, nearest_standard_value_or_pair_and_the_values_used) {
     EXPECT_EQ(caps->line, "dla C1 5 μF; dokładnie: 14,7 μF");
     EXPECT_EQ(caps->whole, "4,7 μF i 10 μF równolegle: 14,7 μF\ndla C1 5 μF");
     EXPECT_EQ(caps->used, "dla C1 5 μF");
-    EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF ∥ 10 μF", "0 %", {}, {}}));
+    EXPECT_EQ(caps->table[3], (standard_row{"E6", "równolegle", "4,7 μF || 10 μF", "0 %", {}, {}}));
     EXPECT_EQ(caps->markings[3].text, "4,7 μF: kod 475\n10 μF: kod 106");
     // 4,7 μF and 2,2 μF in series, typed as 4u7 and 2200n: 1,499 μF, not the 1,42857 μF of
     // the 5 and 2 μF the box computes with.

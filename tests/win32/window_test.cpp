@@ -622,7 +622,7 @@ TEST_F(windows, designer_ranks_names_and_copies_as_the_description_says) {
         EXPECT_EQ(window_text(d.handle("lbl_wyjscie", i)), r.output) << i;
         EXPECT_EQ(window_text(d.handle("lbl_zakres", i)), r.range) << i;
     }
-    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 12 kΩ ∥ 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
+    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ");
     EXPECT_EQ(window_text(d.handle("lbl_wyjscie", 10)), "2,90536 V (-12,0 %)");
     realises_at_200_and_100_percent(d);
     ShowWindow(d.hwnd(), SW_SHOWNA);
@@ -667,7 +667,7 @@ TEST_F(windows, designer_computes_a_regulators_feedback) {
         EXPECT_EQ(window_text(d.handle("cmd_dzielnik", i)), r.legs) << i;
         EXPECT_EQ(window_text(d.handle("lbl_prad", i)), r.current) << i;
     }
-    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 130 Ω, R2 390 Ω ∥ 75 kΩ");
+    EXPECT_EQ(window_text(d.handle("cmd_dzielnik", 0)), "R1 130 Ω, R2 390 Ω || 75 kΩ");
     ShowWindow(d.hwnd(), SW_SHOWNA);
     EXPECT_TRUE(IsWindowVisible(d.handle("pic_uklad")));
     EXPECT_EQ(unnamed(d, f), std::vector<std::string>{});
