@@ -148,11 +148,48 @@ void sort_values(std::vector<standard_value>& values) {
     values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+namespace {
+
+// The regulator's figures by the words the file names them with.
+struct regulator_field {
+    std::string_view key;
+    std::string own_regulator::*field;
+};
+constexpr std::array<regulator_field, 5> regulator_fields{{
+    {"vref", &own_regulator::vref},
+    {"rozrzut", &own_regulator::spread},
+    {"prąd", &own_regulator::pin},
+    {"prąd maks.", &own_regulator::pin_most},
+    {"obciążenie", &own_regulator::least_load},
+}};
+
+bool plain(std::string_view s) {
+    return std::none_of(s.begin(), s.end(), control_character);
+}
+
+// One line of a regulator's section: true where it was one of its figures.
+bool regulator_line(own_regulator& g, std::string_view line) {
+    for (const regulator_field& f : regulator_fields) {
+        if (const auto value = setting(line, f.key); value && plain(*value)) {
+            g.*f.field = *value;
+            return true;
+        }
+    }
+    if (const auto across = setting(line, "na"); across && (*across == "R1" || *across == "R2")) {
+        g.across_r1 = *across == "R1";
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 sets_reading read_sets(std::string_view text) {
     sets_reading out;
     part_set* set = nullptr;
+    own_regulator* regulator = nullptr;
     const auto keep = [&](std::string_view line) {
-        (set ? set->unread : out.sets.unread).emplace_back(line);
+        (regulator ? regulator->unread : set ? set->unread : out.sets.unread).emplace_back(line);
     };
     const auto problem = [&](int number, std::string_view line, line_fault f) {
         out.problems.push_back(
@@ -175,8 +212,22 @@ sets_reading read_sets(std::string_view text) {
             }
             set = &out.sets.sets.emplace_back();
             set->name = name;
+            regulator = nullptr;
+        } else if (regulator) {
+            if (!regulator_line(*regulator, line)) {
+                out.problems.push_back({number, std::string(raw), line_fault::bad_setting});
+                keep(raw);
+            }
         } else if (!set) {
             problem(number, raw, line_fault::no_set);
+        } else if (const auto word = setting(line, "rodzaj");
+                   word && *word == regulator_word && set->values.empty() &&
+                   set->unread.empty() && set->tolerance_tenths == part_set{}.tolerance_tenths) {
+            // The section is a regulator's, not a set.
+            regulator = &out.sets.regulators.emplace_back();
+            regulator->name = std::move(set->name);
+            out.sets.sets.pop_back();
+            set = nullptr;
         } else if (const auto word = setting(line, "rodzaj")) {
             const auto k = kind_named(*word);
             if (!k) {
@@ -282,6 +333,19 @@ std::string write_sets(const part_sets& s) {
         out += "tolerancja: " + tolerance_text(set.tolerance_tenths) + '\n';
         out += write_values(set.values, set.kind);
         for (const std::string& line : set.unread) {
+            out += line + '\n';
+        }
+    }
+    for (const own_regulator& g : s.regulators) {
+        out += "\n[" + g.name + "]\n";
+        out += "rodzaj: " + std::string(regulator_word) + '\n';
+        for (const regulator_field& f : regulator_fields) {
+            if (!(g.*f.field).empty()) {
+                out.append(f.key).append(": ").append(g.*f.field).append("\n");
+            }
+        }
+        out += std::string("na: ") + (g.across_r1 ? "R1" : "R2") + '\n';
+        for (const std::string& line : g.unread) {
             out += line + '\n';
         }
     }

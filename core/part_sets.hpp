@@ -30,9 +30,25 @@ struct part_set {
     std::vector<std::string> unread;    // its lines that did not read, as they stood
 };
 
+// A regulator the user keeps for the designer's feedback form, under a name they give:
+// its figures as the form's boxes hold them (a decimal comma), in a section of its own
+// ("rodzaj: stabilizator").
+struct own_regulator {
+    std::string name;
+    std::string vref;       // V, typical
+    std::string spread;     // "1,2–1,3" V, or "1" %
+    std::string pin;        // μA, typical
+    std::string pin_most;   // μA
+    std::string least_load; // the divider's least current, "5m" A
+    bool across_r1 = false; // Vref across R1 (an ADJ pin), else across R2 (FB)
+    std::vector<std::string> unread; // its lines that did not read, as they stood
+    bool operator==(const own_regulator&) const = default;
+};
+
 struct part_sets {
     std::vector<part_set> sets;
     std::vector<std::string> unread; // lines before the first set that did not read
+    std::vector<own_regulator> regulators;
 };
 
 enum class line_fault : std::uint8_t {
@@ -43,6 +59,7 @@ enum class line_fault : std::uint8_t {
     bad_value,     // not a part's value
     out_of_range,  // a value below 0,1 or above 10^11 of the kind's base unit
     other_kind,    // a value whose unit is another kind's
+    bad_setting,   // in a regulator's section, a line that is none of its figures
 };
 
 struct line_problem {
@@ -92,6 +109,7 @@ std::string shown_name(std::string_view name);
 bool too_long_to_show(std::string_view name);
 
 std::string_view kind_word(element_kind k); // "rezystory", "kondensatory", "cewki"
+inline constexpr std::string_view regulator_word = "stabilizator";
 
 // A tolerance as the file and the window write it ("1 %", "0,5%", "5", "0.5"): tenths of
 // a per cent, from 0,1 to 50 %; none otherwise.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -53,6 +54,20 @@ void speak_polish() {
         return t;
     }();
     (void)qt_polish;
+}
+
+std::optional<std::string> ask_text(const ui::window_port& over, const ui::message& m,
+                                    const std::string& initial) {
+    QInputDialog dialog(static_cast<const form_port&>(over).window());
+    dialog.setWindowTitle(to_qstring(m.title));
+    dialog.setLabelText(to_qstring(m.text));
+    dialog.setTextValue(to_qstring(initial));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(to_qstring(ui::cancel_button));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> choose_file(const ui::window_port& over, const ui::file_question& q) {
@@ -110,6 +125,7 @@ ui::services system_services() {
                 return box.exec() == QMessageBox::Yes;
             },
         .ask_to_save = ask_to_save,
+        .ask_text = ask_text,
         .choose_file = choose_file,
         .documents_folder =
             [] {

@@ -140,6 +140,17 @@ struct ask_to_save {
     bool operator==(const ask_to_save& o) const { return over == o.over && asked == o.asked; }
 };
 enum class save_answer : std::uint8_t { save, discard, cancel };
+// A line of text asked over that window, `initial` in its box: `then` follows with what was
+// typed on "OK", nothing where cancelled.
+struct ask_text {
+    window_id over;
+    message asked;
+    std::string initial;
+    std::function<effect(main_state&, const reader&, const std::string& typed)> then;
+    bool operator==(const ask_text& o) const {
+        return over == o.over && asked == o.asked && initial == o.initial;
+    }
+};
 // A file dialog's filter: its name and its patterns, "*.csv *.tsv".
 struct file_filter {
     std::string_view name;
@@ -270,7 +281,7 @@ struct read_chosen_file {
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
                           copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
-                          prepare_search, ask_user, ask_to_save, choose_file, read_file, save_file,
+                          prepare_search, ask_user, ask_to_save, ask_text, choose_file, read_file, save_file,
                           write_file, read_chosen_file>;
 
 struct effect {

@@ -104,6 +104,8 @@ effect parts_action(action a, main_state& state, const reader& r, const source& 
 // The sets' file read, once, for the first window that needs it: its sets then into the
 // state and every list that offers them.
 effect sets_file_read(main_state& state, const reader& r);
+// What a save of the sets' file that did not happen says: its own cause.
+std::string save_failure(const sets_state& s, sysinfo::save_status why);
 // A "Szereg" list's items: `series`, then the user's sets of kind `k` as "moje: name".
 std::vector<std::string> series_items(const main_state& state,
                                       std::span<const std::string_view> series, element_kind k);

@@ -331,6 +331,15 @@ void session::ask(const ask_user& q) {
     }
 }
 
+void session::ask(const ask_text& q) {
+    const window_port* port = window_of(q.over);
+    const auto typed =
+        port && services_.ask_text ? services_.ask_text(*port, q.asked, q.initial) : std::nullopt;
+    if (typed && q.then) {
+        go_on(q.over, [&](main_state& s, const reader& r) { return q.then(s, r, *typed); });
+    }
+}
+
 void session::ask(const ask_to_save& q) {
     const window_port* port = window_of(q.over);
     switch (port && services_.ask_to_save ? services_.ask_to_save(*port, q.asked)
@@ -460,6 +469,8 @@ void session::apply_work(const step& s) {
     } else if (const auto* q = std::get_if<ask_user>(&s)) {
         ask(*q);
     } else if (const auto* q = std::get_if<ask_to_save>(&s)) {
+        ask(*q);
+    } else if (const auto* q = std::get_if<ask_text>(&s)) {
         ask(*q);
     } else if (const auto* c = std::get_if<choose_file>(&s)) {
         choose(*c);

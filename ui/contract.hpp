@@ -147,6 +147,11 @@ struct services {
     std::function<bool(const window_port& over, const message& m)> ask;
     // Unsaved sets, before a way out: "Zapisz", "Nie zapisuj" or "Anuluj". Empty: "Anuluj".
     std::function<save_answer(const window_port& over, const message& m)> ask_to_save;
+    // A line of text over that window with "OK" and "Anuluj", `initial` in its box; none:
+    // cancelled.
+    std::function<std::optional<std::string>(const window_port& over, const message& m,
+                                             const std::string& initial)>
+        ask_text;
     // A file the user chooses to read, or to write under a suggested name; none: cancelled.
     std::function<std::optional<std::string>(const window_port& over, const file_question& q)>
         choose_file;
@@ -224,6 +229,7 @@ private:
     void read_in_background(const read_chosen_file& j);
     void ask(const ask_user& q);
     void ask(const ask_to_save& q);
+    void ask(const ask_text& q);
     void choose(const choose_file& c);
     void start(const start_search& s);
     void prepare(const prepare_search& p);

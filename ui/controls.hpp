@@ -137,6 +137,7 @@ KWARVEX_CONTROL(designer, lbl_bipin);
 KWARVEX_CONTROL(designer, txt_imax);
 KWARVEX_CONTROL(designer, lbl_bimax);
 KWARVEX_CONTROL(designer, cmb_vrefna);
+KWARVEX_CONTROL(designer, cmd_zapiszreg);
 KWARVEX_CONTROL(designer, pic_uklad);
 KWARVEX_CONTROL(designer, lbl_kolumna);
 KWARVEX_CONTROL(designer, txt_uin);

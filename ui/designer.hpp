@@ -32,6 +32,7 @@ enum class designer_do : std::uint8_t {
     compute,         // "&Oblicz" or Enter: the designs and the user's own divider
     copy_row,        // a row as one line
     copy_all,        // the list as tab-separated text
+    save_regulator,  // "Zapisz jako…": the feedback's figures kept as the user's regulator
 };
 constexpr window_id window_of(designer_do) {
     return window_id::designer;

@@ -618,24 +618,180 @@ step schematic(list_index across) {
                across == 1 ? res::bitmap_feedback_upper : res::bitmap_feedback_lower);
 }
 
-effect kind_chosen(list_index kind, std::string_view separator) {
-    if (kind <= 0 || static_cast<std::size_t>(kind) >= regulator_kinds.size()) {
+effect computed(main_state& state, designer_texts t, std::string_view separator);
+
+// The built-in kinds, then the user's own regulators.
+std::vector<std::string> regulator_items(const main_state& state) {
+    std::vector<std::string> out(tables::regulator_kind_items.begin(),
+                                 tables::regulator_kind_items.end());
+    for (const own_regulator& g : state.parts.sets.regulators) {
+        out.push_back(std::string("moje: ").append(shown_name(g.name)));
+    }
+    return out;
+}
+
+// The user's regulator at that item of the kinds list, if it is one.
+const own_regulator* own_regulator_at(const main_state& state, list_index kind) {
+    const auto& own = state.parts.sets.regulators;
+    const auto at = static_cast<std::size_t>(kind) - regulator_kinds.size();
+    return kind >= static_cast<list_index>(regulator_kinds.size()) && at < own.size() ? &own[at]
+                                                                                       : nullptr;
+}
+
+effect kind_chosen(const main_state& state, list_index kind, std::string_view separator) {
+    const own_regulator* own = own_regulator_at(state, kind);
+    if (!own && (kind <= 0 || static_cast<std::size_t>(kind) >= regulator_kinds.size())) {
         return {};
     }
-    const regulator_kind& k = regulator_kinds[static_cast<std::size_t>(kind)];
+    const regulator_kind k = own ? regulator_kind{own->vref, own->spread, own->pin, own->pin_most,
+                                                  static_cast<list_index>(own->across_r1 ? 1 : 0),
+                                                  own->least_load}
+                                 : regulator_kinds[static_cast<std::size_t>(kind)];
     effect e;
     for (const auto& [box, text] : {std::pair{dw::txt_vref, k.vref},
                                     {dw::txt_rozrzut, k.spread},
                                     {dw::txt_ipin, k.pin},
-                                    {dw::txt_imax, k.pin_most},
-                                    {dw::txt_skala, k.scale}}) {
+                                    {dw::txt_imax, k.pin_most}}) {
         e.steps.emplace_back(write(box, with_separator(text, separator)));
     }
+    if (!k.scale.empty()) {
+        e.steps.emplace_back(write(dw::txt_skala, with_separator(k.scale, separator)));
+        e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
+        e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(1, 0))));
+    }
     e.steps.emplace_back(set(dw::cmb_vrefna, property::selected, static_cast<int>(k.across)));
-    e.steps.emplace_back(set(dw::cmb_skala, property::selected, 0));
-    e.steps.emplace_back(write(dw::lbl_jskala, std::string(scale_unit(1, 0))));
     e.steps.emplace_back(schematic(k.across));
     spread_words(e, k.spread);
+    return e;
+}
+
+// As the file keeps a figure: with a decimal comma, whatever the user's separator.
+std::string with_comma(std::string_view text, std::string_view separator) {
+    if (separator == "," || separator.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    while (!text.empty()) {
+        if (text.starts_with(separator)) {
+            out += ',';
+            text.remove_prefix(separator.size());
+        } else {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+void say(effect& e, std::string text) {
+    e.steps.emplace_back(write(dw::lbl_skopiowano, std::move(text)));
+}
+
+// The regulator saved in the sets' file: added to the file as this copy read it (the sets'
+// window's edits left to that window), or in place of one of the same name.
+effect regulator_stored(main_state& state, const reader& r, const own_regulator& g) {
+    sets_state& s = state.parts;
+    effect e;
+    const std::string folder = r.sets_folder();
+    if (s.read_failed || folder.empty()) {
+        say(e, s.read_failed ? "Pliku zestawów nie udało się odczytać: nie zapisano, by niczego "
+                               "w nim nie stracić."
+                             : "System nie podaje folderu na plik zestawów: nie zapisano.");
+        return e;
+    }
+    part_sets file = read_sets(s.as_read.value_or("")).sets;
+    const auto same = std::find_if(file.regulators.begin(), file.regulators.end(),
+                                   [&](const own_regulator& o) { return o.name == g.name; });
+    if (same != file.regulators.end()) {
+        own_regulator kept = g;
+        kept.unread = same->unread;
+        *same = std::move(kept);
+    } else {
+        file.regulators.push_back(g);
+    }
+    const std::string text = write_sets(file);
+    e.steps.emplace_back(save_file{
+        window_id::designer, folder, std::string(sets_file_name), text, s.as_read, false,
+        [file, text, name = g.name](main_state& st, const reader& rr, sysinfo::save_status said) {
+            effect done;
+            if (said == sysinfo::save_status::saved) {
+                st.parts.as_read = text;
+                st.parts.sets.regulators = file.regulators;
+                append(done, series_lists_refreshed(st, rr));
+                const auto at = std::find_if(
+                    file.regulators.begin(), file.regulators.end(),
+                    [&](const own_regulator& o) { return o.name == name; });
+                done.steps.emplace_back(
+                    set(dw::cmb_rodzaj, property::selected,
+                        static_cast<int>(regulator_kinds.size()) +
+                            static_cast<int>(at - file.regulators.begin())));
+                say(done, std::string("Zapisano stabilizator „")
+                              .append(shown_name(name))
+                              .append("” w pliku zestawów."));
+            } else if (said == sysinfo::save_status::changed_since_read) {
+                say(done, "Inna kopia programu zapisała zestawy, odkąd je wczytano: nie "
+                          "zapisano. Wczytaj je w oknie „Moje części” i zapisz jeszcze raz.");
+            } else {
+                say(done, save_failure(st.parts, said));
+            }
+            return done;
+        }});
+    return e;
+}
+
+// The name typed: the regulator kept under it, once a regulator of that name is let go.
+effect regulator_named(main_state& state, const reader& r, own_regulator g, std::string_view typed) {
+    g.name = readable_name(typed);
+    effect e;
+    if (g.name.empty() || g.name.find_first_of("[]") != std::string::npos) {
+        say(e, "Nie zapisano: nazwa nie może być pusta ani mieć nawiasu kwadratowego.");
+        return e;
+    }
+    const auto& own = state.parts.sets.regulators;
+    if (std::any_of(own.begin(), own.end(), [&](const own_regulator& o) { return o.name == g.name; })) {
+        e.steps.emplace_back(ask_user{
+            window_id::designer,
+            {"Zapisz stabilizator", message_icon::question,
+             std::string("Stabilizator „")
+                 .append(shown_name(g.name))
+                 .append("” już jest. Zastąpić jego wartości?")},
+            [g](main_state& st, const reader& rr) { return regulator_stored(st, rr, g); },
+            {}});
+        return e;
+    }
+    return regulator_stored(state, r, g);
+}
+
+// "Zapisz jako…": the feedback's figures, where they read, kept under a name asked for.
+effect save_regulator(main_state& state, const reader& r) {
+    const designer_texts t = texts_of(r);
+    const designer_reading reading = read_designer(t, r.separator());
+    const bool amps = t.scale == 0;
+    effect e;
+    const auto& m = reading.feedback_messages;
+    if (!m[1].empty() || !m[2].empty() || !m[3].empty() || !m[4].empty() ||
+        (amps && !reading.messages[4].empty())) {
+        append(e, computed(state, t, r.separator()));
+        say(e, "Nie zapisano: popraw wartości opisane obok pól.");
+        return e;
+    }
+    const std::string_view sep = r.separator();
+    own_regulator g{{},
+                    with_comma(t.vref, sep),
+                    with_comma(t.spread, sep),
+                    with_comma(t.pin, sep),
+                    with_comma(t.pin_most, sep),
+                    amps ? with_comma(t.scale_value, sep) : std::string(),
+                    t.across == 1,
+                    {}};
+    const own_regulator* chosen = own_regulator_at(state, r.selected(dw::cmb_rodzaj));
+    e.steps.emplace_back(ask_text{
+        window_id::designer,
+        {"Zapisz stabilizator", message_icon::question, "Nazwa stabilizatora:"},
+        chosen ? shown_name(chosen->name) : std::string(),
+        [g](main_state& st, const reader& rr, const std::string& typed) {
+            return regulator_named(st, rr, g, typed);
+        }});
     return e;
 }
 
@@ -777,9 +933,9 @@ effect load_designer(main_state& state, const reader& r) {
     effect e;
     const designer_texts defaults;
     fill_list(e, dw::cmb_uklad, tables::form_items, 0);
-    fill_list(e, dw::cmb_rodzaj, tables::regulator_kind_items, first_kind);
+    fill_list(e, dw::cmb_rodzaj, regulator_items(state), first_kind);
     fill_list(e, dw::cmb_vrefna, tables::across_items, 0);
-    append(e, kind_chosen(first_kind, separator));
+    append(e, kind_chosen(state, first_kind, separator));
     e.steps.emplace_back(write(dw::txt_vout, with_separator("3,3", separator)));
     fill_list(e, dw::cmb_skala, tables::scale_items, defaults.scale);
     fill_list(e, dw::cmb_szereg,
@@ -859,7 +1015,9 @@ effect designer_action(action a, main_state& state, const reader& r, const sourc
     case designer_do::form:
         return form_shown(r.selected(dw::cmb_uklad), state);
     case designer_do::feedback_kind:
-        return kind_chosen(r.selected(dw::cmb_rodzaj), r.separator());
+        return kind_chosen(state, r.selected(dw::cmb_rodzaj), r.separator());
+    case designer_do::save_regulator:
+        return save_regulator(state, r);
     case designer_do::feedback_across:
         return {{schematic(r.selected(dw::cmb_vrefna))}};
     case designer_do::parts:
@@ -906,6 +1064,8 @@ effect designer_sets_changed(main_state& state, const reader& r) {
         refill_series(e, dw::cmb_szereg,
                       series_items(state, tables::designer_series_items, element_kind::resistors),
                       r.selected(dw::cmb_szereg), 2);
+        refill_series(e, dw::cmb_rodzaj, regulator_items(state), r.selected(dw::cmb_rodzaj),
+                      first_kind);
     }
     return e;
 }

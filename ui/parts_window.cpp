@@ -119,6 +119,8 @@ std::string line_fault_text(line_fault f, element_kind k) {
                                                : "poza zakresem: od 0,1 nH do 100 H";
     case line_fault::other_kind:
         return "wartość innego rodzaju";
+    case line_fault::bad_setting:
+        return "nie rozumiem ustawienia stabilizatora";
     }
     return {};
 }
@@ -366,28 +368,6 @@ effect save(main_state& state, const reader& r, bool overwrite, after_save after
     return e;
 }
 
-// What a save that did not happen says: its own cause, and that nothing typed is lost.
-std::string save_failure(const sets_state& s, sysinfo::save_status why) {
-    switch (why) {
-    case sysinfo::save_status::busy:
-        return "Inna kopia programu właśnie zapisuje zestawy: nie zapisano. Zmiany zostają w "
-               "oknie; zapisz je za chwilę.";
-    case sysinfo::save_status::read_only:
-        return "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.";
-    case sysinfo::save_status::folder_failed:
-        return "Nie udało się utworzyć folderu na plik " + s.where +
-               " (w jego miejscu jest plik albo brak uprawnień?). Zmiany zostają w oknie.";
-    case sysinfo::save_status::backup_failed:
-        return "Nie udało się zachować poprzedniej wersji jako " + s.where +
-               ".bak: nie zapisano. Zmiany zostają w oknie.";
-    default:
-        return s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "
-                                             "zapisano. Zmiany zostają w oknie.")
-                               : "Nie udało się zapisać pliku " + s.where +
-                                     " (folder tylko do odczytu albo pełny dysk?). Zmiany "
-                                     "zostają w oknie.";
-    }
-}
 
 // What came of a save: the sets saved become the state's, and a way out that asked for it
 // goes on; otherwise the window stays with what went wrong, unless another copy's save is
@@ -834,6 +814,29 @@ effect end_asked(main_state& state, const reader& r) {
             [](main_state&, const reader& rr) { return end(rr); });
     }
     return end(r);
+}
+
+// What a save that did not happen says: its own cause, and that nothing typed is lost.
+std::string save_failure(const sets_state& s, sysinfo::save_status why) {
+    switch (why) {
+    case sysinfo::save_status::busy:
+        return "Inna kopia programu właśnie zapisuje zestawy: nie zapisano. Zmiany zostają w "
+               "oknie; zapisz je za chwilę.";
+    case sysinfo::save_status::read_only:
+        return "Plik " + s.where + " jest tylko do odczytu: nie zapisano. Zmiany zostają w oknie.";
+    case sysinfo::save_status::folder_failed:
+        return "Nie udało się utworzyć folderu na plik " + s.where +
+               " (w jego miejscu jest plik albo brak uprawnień?). Zmiany zostają w oknie.";
+    case sysinfo::save_status::backup_failed:
+        return "Nie udało się zachować poprzedniej wersji jako " + s.where +
+               ".bak: nie zapisano. Zmiany zostają w oknie.";
+    default:
+        return s.where.empty() ? std::string("System nie podaje folderu na plik zestawów: nie "
+                                             "zapisano. Zmiany zostają w oknie.")
+                               : "Nie udało się zapisać pliku " + s.where +
+                                     " (folder tylko do odczytu albo pełny dysk?). Zmiany "
+                                     "zostają w oknie.";
+    }
 }
 
 } // namespace kwarvex::ui::detail

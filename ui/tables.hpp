@@ -601,6 +601,12 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
               .tab_stop(11)
               .performs(act(designer_do::feedback_across))
               .in_form(2));
+    // Beside the figures it keeps, under a name the user gives.
+    l.add(make(push_button, "cmd_zapiszreg", {}, input_at(0, 7, 4740, 1740, 345),
+               "Zapisz &jako…", "Zapisz te wartości jako własny stabilizator")
+              .tab_stop(12)
+              .performs(act(designer_do::save_regulator))
+              .in_form(2));
     l.add(make(picture, "pic_uklad", {}, {11160, input_top + 2 * input_pitch - 15, 3600, 2400}, {},
                "Schemat sprzężenia: R1 od wyjścia do węzła, R2 od węzła do masy")
               .named("Schemat sprzężenia")
@@ -611,21 +617,21 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
 template <std::size_t n>
 constexpr void add_search_inputs(control_list<n>& l) {
     l.add(input_label("lbl_skala", 1, 0, "Skala"));
-    l.add(input_list("cmb_skala", 1, 0, "Skala", 12).performs(act(designer_do::scale)));
+    l.add(input_list("cmb_skala", 1, 0, "Skala", 13).performs(act(designer_do::scale)));
     l.add(input_label("lbl_wartosc", 1, 1, "Wartość skali", scale_tooltip));
-    l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 13));
+    l.add(input_box("txt_skala", 1, 1, scale_tooltip, "Wartość skali", 14));
     l.add(input_unit("lbl_jskala", 1, 1, "Ω"));
     l.add(input_message("lbl_bskala", 1, 1));
     l.add(input_label("lbl_szereg", 1, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 14).performs(act(designer_do::parts)));
+    l.add(input_list("cmb_szereg", 1, 2, "Szereg", 15).performs(act(designer_do::parts)));
     l.add(input_label("lbl_czesci", 1, 3, "Najwięcej części"));
-    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 15).performs(act(designer_do::parts)));
+    l.add(input_list("cmb_czesci", 1, 3, "Najwięcej części", 16).performs(act(designer_do::parts)));
     l.add(make(push_button, "cmd_oblicz", {}, {9060, input_top + 4 * input_pitch, 1380, 375},
                "&Oblicz")
-              .tab_stop(17)
+              .tab_stop(18)
               .default_button()
               .performs(act(designer_do::compute)));
-    l.add(every_part_box(16, act(designer_do::compute), input_at(1, 5, 0, 3540, 285)));
+    l.add(every_part_box(17, act(designer_do::compute), input_at(1, 5, 0, 3540, 285)));
 }
 
 // The user's own divider: R1 and R2 as on the board, each with its message, and its row.
@@ -635,29 +641,29 @@ constexpr void add_own_divider(control_list<n>& l) {
     l.add(make(label, "lbl_wlasny", {}, {120, own_top + 150, 1800, 255}, "Twój dzielnik:"));
     l.add(make(label, "lbl_wr1", {}, {1980, own_top + 150, 360, 255}, "R1"));
     l.add(entry("txt_wr1", {}, {2340, own_top + 130, 1740, 285}, own_tooltip,
-                "R1 twojego dzielnika", 28)
+                "R1 twojego dzielnika", 29)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr1", {}, {4140, own_top + 150, 3120, 255}).with_fore(message_red));
     l.add(make(label, "lbl_wr2", {}, {7440, own_top + 150, 360, 255}, "R2"));
     l.add(entry("txt_wr2", {}, {7800, own_top + 130, 1740, 285}, own_tooltip,
-                "R2 twojego dzielnika", 29)
+                "R2 twojego dzielnika", 30)
               .aligned(align::left));
     l.add(make(label, "lbl_bwr2", {}, {9600, own_top + 150, 5280, 255}).with_fore(message_red));
     for (const result_column& col : designer_columns) {
-        l.add(result_cell(col, designer_rows, own_row_top, 30, act(designer_do::copy_row)));
+        l.add(result_cell(col, designer_rows, own_row_top, 31, act(designer_do::copy_row)));
     }
 }
 
 inline constexpr auto designer_controls = [] {
     constexpr std::size_t cells = designer_columns.size();
-    control_list<67 + cells + (designer_rows + 1) * cells> l;
+    control_list<68 + cells + (designer_rows + 1) * cells> l;
     add_circuit_inputs(l);
     add_feedback_inputs(l);
     add_search_inputs(l);
-    add_results(l, designer_columns, designer_width, designer_rows, 18, act(designer_do::copy_row),
+    add_results(l, designer_columns, designer_width, designer_rows, 19, act(designer_do::copy_row),
                 designer_results_top);
     add_own_divider(l);
-    add_copies(l, designer_width, designer_bottom, 10080, 31, act(designer_do::copy_all));
+    add_copies(l, designer_width, designer_bottom, 10080, 32, act(designer_do::copy_all));
     return l.done();
 }();
 

@@ -172,6 +172,112 @@ bool annotate_name(const ui::window_port& w, const ui::control& c, const std::st
 
 } // namespace
 
+// A line of text asked in a small dialog made in memory: the question, its box, "OK" and
+// "Anuluj"; Enter is "OK", Esc "Anuluj".
+class text_question {
+public:
+    text_question(std::wstring_view title, std::wstring_view question) {
+        word(0); // a DLGTEMPLATE, below, before its items
+        header(title);
+        item(SS_LEFT, 7, 7, 226, 10, -1, 0x0082, question);
+        item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 20, 226, 13, answer_box, 0x0081, {});
+        item(BS_DEFPUSHBUTTON | WS_TABSTOP, 129, 41, 50, 14, IDOK, 0x0080, L"OK");
+        item(BS_PUSHBUTTON | WS_TABSTOP, 183, 41, 50, 14, IDCANCEL, 0x0080,
+             widen(ui::cancel_button));
+    }
+
+    std::optional<std::string> ask(HWND owner, const std::string& initial) {
+        state st{widen(initial), {}, false};
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                                reinterpret_cast<const DLGTEMPLATE*>(words_.data()), owner,
+                                procedure, reinterpret_cast<LPARAM>(&st));
+        return st.done ? std::optional(narrow(st.typed)) : std::nullopt;
+    }
+
+private:
+    static constexpr int answer_box = 100;
+    struct state {
+        std::wstring initial, typed;
+        bool done;
+    };
+    std::vector<WORD> words_;
+
+    void word(WORD w) { words_.push_back(w); }
+    void dword(DWORD d) {
+        word(LOWORD(d));
+        word(HIWORD(d));
+    }
+    void text(std::wstring_view t) {
+        words_.insert(words_.end(), t.begin(), t.end());
+        word(0);
+    }
+    void align() {
+        if (words_.size() % 2 != 0) {
+            word(0);
+        }
+    }
+    void header(std::wstring_view title) {
+        words_.clear();
+        dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+        dword(0);
+        word(4); // items
+        for (const short v : {0, 0, 240, 62}) {
+            word(static_cast<WORD>(v));
+        }
+        word(0); // no menu
+        word(0); // the standard class
+        text(title);
+        word(8);
+        text(L"MS Shell Dlg");
+    }
+    void item(DWORD style, short x, short y, short cx, short cy, int id, WORD cls,
+              std::wstring_view caption) {
+        align();
+        dword(style | WS_CHILD | WS_VISIBLE);
+        dword(0);
+        for (const short v : {x, y, cx, cy}) {
+            word(static_cast<WORD>(v));
+        }
+        word(static_cast<WORD>(id));
+        word(0xFFFF);
+        word(cls);
+        text(caption);
+        word(0); // no creation data
+    }
+
+    static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM w, LPARAM l) {
+        auto* st = reinterpret_cast<state*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (message == WM_INITDIALOG) {
+            SetWindowLongPtrW(dialog, DWLP_USER, l);
+            st = reinterpret_cast<state*>(l);
+            HWND box = GetDlgItem(dialog, answer_box);
+            SetWindowTextW(box, st->initial.c_str());
+            SendMessageW(box, EM_SETSEL, 0, -1);
+            SetFocus(box);
+            return FALSE; // the focus is set
+        }
+        if (message == WM_COMMAND && st && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
+            if (LOWORD(w) == IDOK) {
+                HWND box = GetDlgItem(dialog, answer_box);
+                std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+                typed.resize(static_cast<std::size_t>(
+                    GetWindowTextW(box, typed.data(), static_cast<int>(typed.size()))));
+                st->typed = std::move(typed);
+                st->done = true;
+            }
+            EndDialog(dialog, LOWORD(w));
+            return TRUE;
+        }
+        return FALSE;
+    }
+};
+
+std::optional<std::string> ask_text(const ui::window_port& over, const ui::message& m,
+                                    const std::string& initial) {
+    text_question q(widen(m.title), widen(m.text));
+    return q.ask(static_cast<const form_window&>(over).hwnd(), initial);
+}
+
 ui::services system_services() {
     return {
         .now = now,
@@ -189,6 +295,7 @@ ui::services system_services() {
         .uptime = {},
         .ask = ask,
         .ask_to_save = ask_to_save,
+        .ask_text = ask_text,
         .choose_file = choose_file,
         .documents_folder = [] { return sysinfo::windows_documents_folder(); },
         .sets_folder = [] { return sysinfo::windows_settings_folder(); },

@@ -151,6 +151,45 @@ TEST(part_sets, a_damaged_file_loads_what_reads_and_keeps_the_rest) {
     EXPECT_EQ(write_sets(again.sets), saved);
 }
 
+// The user's own regulators live in the same file, a section each: written and read back
+// the same, beside the sets; a line of theirs that does not read is named and kept, and a
+// "rodzaj: stabilizator" inside a set with values is that set's bad kind, not a regulator.
+TEST(part_sets, own_regulators_are_kept_beside_the_sets) {
+    part_sets s = two_sets();
+    s.regulators.push_back({"Mój 317", "1,25", "1,2–1,3", "50", "100", "5m", true, {}});
+    s.regulators.push_back({"FB 0,8 V", "0,8", "1", "0", "0", "100μ", false, {}});
+    const std::string text = write_sets(s);
+    EXPECT_NE(text.find("\n[Mój 317]\nrodzaj: stabilizator\nvref: 1,25\nrozrzut: 1,2–1,3\n"
+                        "prąd: 50\nprąd maks.: 100\nobciążenie: 5m\nna: R1\n"),
+              std::string::npos)
+        << text;
+    const sets_reading back = read_sets(text);
+    EXPECT_TRUE(back.problems.empty());
+    EXPECT_EQ(back.sets.sets.size(), 2U);
+    EXPECT_EQ(back.sets.regulators, s.regulators);
+    EXPECT_EQ(write_sets(back.sets), text);
+
+    const std::string damaged = "[Mój]\nrodzaj: stabilizator\n# z noty\nvref: 1,25\n"
+                                "napięcie: 5\nna: R3\n"
+                                "[Szuflada]\n4k7\nrodzaj: stabilizator\n";
+    const sets_reading r = read_sets(damaged);
+    ASSERT_EQ(r.sets.regulators.size(), 1U);
+    EXPECT_EQ(r.sets.regulators[0].vref, "1,25");
+    ASSERT_EQ(r.sets.sets.size(), 1U);
+    std::vector<std::pair<int, line_fault>> named;
+    for (const line_problem& p : r.problems) {
+        named.emplace_back(p.line, p.fault);
+    }
+    EXPECT_EQ(named, (std::vector<std::pair<int, line_fault>>{{5, line_fault::bad_setting},
+                                                              {6, line_fault::bad_setting},
+                                                              {9, line_fault::bad_kind}}));
+    const std::string saved = write_sets(r.sets);
+    for (const char* kept : {"# z noty", "napięcie: 5", "na: R3", "rodzaj: stabilizator"}) {
+        EXPECT_NE(saved.find(std::string(kept) + '\n'), std::string::npos) << kept;
+    }
+    EXPECT_EQ(write_sets(read_sets(saved).sets), saved);
+}
+
 // A name that is not UTF-8 is shown with a mark for each byte that is not, and what is
 // UTF-8 as it is; overlong forms, surrogates and cut sequences are not UTF-8.
 TEST(part_sets, a_name_not_in_utf8_is_shown_with_replacement_marks) {

@@ -179,8 +179,9 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
     f.choose_in(d, "cmb_uklad", 1);
     QVERIFY(child<QLabel>(d, "pic_uklad")->isVisible());
     QVERIFY(!child<QLineEdit>(d, "txt_uin")->isVisible());
-    const QStringList order{"cmb_uklad", "cmb_rodzaj", "txt_vout",   "txt_vref",  "txt_rozrzut",
-                            "txt_ipin",  "txt_imax",   "cmb_vrefna", "cmb_skala", "txt_skala"};
+    const QStringList order{"cmb_uklad",  "cmb_rodzaj",    "txt_vout",  "txt_vref",
+                            "txt_rozrzut", "txt_ipin",     "txt_imax",  "cmb_vrefna",
+                            "cmd_zapiszreg", "cmb_skala", "txt_skala"};
     child<QComboBox>(d, "cmb_uklad")->setFocus();
     for (const QString& name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -210,6 +211,25 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
     QVERIFY(f.searched(ui::window_id::designer));
     QCOMPARE(child<QLabel>(d, "lbl_bvout")->text(),
              QStringLiteral("Vout musi być większe od Vref"));
+    // Its figures kept under a name the user gives: offered after the built-in kinds, in
+    // this run and the next.
+    f.type_in(d, "txt_vref", "1,24");
+    f.typed_answer = "Mój 317";
+    QTest::mouseClick(child<QPushButton>(d, "cmd_zapiszreg"), Qt::LeftButton);
+    QCOMPARE(f.text_questions.size(), std::size_t{1});
+    auto* kinds = child<QComboBox>(d, "cmb_rodzaj");
+    QCOMPARE(kinds->currentText(), QStringLiteral("moje: Mój 317"));
+    QVERIFY(child<QLabel>(d, "lbl_skopiowano")->text().startsWith("Zapisano stabilizator"));
+    fixture next;
+    next.config = f.config;
+    form_dialog* again = opened(next);
+    QVERIFY(again);
+    next.choose_in(again, "cmb_uklad", 1);
+    auto* kept = child<QComboBox>(again, "cmb_rodzaj");
+    QCOMPARE(kept->count(), kinds->count());
+    next.choose_in(again, "cmb_rodzaj", kept->count() - 1);
+    QCOMPARE(child<QLineEdit>(again, "txt_vref")->text(), QStringLiteral("1,24"));
+    QCOMPARE(child<QComboBox>(again, "cmb_vrefna")->currentIndex(), 1);
 }
 
 void designer_test::opens_from_the_dividers_table() {

@@ -49,6 +49,8 @@ struct fixture {
     bool answer = true;
     // What "Zapisać zmiany w zestawach?" is answered.
     ui::save_answer save_answer_given = ui::save_answer::cancel;
+    std::vector<std::string> text_questions;
+    std::optional<std::string> typed_answer;
     std::optional<std::string> chosen_file;
     std::vector<ui::file_question> asked_files;
     std::unique_ptr<frm_kwarv> window;
@@ -86,6 +88,10 @@ struct fixture {
                     questions.append(to_qstring(m.text));
                     return save_answer_given;
                 },
+            .ask_text = [this](const ui::window_port&, const ui::message& m, const std::string&) {
+                text_questions.push_back(m.text);
+                return typed_answer;
+            },
             .choose_file =
                 [this](const ui::window_port&, const ui::file_question& q) {
                     asked_files.push_back(q);

@@ -144,6 +144,8 @@ struct program final : front_end {
     // What "Zapisać zmiany w zestawach?" is answered.
     ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_path;
+    std::vector<std::string> text_questions;
+    std::optional<std::string> typed_answer; // what a question of a line is answered; none: cancelled
     std::vector<file_question> asked_files;
     fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
     session s{*this, services{
@@ -176,6 +178,10 @@ struct program final : front_end {
                                  questions.push_back(m.text);
                                  return save_answer_given;
                              },
+                         .ask_text = [this](const window_port&, const message& m, const std::string&) {
+                             text_questions.push_back(m.text);
+                             return typed_answer;
+                         },
                          .choose_file =
                              [this](const window_port&, const file_question& q) {
                                  asked_files.push_back(q);
@@ -457,6 +463,64 @@ fake_port& parts_window(program& p) {
     p.s.start(p.main);
     p.s.perform(window_id::main, act(parts_do::open));
     return *p.owned(window_id::parts);
+}
+
+// A regulator kept from the designer goes into the sets' file as this copy read it: every
+// line of the file stays, the sets window's unsaved edits stay in that window, another
+// copy's save is never written over, and a file that could not be read is never written.
+TEST(parts, a_regulator_kept_from_the_designer_loses_no_line_of_the_file) {
+    namespace dw = ids::designer;
+    program p;
+    p.disk->files[sets_path] = "# Kwarvex: moje części\n\n[Szuflada]\nrodzaj: rezystory\n"
+                               "tolerancja: 1 %\n4k7\nto nie wartość\n";
+    fake_port& w = parts_window(p);
+    w.typed[pw::txt_wartosci.slot] = "4k7\n10k"; // typed, not saved
+    p.s.perform(window_id::main, act(designer_do::open));
+    fake_port& d = *p.owned(window_id::designer);
+    d.chosen[dw::cmb_uklad.slot] = 1;
+    p.s.perform(window_id::designer, act(designer_do::form));
+    d.chosen[dw::cmb_rodzaj.slot] = 1;
+    p.s.perform(window_id::designer, act(designer_do::feedback_kind));
+    // Cancelled: nothing is written.
+    p.s.perform(window_id::designer, act(designer_do::save_regulator));
+    EXPECT_EQ(p.text_questions, std::vector<std::string>{"Nazwa stabilizatora:"});
+    EXPECT_EQ(p.disk->files.at(sets_path).find("stabilizator"), std::string::npos);
+    p.typed_answer = "Mój 317";
+    p.s.perform(window_id::designer, act(designer_do::save_regulator));
+    const std::string saved = p.disk->files.at(sets_path);
+    EXPECT_NE(saved.find("to nie wartość\n"), std::string::npos);
+    EXPECT_EQ(saved.find("10k"), std::string::npos);
+    EXPECT_NE(saved.find("[Mój 317]\nrodzaj: stabilizator\nvref: 1,25\nrozrzut: 1,2–1,3\n"
+                         "prąd: 50\nprąd maks.: 100\nobciążenie: 5m\nna: R1\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(d.items[dw::cmb_rodzaj.slot].back(), "moje: Mój 317");
+    // The sets window still holds its edit unsaved: closing it asks.
+    p.s.close_box(window_id::parts);
+    EXPECT_EQ(p.questions, std::vector<std::string>{std::string(unsaved_sets_question)});
+    ASSERT_NE(p.owned(window_id::parts), nullptr);
+    // Saved there, the edit joins the file beside the regulator.
+    p.s.perform(window_id::parts, act(parts_do::save));
+    const std::string both = p.disk->files.at(sets_path);
+    EXPECT_NE(both.find("10k\n"), std::string::npos) << both;
+    EXPECT_NE(both.find("[Mój 317]\nrodzaj: stabilizator\n"), std::string::npos) << both;
+    EXPECT_NE(both.find("to nie wartość\n"), std::string::npos) << both;
+    // The same name again: asked before its figures are replaced.
+    p.answer = false;
+    p.s.perform(window_id::designer, act(designer_do::save_regulator));
+    EXPECT_EQ(p.questions.back(), "Stabilizator „Mój 317” już jest. Zastąpić jego wartości?");
+    EXPECT_EQ(p.disk->files.at(sets_path), both);
+    // Another copy saved meanwhile: its file stays as it wrote it.
+    const std::string ours = p.disk->files.at(sets_path);
+    p.disk->files[sets_path] = ours + "# inna kopia\n";
+    p.typed_answer = "Drugi";
+    p.s.perform(window_id::designer, act(designer_do::save_regulator));
+    EXPECT_EQ(p.disk->files.at(sets_path), ours + "# inna kopia\n");
+    EXPECT_TRUE(d.shows(dw::lbl_skopiowano).starts_with("Inna kopia programu zapisała"));
+    // A name the file could not keep.
+    p.typed_answer = " [x] ";
+    p.s.perform(window_id::designer, act(designer_do::save_regulator));
+    EXPECT_TRUE(d.shows(dw::lbl_skopiowano).starts_with("Nie zapisano: nazwa"));
 }
 
 // A set typed by a new user is saved, read by the next start of the program, shown again and

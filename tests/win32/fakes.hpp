@@ -25,6 +25,8 @@ struct fakes {
     bool message_takes_focus = false;
     std::string sets_folder;                // empty: none known
     std::optional<std::string> chosen_file; // what a file dialog gives; none: cancelled
+    std::vector<std::string> text_questions;
+    std::optional<std::string> typed_answer;
     std::vector<ui::file_question> asked_files;
     std::vector<std::string> questions;
     bool answer = true;
@@ -75,6 +77,10 @@ struct fakes {
                     questions.push_back(m.text);
                     return save_answer_given;
                 },
+            .ask_text = [this](const ui::window_port&, const ui::message& m, const std::string&) {
+                text_questions.push_back(m.text);
+                return typed_answer;
+            },
             .choose_file =
                 [this](const ui::window_port&, const ui::file_question& q) {
                     asked_files.push_back(q);
