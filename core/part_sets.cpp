@@ -221,8 +221,8 @@ sets_reading read_sets(std::string_view text) {
         } else if (!set) {
             problem(number, raw, line_fault::no_set);
         } else if (const auto word = setting(line, "rodzaj");
-                   word && *word == regulator_word && set->values.empty() &&
-                   set->unread.empty() && set->tolerance_tenths == part_set{}.tolerance_tenths) {
+                   word && *word == regulator_word && set->values.empty() && set->unread.empty() &&
+                   set->tolerance_tenths == part_set{}.tolerance_tenths) {
             // The section is a regulator's, not a set.
             regulator = &out.sets.regulators.emplace_back();
             regulator->name = std::move(set->name);

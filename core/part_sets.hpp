@@ -35,12 +35,12 @@ struct part_set {
 // ("rodzaj: stabilizator").
 struct own_regulator {
     std::string name;
-    std::string vref;       // V, typical
-    std::string spread;     // "1,2–1,3" V, or "1" %
-    std::string pin;        // μA, typical
-    std::string pin_most;   // μA
-    std::string least_load; // the divider's least current, "5m" A
-    bool across_r1 = false; // Vref across R1 (an ADJ pin), else across R2 (FB)
+    std::string vref;                // V, typical
+    std::string spread;              // "1,2–1,3" V, or "1" %
+    std::string pin;                 // μA, typical
+    std::string pin_most;            // μA
+    std::string least_load;          // the divider's least current, "5m" A
+    bool across_r1 = false;          // Vref across R1 (an ADJ pin), else across R2 (FB)
     std::vector<std::string> unread; // its lines that did not read, as they stood
     bool operator==(const own_regulator&) const = default;
 };

@@ -281,8 +281,8 @@ struct read_chosen_file {
 
 using step = std::variant<change, list_items, open_window, size_window, close_window, show_message,
                           copy_text, pop_up_menu, show_bands, request, start_search, stop_search,
-                          prepare_search, ask_user, ask_to_save, ask_text, choose_file, read_file, save_file,
-                          write_file, read_chosen_file>;
+                          prepare_search, ask_user, ask_to_save, ask_text, choose_file, read_file,
+                          save_file, write_file, read_chosen_file>;
 
 struct effect {
     std::vector<step> steps;

@@ -635,7 +635,7 @@ const own_regulator* own_regulator_at(const main_state& state, list_index kind) 
     const auto& own = state.parts.sets.regulators;
     const auto at = static_cast<std::size_t>(kind) - regulator_kinds.size();
     return kind >= static_cast<list_index>(regulator_kinds.size()) && at < own.size() ? &own[at]
-                                                                                       : nullptr;
+                                                                                      : nullptr;
 }
 
 effect kind_chosen(const main_state& state, list_index kind, std::string_view separator) {
@@ -643,7 +643,10 @@ effect kind_chosen(const main_state& state, list_index kind, std::string_view se
     if (!own && (kind <= 0 || static_cast<std::size_t>(kind) >= regulator_kinds.size())) {
         return {};
     }
-    const regulator_kind k = own ? regulator_kind{own->vref, own->spread, own->pin, own->pin_most,
+    const regulator_kind k = own ? regulator_kind{own->vref,
+                                                  own->spread,
+                                                  own->pin,
+                                                  own->pin_most,
                                                   static_cast<list_index>(own->across_r1 ? 1 : 0),
                                                   own->least_load}
                                  : regulator_kinds[static_cast<std::size_t>(kind)];
@@ -718,13 +721,12 @@ effect regulator_stored(main_state& state, const reader& r, const own_regulator&
                 st.parts.as_read = text;
                 st.parts.sets.regulators = file.regulators;
                 append(done, series_lists_refreshed(st, rr));
-                const auto at = std::find_if(
-                    file.regulators.begin(), file.regulators.end(),
-                    [&](const own_regulator& o) { return o.name == name; });
-                done.steps.emplace_back(
-                    set(dw::cmb_rodzaj, property::selected,
-                        static_cast<int>(regulator_kinds.size()) +
-                            static_cast<int>(at - file.regulators.begin())));
+                const auto at =
+                    std::find_if(file.regulators.begin(), file.regulators.end(),
+                                 [&](const own_regulator& o) { return o.name == name; });
+                done.steps.emplace_back(set(dw::cmb_rodzaj, property::selected,
+                                            static_cast<int>(regulator_kinds.size()) +
+                                                static_cast<int>(at - file.regulators.begin())));
                 say(done, std::string("Zapisano stabilizator „")
                               .append(shown_name(name))
                               .append("” w pliku zestawów."));
@@ -740,7 +742,8 @@ effect regulator_stored(main_state& state, const reader& r, const own_regulator&
 }
 
 // The name typed: the regulator kept under it, once a regulator of that name is let go.
-effect regulator_named(main_state& state, const reader& r, own_regulator g, std::string_view typed) {
+effect regulator_named(main_state& state, const reader& r, own_regulator g,
+                       std::string_view typed) {
     g.name = readable_name(typed);
     effect e;
     if (g.name.empty() || g.name.find_first_of("[]") != std::string::npos) {
@@ -748,15 +751,16 @@ effect regulator_named(main_state& state, const reader& r, own_regulator g, std:
         return e;
     }
     const auto& own = state.parts.sets.regulators;
-    if (std::any_of(own.begin(), own.end(), [&](const own_regulator& o) { return o.name == g.name; })) {
-        e.steps.emplace_back(ask_user{
-            window_id::designer,
-            {"Zapisz stabilizator", message_icon::question,
-             std::string("Stabilizator „")
-                 .append(shown_name(g.name))
-                 .append("” już jest. Zastąpić jego wartości?")},
-            [g](main_state& st, const reader& rr) { return regulator_stored(st, rr, g); },
-            {}});
+    if (std::any_of(own.begin(), own.end(),
+                    [&](const own_regulator& o) { return o.name == g.name; })) {
+        e.steps.emplace_back(
+            ask_user{window_id::designer,
+                     {"Zapisz stabilizator", message_icon::question,
+                      std::string("Stabilizator „")
+                          .append(shown_name(g.name))
+                          .append("” już jest. Zastąpić jego wartości?")},
+                     [g](main_state& st, const reader& rr) { return regulator_stored(st, rr, g); },
+                     {}});
         return e;
     }
     return regulator_stored(state, r, g);
@@ -785,13 +789,13 @@ effect save_regulator(main_state& state, const reader& r) {
                     t.across == 1,
                     {}};
     const own_regulator* chosen = own_regulator_at(state, r.selected(dw::cmb_rodzaj));
-    e.steps.emplace_back(ask_text{
-        window_id::designer,
-        {"Zapisz stabilizator", message_icon::question, "Nazwa stabilizatora:"},
-        chosen ? shown_name(chosen->name) : std::string(),
-        [g](main_state& st, const reader& rr, const std::string& typed) {
-            return regulator_named(st, rr, g, typed);
-        }});
+    e.steps.emplace_back(
+        ask_text{window_id::designer,
+                 {"Zapisz stabilizator", message_icon::question, "Nazwa stabilizatora:"},
+                 chosen ? shown_name(chosen->name) : std::string(),
+                 [g](main_state& st, const reader& rr, const std::string& typed) {
+                     return regulator_named(st, rr, g, typed);
+                 }});
     return e;
 }
 

@@ -368,7 +368,6 @@ effect save(main_state& state, const reader& r, bool overwrite, after_save after
     return e;
 }
 
-
 // What came of a save: the sets saved become the state's, and a way out that asked for it
 // goes on; otherwise the window stays with what went wrong, unless another copy's save is
 // asked about first.

@@ -602,8 +602,8 @@ constexpr void add_feedback_inputs(control_list<n>& l) {
               .performs(act(designer_do::feedback_across))
               .in_form(2));
     // Beside the figures it keeps, under a name the user gives.
-    l.add(make(push_button, "cmd_zapiszreg", {}, input_at(0, 7, 4740, 1740, 345),
-               "Zapisz &jako…", "Zapisz te wartości jako własny stabilizator")
+    l.add(make(push_button, "cmd_zapiszreg", {}, input_at(0, 7, 4740, 1740, 345), "Zapisz &jako…",
+               "Zapisz te wartości jako własny stabilizator")
               .tab_stop(12)
               .performs(act(designer_do::save_regulator))
               .in_form(2));

@@ -179,9 +179,9 @@ void designer_test::a_regulators_feedback_from_the_keyboard() {
     f.choose_in(d, "cmb_uklad", 1);
     QVERIFY(child<QLabel>(d, "pic_uklad")->isVisible());
     QVERIFY(!child<QLineEdit>(d, "txt_uin")->isVisible());
-    const QStringList order{"cmb_uklad",  "cmb_rodzaj",    "txt_vout",  "txt_vref",
-                            "txt_rozrzut", "txt_ipin",     "txt_imax",  "cmb_vrefna",
-                            "cmd_zapiszreg", "cmb_skala", "txt_skala"};
+    const QStringList order{"cmb_uklad",     "cmb_rodzaj", "txt_vout", "txt_vref",
+                            "txt_rozrzut",   "txt_ipin",   "txt_imax", "cmb_vrefna",
+                            "cmd_zapiszreg", "cmb_skala",  "txt_skala"};
     child<QComboBox>(d, "cmb_uklad")->setFocus();
     for (const QString& name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);

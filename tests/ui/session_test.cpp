@@ -145,7 +145,8 @@ struct program final : front_end {
     ui::save_answer save_answer_given = ui::save_answer::cancel;
     std::optional<std::string> chosen_path;
     std::vector<std::string> text_questions;
-    std::optional<std::string> typed_answer; // what a question of a line is answered; none: cancelled
+    std::optional<std::string>
+        typed_answer; // what a question of a line is answered; none: cancelled
     std::vector<file_question> asked_files;
     fake_port main{window_id::main, {100, 50, 400, 300}, &alive};
     session s{*this, services{
@@ -178,10 +179,11 @@ struct program final : front_end {
                                  questions.push_back(m.text);
                                  return save_answer_given;
                              },
-                         .ask_text = [this](const window_port&, const message& m, const std::string&) {
-                             text_questions.push_back(m.text);
-                             return typed_answer;
-                         },
+                         .ask_text =
+                             [this](const window_port&, const message& m, const std::string&) {
+                                 text_questions.push_back(m.text);
+                                 return typed_answer;
+                             },
                          .choose_file =
                              [this](const window_port&, const file_question& q) {
                                  asked_files.push_back(q);

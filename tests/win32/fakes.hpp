@@ -77,10 +77,11 @@ struct fakes {
                     questions.push_back(m.text);
                     return save_answer_given;
                 },
-            .ask_text = [this](const ui::window_port&, const ui::message& m, const std::string&) {
-                text_questions.push_back(m.text);
-                return typed_answer;
-            },
+            .ask_text =
+                [this](const ui::window_port&, const ui::message& m, const std::string&) {
+                    text_questions.push_back(m.text);
+                    return typed_answer;
+                },
             .choose_file =
                 [this](const ui::window_port&, const ui::file_question& q) {
                     asked_files.push_back(q);
