@@ -53,6 +53,29 @@ void window_set_reads_back(std::string_view bytes) {
             got.values == s.sets.front().values);
 }
 
+// A regulator as the designer keeps it, its figures the fields between '|', each one line
+// without blanks at its ends, as its boxes read: it reads back as it was saved.
+void regulator_reads_back(std::string_view bytes) {
+    own_regulator g;
+    g.name = readable_name(bytes.substr(0, bytes.find('|')));
+    if (g.name.empty() || g.name.find_first_of("[]") != std::string::npos) {
+        return;
+    }
+    std::string* const fields[] = {&g.vref, &g.spread, &g.pin, &g.pin_most, &g.least_load};
+    std::string_view rest = bytes;
+    for (std::string* f : fields) {
+        const std::size_t bar = rest.find('|');
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        *f = readable_name(rest.substr(0, rest.find('|')));
+    }
+    g.across_r1 = bytes.size() % 2 == 0;
+    part_sets s;
+    s.regulators.push_back(g);
+    const sets_reading back = read_sets(write_sets(s));
+    require(back.problems.empty() && back.sets.regulators.size() == 1 &&
+            back.sets.regulators.front() == g);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(write_sets(again.sets) == saved);
     require(again.problems.size() == first.problems.size());
     require(again.sets.sets.size() == first.sets.sets.size());
+    require(again.sets.regulators == first.sets.regulators);
     for (const part_set& s : first.sets.sets) {
         codes_read_back(s.values, s.kind);
     }
     window_set_reads_back(bytes);
+    regulator_reads_back(bytes);
     for (const element_kind k :
          {element_kind::resistors, element_kind::capacitors, element_kind::inductors}) {
         codes_read_back(read_values(bytes, k).values, k);
