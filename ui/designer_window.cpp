@@ -668,7 +668,7 @@ effect kind_chosen(const main_state& state, list_index kind, std::string_view se
     return e;
 }
 
-// As the file keeps a figure: with a decimal comma, whatever the user's separator.
+// With a decimal comma, whatever the user's separator.
 std::string with_comma(std::string_view text, std::string_view separator) {
     if (separator == "," || separator.empty()) {
         return std::string(text);
@@ -779,13 +779,16 @@ effect save_regulator(main_state& state, const reader& r) {
         say(e, "Nie zapisano: popraw wartości opisane obok pól.");
         return e;
     }
-    const std::string_view sep = r.separator();
+    // As the file keeps a figure: one line, no blanks at its ends, a decimal comma.
+    const auto kept = [sep = r.separator()](std::string_view typed) {
+        return with_comma(readable_name(typed), sep);
+    };
     own_regulator g{{},
-                    with_comma(t.vref, sep),
-                    with_comma(t.spread, sep),
-                    with_comma(t.pin, sep),
-                    with_comma(t.pin_most, sep),
-                    amps ? with_comma(t.scale_value, sep) : std::string(),
+                    kept(t.vref),
+                    kept(t.spread),
+                    kept(t.pin),
+                    kept(t.pin_most),
+                    amps ? kept(t.scale_value) : std::string(),
                     t.across == 1,
                     {}};
     const own_regulator* chosen = own_regulator_at(state, r.selected(dw::cmb_rodzaj));
