@@ -564,7 +564,15 @@ void put_row(effect& e, std::size_t i, const designer_row* row) {
     const designer_row& d = row ? *row : none;
     put(dw::cmd_dzielnik[i], d.legs);
     e.steps.emplace_back(write(dw::cmd_dzielnik[i], d.sentence, property::accessible_name));
-    e.steps.emplace_back(write(dw::cmd_dzielnik[i], d.marking.text, property::tooltip));
+    // The best of each part count in bold, as the finder's column names it; no column has
+    // room here, so the tooltip says it.
+    e.steps.emplace_back(set(dw::cmd_dzielnik[i], property::bold, d.best.empty() ? 0 : 1));
+    e.steps.emplace_back(
+        write(dw::cmd_dzielnik[i],
+              d.best.empty()
+                  ? d.marking.text
+                  : std::string("Najlepszy ").append(d.best).append("\n").append(d.marking.text),
+              property::tooltip));
     put(dw::lbl_wyjscie[i], d.output);
     put(dw::lbl_zakres[i], d.range);
     put(dw::lbl_prad[i], d.current);

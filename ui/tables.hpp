@@ -333,7 +333,7 @@ inline constexpr auto table_controls = [] {
 // The inputs in two columns, a row each: a label, the box or list, its unit and, beside
 // them, what is wrong with what was typed.
 inline constexpr int input_top = 120;
-inline constexpr int input_pitch = 420;
+inline constexpr int input_pitch = 390;
 inline constexpr colour message_red = colour::fixed_rgb(0xC00000);
 
 constexpr twips_rect input_at(int column, int row, int offset, int width, int height = 255) {
@@ -404,10 +404,14 @@ struct result_column {
     int width;
 };
 
+inline constexpr std::string_view designer_legs_tooltip =
+    "─ w szeregu, || równolegle; pogrubiony: najlepszy z tą liczbą części, bliższy od każdego "
+    "z mniejszą";
 // The designer's rows: R1 and R2, the parts' bands, Uout with its deviation, its range, the
 // current, the powers and the output impedance.
 inline constexpr std::array<result_column, 7> designer_columns{{
-    {"cmd_dzielnik", push_button, "R1 i R2 (kliknij, by skopiować wiersz)", join_legend, 120, 4080},
+    {"cmd_dzielnik", push_button, "R1 i R2 (kliknij, by skopiować wiersz)", designer_legs_tooltip,
+     120, 4080},
     {"pic_czesci", bands, "Paski", "Paski części: R1, potem R2", 4260, 1800},
     {"lbl_wyjscie", label, "Uout", "Uout z obciążeniem i odchyłka od wymaganego", 6120, 1740},
     {"lbl_zakres", label, "Uout w tolerancji",
@@ -421,19 +425,20 @@ inline constexpr int designer_width = 15000;
 
 inline constexpr int results_top = 2400;
 inline constexpr int designer_rows = 10;
-inline constexpr int designer_row_pitch = 330;
-// The designer's inputs take three rows more: its two forms and the feedback's figures.
-inline constexpr int designer_results_top = results_top + 3 * input_pitch;
+inline constexpr int designer_row_pitch = 300;
+// The designer's inputs take more rows: its two forms and the feedback's eight. It is laid
+// out to fit a 1024 × 600 screen with its frame and caption.
+inline constexpr int designer_results_top = input_top + 8 * input_pitch + 60;
 inline constexpr int designer_row_top = designer_results_top + 600;
-inline constexpr int own_top = designer_row_top + designer_rows * designer_row_pitch + 180;
-inline constexpr int own_row_top = own_top + 540;
-inline constexpr int designer_bottom = own_row_top + 540;
-inline constexpr int designer_height = designer_bottom + 480;
+inline constexpr int own_top = designer_row_top + designer_rows * designer_row_pitch + 120;
+inline constexpr int own_row_top = own_top + 480;
+inline constexpr int designer_bottom = own_row_top + 420;
+inline constexpr int designer_height = designer_bottom + 450;
 
 // One row's control of a column, at `top`; the button copies the row.
 constexpr control result_cell(const result_column& c, int index, int top, int tab, action copy) {
     if (c.kind == push_button) {
-        return make(push_button, c.name, {}, {c.left, top - 45, c.width, 330})
+        return make(push_button, c.name, {}, {c.left, top - 30, c.width, 300})
             .at_index(index)
             .tab_stop(tab)
             .performs(copy);
@@ -678,9 +683,9 @@ inline constexpr std::array<result_column, 6> finder_columns{{
     {"lbl_wynik", label, "Wartość", "Wartość połączenia i odchyłka od wymaganej", 7260, 2460},
     {"lbl_zakres", label, "W tolerancji", "Wartość z częściami na granicach tolerancji szeregu",
      9780, 2700},
-    {"lbl_najlepszy", label, "Najlepszy", best_of_count_tooltip, 12540, 2520},
+    {"lbl_najlepszy", label, "Najlepszy", best_of_count_tooltip, 12540, 2400},
 }};
-inline constexpr int finder_width = 15180;
+inline constexpr int finder_width = 15060;
 inline constexpr int finder_rows = 10;
 inline constexpr int finder_bottom = results_top + 600 + finder_rows * designer_row_pitch + 240;
 inline constexpr int finder_height = finder_bottom + 480;

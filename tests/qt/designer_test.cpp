@@ -113,6 +113,10 @@ void designer_test::enter_computes_the_ranking_and_the_own_divider() {
         QCOMPARE(child<QLabel>(d, "lbl_zakres", i)->text(), to_qstring(r.range));
         QCOMPARE(child<QPushButton>(d, "cmd_dzielnik", i)->accessibleName(),
                  to_qstring(r.sentence));
+        // The best of each part count in bold, and said in its tooltip.
+        auto* button = child<QPushButton>(d, "cmd_dzielnik", i);
+        QCOMPARE(button->font().bold(), !r.best.empty());
+        QCOMPARE(button->toolTip().startsWith(QStringLiteral("Najlepszy z ")), !r.best.empty());
     }
     QCOMPARE(row(d, 0), QStringLiteral("R1 12 kΩ || 150 kΩ, R2 2,2 kΩ ─ 2,2 kΩ"));
     QCOMPARE(row(d, 10), QStringLiteral("R1 10 kΩ, R2 3,3 kΩ"));

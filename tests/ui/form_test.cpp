@@ -96,6 +96,14 @@ TEST_P(form_rules, siblings_overlap_only_where_the_table_means_it) {
     }
 }
 
+// A 1024 × 600 screen holds the window with its frame and caption (8 pixels a side, a
+// caption of 32 at most) at 100 %, and so every screen of as many pixels at its own scale.
+TEST_P(form_rules, fits_a_1024_by_600_screen) {
+    const form& f = *GetParam();
+    EXPECT_LE(twips_to_pixels(f.client_width), 1024 - 16) << f.name;
+    EXPECT_LE(twips_to_pixels(f.client_height), 600 - 8 - 32) << f.name;
+}
+
 TEST_P(form_rules, tab_order_is_complete_and_unique) {
     const form& f = *GetParam();
     std::set<int> stops;
