@@ -99,6 +99,11 @@ bool panels(const Save& save) {
     f.click_in(designer, "cmd_oblicz");
     f.searched(ui::window_id::designer);
     save(designer->grab(), "designer-feedback");
+    // A box's message, in its red.
+    f.type_in(designer, "txt_vout", "1");
+    f.click_in(designer, "cmd_oblicz");
+    f.searched(ui::window_id::designer);
+    save(designer->grab(), "designer-message");
     f.select_combination(0, 1);
     combine("4u7", "10");
     shoot("combination-parts");
@@ -142,6 +147,23 @@ int main(int argc, char* argv[]) {
     if (!panels(save)) {
         return 1;
     }
+    // The same in a dark palette, as a desktop's dark theme gives it.
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        dark.setColor(role, QColor(0x2B, 0x2B, 0x2B));
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        dark.setColor(role, QColor(0xE8, 0xE8, 0xE8));
+    }
+    dark.setColor(QPalette::Highlight, QColor(0x3D, 0x6F, 0xB0));
+    QApplication::setPalette(dark);
+    const auto save_dark = [&](const QPixmap& shot, const char* name) {
+        save(shot, (std::string(name) + "-dark").c_str());
+    };
+    if (!panels(save_dark)) {
+        return 1;
+    }
+    QApplication::setPalette(QPalette());
     // The About window beside a main window as it starts.
     test::fixture f;
     f.window->move(0, 0);
