@@ -189,24 +189,78 @@ const result_notes* notes_for(const main_state& state, control_id control) {
     return notes ? &*notes : nullptr;
 }
 
+namespace {
+
+// `head`, cut from its end until it fits with "…" before `tail`; `keep` characters at least.
+std::optional<std::string> cut_head(std::string_view head, std::string_view tail, std::size_t keep,
+                                    int width,
+                                    const std::function<int(std::string_view)>& measure) {
+    constexpr std::string_view ellipsis = "…";
+    // Digits, separators and signs are one byte each; drop them from the end of the head.
+    while (head.size() >= keep) {
+        const std::string shown = std::string(head).append(ellipsis).append(tail);
+        if (measure(shown) <= width) {
+            return shown;
+        }
+        if (head.empty()) {
+            break;
+        }
+        head.remove_suffix(1);
+    }
+    return std::nullopt;
+}
+
+// "142857,142857" as "1,42857142857E+05": the form a cut keeps the size of.
+std::optional<std::string> in_exponent_form(std::string_view text) {
+    const bool minus = text.starts_with('-');
+    const std::string_view body = text.substr(minus ? 1 : 0);
+    const std::size_t whole = body.find_first_not_of("0123456789");
+    const std::string_view digits_whole = body.substr(0, whole);
+    if (digits_whole.empty() || digits_whole.front() == '0') {
+        return std::nullopt;
+    }
+    const std::string_view separator =
+        whole == std::string_view::npos ? std::string_view(",") : body.substr(whole, 1);
+    std::string digits(digits_whole);
+    if (whole != std::string_view::npos) {
+        digits.append(body.substr(whole + 1));
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    const std::size_t exponent = digits_whole.size() - 1;
+    std::string out(minus ? "-" : "");
+    out += digits.front();
+    if (digits.size() > 1) {
+        out.append(separator).append(digits.substr(1));
+    }
+    out.append(exponent < 10 ? "E+0" : "E+").append(std::to_string(exponent));
+    return out;
+}
+
+} // namespace
+
 std::string cut_to_fit(std::string_view text, int width,
                        const std::function<int(std::string_view)>& measure) {
     if (measure(text) <= width) {
         return std::string(text);
     }
-    constexpr std::string_view ellipsis = "…";
     const std::size_t e = text.find('E');
     const std::string_view tail = e == std::string_view::npos ? std::string_view{} : text.substr(e);
-    std::string_view head = text.substr(0, text.size() - tail.size());
-    // Digits, separators and signs are one byte each; drop them from the end of the head.
-    while (!head.empty()) {
-        const std::string shown = std::string(head).append(ellipsis).append(tail);
-        if (measure(shown) <= width) {
-            return shown;
+    const std::string_view head = text.substr(0, text.size() - tail.size());
+    if (tail.empty()) {
+        // The whole part and its separator stay, else the size would not show: "3333…" could
+        // be 3333 or 33 333 333. Where they do not fit, the exponent form.
+        const std::size_t whole = head.find_first_not_of("-0123456789");
+        const std::size_t keep = whole == std::string_view::npos ? head.size() : whole + 1;
+        if (auto shown = cut_head(head, tail, keep, width, measure)) {
+            return *shown;
         }
-        head.remove_suffix(1);
+        if (const auto exponent = in_exponent_form(text)) {
+            return cut_to_fit(*exponent, width, measure);
+        }
     }
-    return std::string(ellipsis).append(tail);
+    return cut_head(head, tail, 0, width, measure).value_or(std::string("…").append(tail));
 }
 
 std::string result_tooltip(std::string_view tooltip, std::string_view value, bool cut) {

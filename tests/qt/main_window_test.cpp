@@ -410,15 +410,16 @@ void forms_test::long_results_are_never_misread_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown_ends"); // how the cut text ends
+    // Its whole part does not fit: the exponent form keeps its size.
     QTest::newRow("long R2") << QStringList{"12", "5", "20000000"} << QStringList{} << "txt_R2"
                              << "14285714,2857143"
-                             << "…";
+                             << "…E+07";
     QTest::newRow("exponent R2") << QStringList{"32767", "1", "1"} << QStringList{} << "txt_R2"
                                  << "3,0519440883843E-05"
                                  << "…E-05";
     QTest::newRow("eight digits") << QStringList{} << QStringList{"5000000", "5000000"} << "txt_p3"
                                   << "10000000"
-                                  << "…";
+                                  << "E+07";
 }
 
 void forms_test::long_results_are_never_misread() {
@@ -444,10 +445,13 @@ void forms_test::long_results_are_never_misread() {
         f.click("cmd_obliczp");
     }
     QCOMPARE(result->text(), value);
-    // Too wide for the box: drawn visibly cut, never as a shorter number.
+    // Too wide for the box: drawn visibly cut, or in the exponent form that keeps its size,
+    // never as a shorter number.
     const QString shown = result->shown_text();
     QVERIFY2(shown.endsWith(shown_ends) && shown.size() < value.size(), qPrintable(shown));
-    QVERIFY(value.startsWith(shown.left(shown.indexOf(QChar(0x2026)))));
+    if (!shown.contains(QLatin1Char('E')) || value.contains(QLatin1Char('E'))) {
+        QVERIFY(value.startsWith(shown.left(shown.indexOf(QChar(0x2026)))));
+    }
     QVERIFY2(result->fontMetrics().horizontalAdvance(shown) <= result->contentsRect().width(),
              qPrintable(shown));
     QVERIFY2(result->toolTip().contains(value), qPrintable(result->toolTip()));

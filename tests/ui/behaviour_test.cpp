@@ -588,8 +588,15 @@ TEST_P(cuts, keep_the_head_and_any_exponent) {
 
 INSTANTIATE_TEST_SUITE_P(rows, cuts,
                          testing::Values(cut_case{"714,285714285714", 16, "714,285714285714"},
-                                         cut_case{"14285714,2857143", 7, "142857…"},
-                                         cut_case{"10000000", 7, "100000…"},
+                                         cut_case{"3333,33333333333", 7, "3333,3…"},
+                                         cut_case{"3333,33333333333", 6, "3333,…"},
+                                         // The whole part would not fit: its size in the
+                                         // exponent form, never "3333…".
+                                         cut_case{"3333,33333333333", 4, "…E+03"},
+                                         cut_case{"3333,33333333333", 9, "3333,333…"},
+                                         cut_case{"14285714,2857143", 9, "1,42…E+07"},
+                                         cut_case{"10000000", 7, "1E+07"},
+                                         cut_case{"-21474836", 8, "-2,…E+07"},
                                          cut_case{"3,0519440883843E-05", 9, "3,05…E-05"},
                                          cut_case{"3,0519440883843E-05", 5, "…E-05"},
                                          cut_case{"", 0, ""}));

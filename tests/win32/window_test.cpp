@@ -362,6 +362,7 @@ TEST_F(windows, a_long_result_is_shown_cut_with_the_whole_value_in_its_tooltip) 
     const std::string shown = window->shown_text(r2);
     EXPECT_NE(shown, "14285714,2857143");
     EXPECT_NE(shown.find("…"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("E+07")) << shown; // its size, which its head alone hides
     EXPECT_NE(narrow(r2.tooltip).find("14285714,2857143"), std::string::npos);
     // Kasuj empties the result too.
     click("cmd_cleardz");
