@@ -710,7 +710,11 @@ constexpr void add_finder_inputs(control_list<n>& l) {
     l.add(input_label("lbl_rodzaj", 0, 1, "Rodzaj części"));
     l.add(input_list("cmb_rodzaj", 0, 1, "Rodzaj części", 1).performs(act(finder_do::kind)));
     l.add(input_label("lbl_szereg", 0, 2, "Szereg"));
-    l.add(input_list("cmb_szereg", 0, 2, "Szereg", 2).performs(act(finder_do::parts)));
+    // Wide enough for a set's name ("moje: Kondensatory SMD"): nothing lies to its right.
+    l.add(make(drop_down, "cmb_szereg", {}, input_at(0, 2, 1620, 3780, 315))
+              .named("Szereg")
+              .tab_stop(2)
+              .performs(act(finder_do::parts)));
     l.add(input_label("lbl_czesci", 0, 3, "Najwięcej części"));
     l.add(input_list("cmb_czesci", 0, 3, "Najwięcej części", 3).performs(act(finder_do::parts)));
     l.add(input_label("lbl_od", 1, 0, "Części od"));
