@@ -135,6 +135,24 @@ void form_window::set_text(const ui::control& entry, std::string_view text) {
     writing_ = false;
     if (c.entry->kind == ui::control_kind::result_box) {
         update_result_tooltip(c);
+    } else if (c.entry->kind == ui::control_kind::label && !c.entry->word_wrap &&
+               c.entry->tooltip.empty()) {
+        // Drawn ending in "…" where it is longer than the label: whole in the tooltip, as in Qt.
+        const std::wstring line = widen(text);
+        RECT r{};
+        GetClientRect(c.hwnd, &r);
+        SIZE needed{};
+        HDC dc = GetDC(c.hwnd);
+        const HGDIOBJ was =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(c.hwnd, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &needed);
+        SelectObject(dc, was);
+        ReleaseDC(c.hwnd, dc);
+        const bool cut = line.find(L'\n') == std::wstring::npos && needed.cx > r.right - r.left;
+        if (cut || c.cut) {
+            set_tooltip(entry, cut ? text : std::string_view());
+        }
+        c.cut = cut;
     }
 }
 

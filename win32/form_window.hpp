@@ -28,6 +28,7 @@ struct control_window {
     bool has_tool = false;       // known to the tooltip control, once it has had a tooltip
     int picture = 0;             // a picture's bitmap or icon id; 0: none yet
     bool bold = false;           // drawn in the bold variant of its font
+    bool cut = false;            // a label's line longer than it: the tooltip holds it whole
     std::string accessible_name; // what a screen reader is to call it
     std::vector<std::vector<std::uint32_t>> bands; // a resistor picture's parts' band colours
     std::string shape;                             // or a network's shape

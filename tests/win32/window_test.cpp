@@ -879,6 +879,16 @@ TEST_F(windows, finder_ranks_names_and_copies_as_the_description_says) {
     EXPECT_EQ(f.names[d.handle("cmd_siec", 0)], list.rows[0].sentence);
     click(d, "cmd_siec");
     EXPECT_EQ(clipboard_text(window->hwnd()), list.rows[0].sentence);
+    // A message quoting a long word typed is longer than its label: whole in its tooltip.
+    SetWindowTextW(d.handle("txt_bez"), L"10k; abcdefghijklmnopqrstuvwxyz0123456789");
+    click(d, "cmd_oblicz");
+    EXPECT_NE(narrow(d.control("lbl_bbez").tooltip).find("abcdefghijklmnopqrstuvwxyz0123456789"),
+              std::string::npos)
+        << window_text(d.handle("lbl_bbez"));
+    SetWindowTextW(d.handle("txt_bez"), L"");
+    click(d, "cmd_oblicz");
+    ASSERT_TRUE(searched(ui::window_id::finder));
+    EXPECT_TRUE(d.control("lbl_bbez").tooltip.empty());
     choose(d, "cmb_rodzaj", 1);
     EXPECT_EQ(window_text(d.handle("lbl_jwartosc")), "μF");
     EXPECT_EQ(window_text(d.handle("txt_do")), "10 mF");
