@@ -9,6 +9,7 @@
 #include "sysinfo/files.hpp"
 #include "tests/ui/designer_scenarios.hpp"
 #include "tests/ui/finder_scenarios.hpp"
+#include "tests/ui/text_probes.hpp"
 #include "ui/designer.hpp"
 #include "ui/finder.hpp"
 #include "win32/dpi.hpp"
@@ -562,6 +563,73 @@ std::vector<std::string> unnamed(form_window& w, const fakes& f) {
     return out;
 }
 
+// Every shown label's line fits it in its font at the window's dpi, or, where it quotes a
+// word typed (`typed`, words apart by ";"), ends in "…" and is whole in its tooltip; and
+// every button's caption fits it.
+std::vector<std::string> cut_texts(form_window& w, std::string_view typed) {
+    std::vector<std::string> out;
+    for (const ui::control& c : w.form().controls) {
+        control_window& cw = w.control(c.name, c.index);
+        const std::wstring text = widen(window_text(cw.hwnd));
+        const bool label = c.kind == ui::control_kind::label && !c.word_wrap;
+        if ((!label && c.kind != ui::control_kind::push_button) || text.empty() ||
+            !IsWindowVisible(cw.hwnd) || text.find(L'\n') != std::wstring::npos) {
+            continue;
+        }
+        RECT r{};
+        GetClientRect(cw.hwnd, &r);
+        HDC dc = GetDC(cw.hwnd);
+        const HGDIOBJ was =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(cw.hwnd, WM_GETFONT, 0, 0)));
+        std::wstring caption = text;
+        std::erase(caption, L'&');
+        SIZE needed{};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &needed);
+        SelectObject(dc, was);
+        ReleaseDC(cw.hwnd, dc);
+        const int room = (r.right - r.left) - (label ? 0 : 2 * GetSystemMetrics(SM_CXEDGE));
+        if (needed.cx <= room) {
+            continue;
+        }
+        bool quotes = false;
+        for (std::string_view rest = typed; label && !rest.empty();) {
+            std::string_view word = rest.substr(0, rest.find(';'));
+            rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+            while (word.starts_with(' ')) {
+                word.remove_prefix(1);
+            }
+            quotes =
+                quotes || (word.size() >= 3 && narrow(cw.tooltip).find(word) != std::string::npos);
+        }
+        if (!quotes) {
+            out.push_back(std::string(c.name) + ": " + narrow(text));
+        }
+    }
+    return out;
+}
+
+// Each probe typed into every box a tool window shows, and computed, at 100 % and 200 %.
+void every_message_fits(form_window& w, const std::function<void()>& compute) {
+    for (const UINT dpi : {96u, 192u}) {
+        RECT r;
+        GetWindowRect(w.hwnd(), &r);
+        SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        for (const std::string_view probe : ui::test::box_probes) {
+            for (const ui::control& c : w.form().controls) {
+                HWND h = w.control(c.name, c.index).hwnd;
+                if (c.kind == ui::control_kind::text_box && IsWindowVisible(h)) {
+                    SetWindowTextW(h, widen(probe).c_str());
+                }
+            }
+            compute();
+            EXPECT_EQ(cut_texts(w, probe), std::vector<std::string>{}) << dpi << " dpi, " << probe;
+        }
+    }
+    RECT r;
+    GetWindowRect(w.hwnd(), &r);
+    SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&r));
+}
+
 TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
     ShowWindow(window->hwnd(), SW_SHOWNA);
     EXPECT_EQ(unnamed(*window, f), std::vector<std::string>{});
@@ -594,6 +662,30 @@ TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
     EXPECT_EQ(window_text(GetWindow(window->handle("cmb_pol"), GW_HWNDPREV)), "Rodzaj połączenia:");
     EXPECT_EQ(window_text(GetWindow(window->handle("cmb_elem"), GW_HWNDPREV)),
               "Rodzaj łączonych elementów:");
+}
+
+// Every message the tool windows can show fits beside its box, in both designer forms.
+TEST_F(windows, every_message_of_the_tool_windows_fits) {
+    menu("mnu_dobor");
+    ASSERT_TRUE(window->finder());
+    form_window& finder = *window->finder();
+    ShowWindow(finder.hwnd(), SW_SHOWNA);
+    every_message_fits(finder, [&] {
+        click(finder, "cmd_oblicz");
+        searched(ui::window_id::finder);
+    });
+    menu("mnu_projektant");
+    ASSERT_TRUE(window->designer());
+    form_window& designer = *window->designer();
+    ShowWindow(designer.hwnd(), SW_SHOWNA);
+    const auto compute = [&] {
+        click(designer, "cmd_oblicz");
+        searched(ui::window_id::designer);
+    };
+    every_message_fits(designer, compute);
+    choose(designer, "cmb_uklad", 1);
+    pump();
+    every_message_fits(designer, compute);
 }
 
 // The divider designer, opened from the menu filled from the main window's divider: its
