@@ -184,51 +184,50 @@ bool regulator_line(own_regulator& g, std::string_view line) {
 
 } // namespace
 
-sets_reading read_sets(std::string_view text) {
+namespace {
+
+// The file read a line at a time, each to the set or the regulator whose section it is in.
+struct sets_reader {
     sets_reading out;
     part_set* set = nullptr;
     own_regulator* regulator = nullptr;
-    const auto keep = [&](std::string_view line) {
+
+    void keep(std::string_view line) {
         (regulator ? regulator->unread : set ? set->unread : out.sets.unread).emplace_back(line);
-    };
-    const auto problem = [&](int number, std::string_view line, line_fault f) {
+    }
+    void problem(int number, std::string_view line, line_fault f) {
         out.problems.push_back(
             {number, std::string(line), f, set ? set->kind : element_kind::resistors});
         keep(line);
-    };
-    each_line(text, [&](int number, std::string_view raw) {
-        const std::string_view line = trimmed(raw);
-        if (line.empty() || line == header) {
+    }
+
+    void section(int number, std::string_view raw, std::string_view name) {
+        regulator = nullptr;
+        if (name.empty()) {
+            set = nullptr;
+            problem(number, raw, line_fault::bad_name);
             return;
         }
-        if (line.front() == '#') {
-            keep(raw);
-        } else if (line.front() == '[' && line.back() == ']') {
-            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
-            if (name.empty()) {
-                set = nullptr;
-                problem(number, raw, line_fault::bad_name);
-                return;
-            }
-            set = &out.sets.sets.emplace_back();
-            set->name = name;
-            regulator = nullptr;
-        } else if (regulator) {
-            if (!regulator_line(*regulator, line)) {
-                out.problems.push_back({number, std::string(raw), line_fault::bad_setting});
-                keep(raw);
-            }
-        } else if (!set) {
-            problem(number, raw, line_fault::no_set);
-        } else if (const auto word = setting(line, "rodzaj");
-                   word && *word == regulator_word && set->values.empty() && set->unread.empty() &&
-                   set->tolerance_tenths == part_set{}.tolerance_tenths) {
-            // The section is a regulator's, not a set.
-            regulator = &out.sets.regulators.emplace_back();
-            regulator->name = std::move(set->name);
-            out.sets.sets.pop_back();
-            set = nullptr;
-        } else if (const auto word = setting(line, "rodzaj")) {
+        set = &out.sets.sets.emplace_back();
+        set->name = name;
+    }
+
+    // "rodzaj: stabilizator" before anything else of the section: a regulator's, not a set's.
+    bool becomes_regulator(std::string_view line) {
+        const auto word = setting(line, "rodzaj");
+        if (!word || *word != regulator_word || !set->values.empty() || !set->unread.empty() ||
+            set->tolerance_tenths != part_set{}.tolerance_tenths) {
+            return false;
+        }
+        regulator = &out.sets.regulators.emplace_back();
+        regulator->name = std::move(set->name);
+        out.sets.sets.pop_back();
+        set = nullptr;
+        return true;
+    }
+
+    void set_line(int number, std::string_view raw, std::string_view line) {
+        if (const auto word = setting(line, "rodzaj")) {
             const auto k = kind_named(*word);
             if (!k) {
                 problem(number, raw, line_fault::bad_kind);
@@ -245,11 +244,38 @@ sets_reading read_sets(std::string_view text) {
         } else if (const auto fault = values_of(line, set->kind, set->values)) {
             problem(number, raw, *fault);
         }
-    });
-    for (part_set& s : out.sets.sets) {
+    }
+
+    void take(int number, std::string_view raw) {
+        const std::string_view line = trimmed(raw);
+        if (line.empty() || line == header) {
+            return;
+        }
+        if (line.front() == '#') {
+            keep(raw);
+        } else if (line.front() == '[' && line.back() == ']') {
+            section(number, raw, trimmed(line.substr(1, line.size() - 2)));
+        } else if (regulator) {
+            if (!regulator_line(*regulator, line)) {
+                problem(number, raw, line_fault::bad_setting);
+            }
+        } else if (!set) {
+            problem(number, raw, line_fault::no_set);
+        } else if (!becomes_regulator(line)) {
+            set_line(number, raw, line);
+        }
+    }
+};
+
+} // namespace
+
+sets_reading read_sets(std::string_view text) {
+    sets_reader r;
+    each_line(text, [&](int number, std::string_view raw) { r.take(number, raw); });
+    for (part_set& s : r.out.sets.sets) {
         sort_values(s.values);
     }
-    return out;
+    return std::move(r.out);
 }
 
 namespace {

@@ -227,7 +227,8 @@ struct save_file {
                as_read == o.as_read && overwrite == o.overwrite;
     }
 };
-// `text` written to a file the user chose; whether it was, handed to `then`.
+// `text` written whole in place of the file at `path` (a file the user chose, the windows'
+// remembered inputs), its folder made where missing; whether it was, handed to `then`.
 struct write_file {
     window_id from;
     std::string path;

@@ -390,7 +390,18 @@ void session::save(const save_file& j) {
 }
 
 void session::write(const write_file& j) {
-    const bool written = file_calls()->write_flushed(j.path, j.text);
+    // Through a file of its own beside the target and one rename, so that a failure or a
+    // crash leaves the old file whole; beside a link's target, so the link stays a link.
+    const auto calls = file_calls();
+    const std::string target = calls->resolved(j.path);
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const auto fresh = folder.empty() || calls->make_folder(folder)
+                           ? calls->write_unique(target, j.text)
+                           : std::nullopt;
+    const bool written = fresh && calls->replace(*fresh, target);
+    if (fresh && !written) {
+        calls->remove(*fresh);
+    }
     go_on(j.from, [&](main_state& s, const reader& r) { return j.then(s, r, written); });
 }
 
