@@ -515,19 +515,23 @@ inline void check_text_fits(QWidget* root, std::string_view typed = {}) {
 
 // Each probe typed into every box a tool window shows and computed: whatever each box's
 // message then says fits beside it, as every label does.
-inline void check_every_message_fits(const fixture& f, QWidget* window, ui::window_id w) {
+inline void check_every_message_fits(const fixture& f, QWidget* window, ui::window_id w,
+                                     std::initializer_list<const char*> buttons = {"cmd_oblicz"}) {
     for (const std::string_view probe : ui::test::box_probes) {
         for (auto* box : window->findChildren<QLineEdit*>()) {
             if (box->isVisibleTo(window) && box->isEnabled() && !box->isReadOnly()) {
                 f.type_into(box, QString::fromUtf8(probe.data(), qsizetype(probe.size())));
             }
         }
-        f.click_in(window, "cmd_oblicz");
-        QVERIFY(f.searched(w));
-        check_text_fits(window, probe);
-        if (QTest::currentTestFailed()) {
-            qWarning("with every box holding \"%.*s\"", int(probe.size()), probe.data());
-            return;
+        for (const char* button : buttons) {
+            f.click_in(window, button);
+            QVERIFY(f.searched(w));
+            check_text_fits(window, probe);
+            if (QTest::currentTestFailed()) {
+                qWarning("with every box holding \"%.*s\", after %s", int(probe.size()),
+                         probe.data(), button);
+                return;
+            }
         }
     }
 }

@@ -15,6 +15,7 @@ class parts_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void every_message_fits();
     void realises_the_table();
     void typed_saved_and_there_after_a_restart();
     void named_laid_out_and_by_keyboard();
@@ -38,6 +39,14 @@ QPlainTextEdit* values_of(QWidget* d) {
 }
 
 } // namespace
+
+// Every message the window can show fits, after "Dodaj szereg" and after "Zapisz".
+void parts_test::every_message_fits() {
+    fixture f;
+    form_dialog* d = opened(f);
+    QVERIFY(d);
+    check_every_message_fits(f, d, ui::window_id::parts, {"cmd_dodaj", "cmd_zapisz"});
+}
 
 void parts_test::realises_the_table() {
     fixture f;

@@ -563,6 +563,13 @@ std::vector<std::string> unnamed(form_window& w, const fakes& f) {
     return out;
 }
 
+// A folder of that name in the system's temporary one.
+std::string in_temp(const std::string& name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return narrow(temp) + name;
+}
+
 // Every shown label's line fits it in its font at the window's dpi, or, where it quotes a
 // word typed (`typed`, words apart by ";"), ends in "…" and is whole in its tooltip; and
 // every button's caption fits it.
@@ -608,9 +615,9 @@ std::vector<std::string> cut_texts(form_window& w, std::string_view typed) {
     return out;
 }
 
-// Each probe typed into every box a tool window shows, and computed, at 100 % and 200 %.
+// Each probe typed into every box a tool window shows, and computed, at 100, 150 and 200 %.
 void every_message_fits(form_window& w, const std::function<void()>& compute) {
-    for (const UINT dpi : {96u, 192u}) {
+    for (const UINT dpi : {96u, 144u, 192u}) {
         RECT r;
         GetWindowRect(w.hwnd(), &r);
         SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
@@ -686,6 +693,16 @@ TEST_F(windows, every_message_of_the_tool_windows_fits) {
     choose(designer, "cmb_uklad", 1);
     pump();
     every_message_fits(designer, compute);
+    f.sets_folder = in_temp("Kwarvex messages");
+    menu("mnu_moje");
+    ASSERT_TRUE(window->parts());
+    form_window& parts = *window->parts();
+    ShowWindow(parts.hwnd(), SW_SHOWNA);
+    every_message_fits(parts, [&] {
+        click(parts, "cmd_dodaj");
+        EXPECT_EQ(cut_texts(parts, {}), std::vector<std::string>{});
+        click(parts, "cmd_zapisz");
+    });
 }
 
 // The divider designer, opened from the menu filled from the main window's divider: its
@@ -767,13 +784,6 @@ TEST_F(windows, designer_computes_a_regulators_feedback) {
     choose(d, "cmb_uklad", 0);
     EXPECT_TRUE(IsWindowVisible(d.handle("txt_uin")));
     EXPECT_FALSE(IsWindowVisible(d.handle("pic_uklad")));
-}
-
-// A folder of that name in the system's temporary one.
-std::string in_temp(const std::string& name) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    return narrow(temp) + name;
 }
 
 // The user's sets from the menu: its table at both dpi, named, a set typed and saved into a
