@@ -1,9 +1,15 @@
 #include "ui/contract.hpp"
 
-#include <filesystem>
-
 namespace kwarvex::ui {
+
 namespace {
+
+// The folder a path is in, as either system writes it; empty for a bare name. No
+// std::filesystem: on Windows it would bring the C runtime's locale functions along.
+std::string folder_of(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
 
 void apply_change(window_port& port, const change& c) {
     const control& at = control_at(c.control);
@@ -364,7 +370,7 @@ void session::choose(const choose_file& c) {
     const auto path =
         port && services_.choose_file ? services_.choose_file(*port, q) : std::nullopt;
     if (path) {
-        last_folder_ = std::filesystem::path(*path).parent_path().string();
+        last_folder_ = folder_of(*path);
     }
     if (path && c.then) {
         go_on(c.over, [&](main_state& s, const reader& r) { return c.then(s, r, *path); });
@@ -394,7 +400,7 @@ void session::write(const write_file& j) {
     // crash leaves the old file whole; beside a link's target, so the link stays a link.
     const auto calls = file_calls();
     const std::string target = calls->resolved(j.path);
-    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const std::string folder = folder_of(target);
     const auto fresh = folder.empty() || calls->make_folder(folder)
                            ? calls->write_unique(target, j.text)
                            : std::nullopt;
