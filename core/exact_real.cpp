@@ -356,4 +356,52 @@ std::optional<int> sign_of(std::span<const real_term> sum, std::size_t most_bits
     return std::nullopt;
 }
 
+namespace {
+
+// Two non-negative rationals, exactly.
+std::strong_ordering compared(const rational_big& a, const rational_big& b) {
+    return a.num * b.den <=> b.num * a.den;
+}
+
+real_term term_of(const weighed& w) {
+    return w.root ? real_term{{false, natural(1), natural(1)}, w.value, 0}
+                  : real_term{w.value, std::nullopt, 0};
+}
+
+// Which side of c·π the value lies on: never on it.
+int side_of(const weighed& w, const rational_big& c) {
+    const std::vector<real_term> difference{term_of(w), {{true, c.num, c.den}, std::nullopt, 1}};
+    return sign_of(difference).value_or(0);
+}
+
+} // namespace
+
+std::strong_ordering nearer_to(const weighed& a, const weighed& b, const rational_big& c) {
+    if (a.root == b.root && compared(a.value, b.value) == std::strong_ordering::equal) {
+        return std::strong_ordering::equal;
+    }
+    const int sa = side_of(a, c), sb = side_of(b, c);
+    if (sa == sb && a.root == b.root) {
+        // Both above c·π: the smaller is nearer; both below: the larger.
+        const std::strong_ordering values = compared(a.value, b.value);
+        return sa > 0 ? values : 0 <=> values;
+    }
+    // |a − cπ| − |b − cπ| = sa·a − sb·b + (sb − sa)·cπ
+    const auto signed_term = [](const weighed& w, bool negative) {
+        real_term t = term_of(w);
+        t.coefficient.negative = negative;
+        return t;
+    };
+    const int pi_times = sb - sa;
+    const std::vector<real_term> difference{
+        signed_term(a, sa < 0),
+        signed_term(b, sb > 0),
+        {{pi_times < 0,
+          c.num * natural(static_cast<std::uint64_t>(pi_times < 0 ? -pi_times : pi_times)), c.den},
+         std::nullopt,
+         1}};
+    const int sign = sign_of(difference).value_or(0);
+    return sign <=> 0;
+}
+
 } // namespace kwarvex::exact

@@ -63,6 +63,17 @@ struct real_term {
 // every coefficient is 0.
 std::optional<int> sign_of(std::span<const real_term> sum, std::size_t most_bits = 1 << 16);
 
+// A value a search weighs against a target of π: a rational, or the square root of one
+// (a resonance's 1/√(LC)).
+struct weighed {
+    rational_big value; // not negative
+    bool root = false;
+};
+
+// |a − c·π| against |b − c·π|, c positive, exactly: `less` where a is nearer. Equal only
+// for equal values, since c·π is no rational and no root of one.
+std::strong_ordering nearer_to(const weighed& a, const weighed& b, const rational_big& c);
+
 // π's bounds over 2^bits: floor and ceiling of π · 2^bits, proven (Machin's formula with
 // every truncation bounded).
 std::pair<natural, natural> pi_bounds(std::size_t bits);

@@ -161,5 +161,65 @@ TEST(exact_real, decides_roots_and_their_sums_with_pi) {
     EXPECT_EQ(sign_of(std::vector<real_term>{}), 0);
 }
 
+// Two values whose midpoint m is one of π's convergents, one of them the convergent before
+// m, across π from it: that one is the nearer, since π lies on its side of m, by 2|m − π|,
+// some 10^-300 at the last; and random values, rational or roots, against a wide GMP
+// evaluation.
+TEST(exact_real, tells_the_nearer_of_two_values_to_a_multiple_of_pi) {
+    const unsigned long bits = 3400;
+    const mpq_class approximation(pi_scaled(bits), mpz_class(1) << bits);
+    std::vector<mpq_class> convergents;
+    mpq_class x = approximation;
+    mpz_class p0 = 1, q0 = 0, p1 = 0, q1 = 1;
+    while (convergents.size() < 560) {
+        const mpz_class a = x.get_num() / x.get_den();
+        const mpz_class p = a * p0 + p1, q = a * q0 + q1;
+        p1 = p0;
+        q1 = q0;
+        p0 = p;
+        q0 = q;
+        convergents.emplace_back(p, q);
+        x = 1 / (x - a);
+    }
+    const rational_big one = as_rational(mpq_class(1));
+    for (std::size_t j = 2; j < convergents.size(); j += 37) {
+        const mpq_class& m = convergents[j];
+        const mpq_class a = convergents[j - 1]; // across π from m
+        const mpq_class b = 2 * m - a;          // beyond m, as far from it as a
+        const weighed wa{as_rational(a)}, wb{as_rational(b)};
+        EXPECT_EQ(nearer_to(wa, wb, one), std::strong_ordering::less) << j;
+        EXPECT_EQ(nearer_to(wb, wa, one), std::strong_ordering::greater) << j;
+        EXPECT_EQ(nearer_to(wa, wa, one), std::strong_ordering::equal) << j;
+    }
+    const unsigned long precision = 4096;
+    const mpf_class pi =
+        mpf_class(pi_scaled(3000), precision) / mpf_class(mpz_class(1) << 3000, precision);
+    std::mt19937_64 random(13);
+    for (int i = 0; i < 300; ++i) {
+        const mpq_class c(static_cast<long>(1 + random() % 50),
+                          static_cast<long>(1 + random() % 50));
+        const bool roots = i % 2 == 1;
+        const auto value = [&] {
+            const mpq_class around = roots ? mpq_class(c * c * 10) : mpq_class(c * 3);
+            return abs(
+                mpq_class(around + mpq_class(static_cast<long>(random() % 2001) - 1000, 997)));
+        };
+        const mpq_class a = value(), b = value();
+        const auto distance = [&](const mpq_class& v) {
+            mpf_class w(v, precision);
+            if (roots) {
+                w = sqrt(w);
+            }
+            return mpf_class(abs(w - mpf_class(c, precision) * pi), precision);
+        };
+        const mpf_class gap = distance(a) - distance(b);
+        if (a != b && abs(gap) > mpf_class(1e-300, precision)) {
+            EXPECT_EQ(nearer_to({as_rational(a), roots}, {as_rational(b), roots}, as_rational(c)),
+                      sgn(gap) < 0 ? std::strong_ordering::less : std::strong_ordering::greater)
+                << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace kwarvex::exact
