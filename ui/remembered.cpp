@@ -1,5 +1,6 @@
 #include "ui/remembered.hpp"
 
+#include "core/part_sets.hpp"
 #include "sysinfo/files.hpp"
 #include "ui/behaviour_steps.hpp"
 
@@ -14,8 +15,7 @@ constexpr std::string_view heading = "# Kwarvex: pola okien narzędzi, zapamięt
                                      "uruchomieniami. Usunięcie pliku przywraca domyślne.\n";
 
 bool plain(std::string_view s) {
-    return std::none_of(s.begin(), s.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return std::none_of(s.begin(), s.end(), control_character);
 }
 
 } // namespace
