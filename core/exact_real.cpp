@@ -131,19 +131,24 @@ std::pair<natural, natural> natural::divided(const natural& a, const natural& b)
     if (a < b) {
         return {natural{}, a};
     }
-    if (b.limbs_.size() == 1) {
-        // A limb at a time, as most divisions here are: by k, k² and 2n + 1.
-        natural q;
-        q.limbs_.resize(a.limbs_.size());
-        std::uint64_t rest = 0;
-        for (std::size_t i = a.limbs_.size(); i-- > 0;) {
-            rest = (rest << 32) | a.limbs_[i];
-            q.limbs_[i] = static_cast<std::uint32_t>(rest / b.limbs_[0]);
-            rest %= b.limbs_[0];
-        }
-        q.trim();
-        return {q, natural(rest)};
+    return b.limbs_.size() == 1 ? divided_by_limb(a, b.limbs_[0]) : divided_long(a, b);
+}
+
+std::pair<natural, natural> natural::divided_by_limb(const natural& a, std::uint32_t b) {
+    // A limb at a time, as most divisions here are: by k, k² and 2n + 1.
+    natural q;
+    q.limbs_.resize(a.limbs_.size());
+    std::uint64_t rest = 0;
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+        rest = (rest << 32) | a.limbs_[i];
+        q.limbs_[i] = static_cast<std::uint32_t>(rest / b);
+        rest %= b;
     }
+    q.trim();
+    return {q, natural(rest)};
+}
+
+std::pair<natural, natural> natural::divided_long(const natural& a, const natural& b) {
     // Knuth's algorithm D, a limb at a time: the divisor normalised so that its top limb
     // has its high bit set, each quotient limb estimated from the top two limbs and mended.
     const std::size_t n = b.limbs_.size(), m = a.limbs_.size() - n;

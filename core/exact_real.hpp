@@ -43,6 +43,9 @@ public:
 private:
     std::vector<std::uint32_t> limbs_;
     void trim();
+    static std::pair<natural, natural> divided_by_limb(const natural& a, std::uint32_t b);
+    // Knuth's algorithm D, for a divisor of two limbs or more, a ≥ b.
+    static std::pair<natural, natural> divided_long(const natural& a, const natural& b);
 };
 
 // num / den, den not 0; num's sign is the rational's.
