@@ -199,7 +199,7 @@ TEST(exact_real, tells_the_nearer_of_two_values_to_a_multiple_of_pi) {
         const mpq_class c(static_cast<long>(1 + random() % 50),
                           static_cast<long>(1 + random() % 50));
         const bool roots = i % 2 == 1;
-        const auto value = [&] {
+        const auto value = [&]() -> mpq_class {
             const mpq_class around = roots ? mpq_class(c * c * 10) : mpq_class(c * 3);
             return abs(
                 mpq_class(around + mpq_class(static_cast<long>(random() % 2001) - 1000, 997)));
