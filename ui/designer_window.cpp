@@ -676,24 +676,6 @@ effect kind_chosen(const main_state& state, list_index kind, std::string_view se
     return e;
 }
 
-// With a decimal comma, whatever the user's separator.
-std::string with_comma(std::string_view text, std::string_view separator) {
-    if (separator == "," || separator.empty()) {
-        return std::string(text);
-    }
-    std::string out;
-    while (!text.empty()) {
-        if (text.starts_with(separator)) {
-            out += ',';
-            text.remove_prefix(separator.size());
-        } else {
-            out += text.front();
-            text.remove_prefix(1);
-        }
-    }
-    return out;
-}
-
 void say(effect& e, std::string text) {
     e.steps.emplace_back(write(dw::lbl_skopiowano, std::move(text)));
 }

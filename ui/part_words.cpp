@@ -158,6 +158,24 @@ std::string with_separator(std::string_view text, std::string_view separator) {
     return out;
 }
 
+// The other way: the user's separator as a decimal comma, as a file keeps a figure.
+std::string with_comma(std::string_view text, std::string_view separator) {
+    if (separator == "," || separator.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    while (!text.empty()) {
+        if (text.starts_with(separator)) {
+            out += ',';
+            text.remove_prefix(separator.size());
+        } else {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
 std::string not_a_number(unit u, std::string_view separator) {
     switch (u) {
     case unit::volt:

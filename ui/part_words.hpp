@@ -46,6 +46,8 @@ std::string leg_text(const network& l, std::string_view separator);
 
 // An example's decimal comma as the user writes it.
 std::string with_separator(std::string_view text, std::string_view separator);
+// The user's separator as a decimal comma, as a file keeps a figure.
+std::string with_comma(std::string_view text, std::string_view separator);
 // What a box says when what was typed is no value of its unit: an example or two.
 std::string not_a_number(unit u, std::string_view separator);
 

@@ -41,6 +41,26 @@ mpz_class pi_scaled(unsigned long bits) {
     return (16 * arctan(5) - 4 * arctan(239)) >> guard;
 }
 
+// π's first continued-fraction convergents, from a 3400-bit approximation, which keeps them
+// exact well past denominators of 300 digits.
+std::vector<mpq_class> pi_convergents(std::size_t count) {
+    const unsigned long bits = 3400;
+    mpq_class x(pi_scaled(bits), mpz_class(1) << bits);
+    std::vector<mpq_class> out;
+    mpz_class p0 = 1, q0 = 0, p1 = 0, q1 = 1;
+    while (out.size() < count) {
+        const mpz_class a = x.get_num() / x.get_den();
+        const mpz_class p = a * p0 + p1, q = a * q0 + q1;
+        p1 = p0;
+        q1 = q0;
+        p0 = p;
+        q0 = q;
+        out.emplace_back(p, q);
+        x = 1 / (x - a);
+    }
+    return out;
+}
+
 TEST(exact_real, whole_numbers_agree_with_gmp) {
     std::mt19937_64 random(7);
     gmp_randclass gmp(gmp_randinit_default);
@@ -95,24 +115,17 @@ TEST(exact_real, pi_lies_within_its_bounds_one_unit_apart) {
 // π's convergents lie on alternate sides of it, ever nearer: up to denominators of 300
 // digits, which take some 2000 bits to tell apart from π.
 TEST(exact_real, decides_the_convergents_of_pi_to_300_digits) {
-    const unsigned long bits = 3400;
-    const mpq_class approximation(pi_scaled(bits), mpz_class(1) << bits);
-    mpq_class x = approximation;
-    mpz_class p0 = 1, q0 = 0, p1 = 0, q1 = 1;
+    const mpz_class limit("1" + std::string(300, '0'));
     int decided = 0;
-    for (int k = 0; abs(q0) < mpz_class("1" + std::string(300, '0')); ++k) {
-        const mpz_class a = x.get_num() / x.get_den();
-        const mpz_class p = a * p0 + p1, q = a * q0 + q1;
-        p1 = p0;
-        q1 = q0;
-        p0 = p;
-        q0 = q;
-        const real_term near{as_rational(mpq_class(p, q)), std::nullopt, 0};
+    for (const mpq_class& near_pi : pi_convergents(600)) {
+        if (near_pi.get_den() >= limit) {
+            break;
+        }
+        const real_term near{as_rational(near_pi), std::nullopt, 0};
         const real_term pi{as_rational(mpq_class(-1)), std::nullopt, 1};
         const std::vector<real_term> difference{near, pi};
-        EXPECT_EQ(sign_of(difference), k % 2 == 0 ? -1 : 1) << k;
+        EXPECT_EQ(sign_of(difference), decided % 2 == 0 ? -1 : 1) << decided;
         ++decided;
-        x = 1 / (x - a);
     }
     EXPECT_GT(decided, 500);
 }
@@ -166,21 +179,7 @@ TEST(exact_real, decides_roots_and_their_sums_with_pi) {
 // some 10^-300 at the last; and random values, rational or roots, against a wide GMP
 // evaluation.
 TEST(exact_real, tells_the_nearer_of_two_values_to_a_multiple_of_pi) {
-    const unsigned long bits = 3400;
-    const mpq_class approximation(pi_scaled(bits), mpz_class(1) << bits);
-    std::vector<mpq_class> convergents;
-    mpq_class x = approximation;
-    mpz_class p0 = 1, q0 = 0, p1 = 0, q1 = 1;
-    while (convergents.size() < 560) {
-        const mpz_class a = x.get_num() / x.get_den();
-        const mpz_class p = a * p0 + p1, q = a * q0 + q1;
-        p1 = p0;
-        q1 = q0;
-        p0 = p;
-        q0 = q;
-        convergents.emplace_back(p, q);
-        x = 1 / (x - a);
-    }
+    const std::vector<mpq_class> convergents = pi_convergents(560);
     const rational_big one = as_rational(mpq_class(1));
     for (std::size_t j = 2; j < convergents.size(); j += 37) {
         const mpq_class& m = convergents[j];

@@ -225,13 +225,18 @@ void check_realises(form_window& w) {
     }
 }
 
+// The window as a move to a screen of that dpi leaves it.
+void moved_to_dpi(form_window& w, UINT dpi) {
+    RECT r;
+    GetWindowRect(w.hwnd(), &r);
+    SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+}
+
 // A window moved to a screen of 192 dpi and back, as the table says at each.
 void realises_at_200_and_100_percent(form_window& w) {
     for (const UINT dpi : {192u, 96u}) {
         SCOPED_TRACE(dpi);
-        RECT r;
-        GetWindowRect(w.hwnd(), &r);
-        SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        moved_to_dpi(w, dpi);
         check_realises(w);
     }
 }
@@ -618,9 +623,7 @@ std::vector<std::string> cut_texts(form_window& w, std::string_view typed) {
 // Each probe typed into every box a tool window shows, and computed, at 100, 150 and 200 %.
 void every_message_fits(form_window& w, const std::function<void()>& compute) {
     for (const UINT dpi : {96u, 144u, 192u}) {
-        RECT r;
-        GetWindowRect(w.hwnd(), &r);
-        SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        moved_to_dpi(w, dpi);
         for (const std::string_view probe : ui::test::box_probes) {
             for (const ui::control& c : w.form().controls) {
                 HWND h = w.control(c.name, c.index).hwnd;
@@ -632,9 +635,7 @@ void every_message_fits(form_window& w, const std::function<void()>& compute) {
             EXPECT_EQ(cut_texts(w, probe), std::vector<std::string>{}) << dpi << " dpi, " << probe;
         }
     }
-    RECT r;
-    GetWindowRect(w.hwnd(), &r);
-    SendMessageW(w.hwnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&r));
+    moved_to_dpi(w, 96);
 }
 
 TEST_F(windows, every_shown_control_is_named_for_screen_readers) {
